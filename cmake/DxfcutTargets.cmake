@@ -1,0 +1,27 @@
+# One function per kind of target, so that flags cannot drift between them.
+
+set(DXFCUT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+
+# dxfcut_library(NAME SOURCES ... DEPENDS ...): a logic library on the standard library only.
+function(dxfcut_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# dxfcut_gtest(NAME SOURCES ... DEPENDS ...): one GoogleTest program, its cases registered with CTest.
+function(dxfcut_gtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        DXFCUT_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+        DXFCUT_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
+        DXFCUT_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"
+        DXFCUT_CORPUS_DIR="${DXFCUT_CORPUS_AVAILABLE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

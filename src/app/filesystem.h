@@ -1,0 +1,44 @@
+// The file operations the logic needs, behind one small interface so tests can fail any of them.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dxfcut {
+
+// A file being written. Every call reports whether it worked; a file whose write or close failed
+// must be taken as not written.
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;
+    virtual bool write(std::string_view bytes) = 0;
+    virtual bool close() = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // Creates or truncates the file; nullptr when it cannot be opened for writing.
+    virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
+    // A binary stream over the file's bytes; nullptr when it cannot be opened for reading.
+    virtual std::unique_ptr<std::istream> openRead(const std::string& path) = 0;
+    virtual bool isRegularFile(const std::string& path) = 0;
+    // Creates the folder and its parents when missing; false when that fails.
+    virtual bool makeFolder(const std::string& path) = 0;
+};
+
+// The machine's own file system.
+class LocalFileSystem : public FileSystem {
+public:
+    std::unique_ptr<OutputFile> create(const std::string& path) override;
+    std::unique_ptr<std::istream> openRead(const std::string& path) override;
+    bool isRegularFile(const std::string& path) override;
+    bool makeFolder(const std::string& path) override;
+};
+
+// Joins a folder and a file name with the platform's separator; an empty folder means the current one.
+std::string pathInFolder(const std::string& folder, std::string_view fileName);
+
+} // namespace dxfcut

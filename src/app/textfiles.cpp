@@ -1,0 +1,49 @@
+// Writing the program's own text files (dumps, CSR.txt, LIST4.txt): one line each, ended by CR LF.
+#include "textfiles.h"
+
+#include <algorithm>
+
+namespace dxfcut {
+
+bool writeTextFile(FileSystem& files, const std::string& path, const std::vector<std::string>& lines,
+                   std::string_view suffix)
+{
+    auto file = files.create(path);
+    if (!file)
+        return false;
+    // One write per block of lines keeps a 32,767-line program to a few system calls.
+    std::string block;
+    bool ok = true;
+    for (const std::string& line : lines) {
+        block.append(line).append(suffix).append("\r\n");
+        if (block.size() >= (1 << 16)) {
+            ok = ok && file->write(block);
+            block.clear();
+        }
+    }
+    if (!block.empty())
+        ok = ok && file->write(block);
+    const bool closed = file->close();
+    return ok && closed;
+}
+
+void DumpWriter::dump(std::string_view fileName, const std::vector<std::string>& lines)
+{
+    const std::string path = pathInFolder(m_folder, fileName);
+    if (writeTextFile(m_files, path, lines))
+        return;
+    if (std::find(m_failedPaths.begin(), m_failedPaths.end(), path) == m_failedPaths.end())
+        m_failedPaths.push_back(path);
+}
+
+std::string DumpWriter::failureMessage() const
+{
+    if (m_failedPaths.empty())
+        return {};
+    std::string text = "無法寫入記錄檔:";
+    for (const std::string& path : m_failedPaths)
+        text.append("\n").append(path);
+    return text;
+}
+
+} // namespace dxfcut

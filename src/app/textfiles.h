@@ -1,0 +1,34 @@
+// Writing the program's own text files (dumps, CSR.txt, LIST4.txt): one line each, ended by CR LF.
+#pragma once
+
+#include "filesystem.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dxfcut {
+
+// Writes every line followed by `suffix` and CR LF. False when the open, any write or the close failed.
+bool writeTextFile(FileSystem& files, const std::string& path, const std::vector<std::string>& lines,
+                   std::string_view suffix = {});
+
+// Collects the dump files (TRY1, LIST1, LIST6) that could not be written during one read or upload,
+// so that the operator is told once, naming each file, and not once per planner pass.
+class DumpWriter {
+public:
+    DumpWriter(FileSystem& files, std::string folder) : m_files(files), m_folder(std::move(folder)) {}
+
+    void dump(std::string_view fileName, const std::vector<std::string>& lines);
+    const std::vector<std::string>& failedPaths() const { return m_failedPaths; }
+    // The message naming every file that failed, empty when all were written.
+    std::string failureMessage() const;
+    const std::string& folder() const { return m_folder; }
+
+private:
+    FileSystem& m_files;
+    std::string m_folder;
+    std::vector<std::string> m_failedPaths;
+};
+
+} // namespace dxfcut

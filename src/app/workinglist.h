@@ -1,0 +1,51 @@
+// One working list: an ordered store of byte-string lines with room for 32,767 of them.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dxfcut {
+
+// Thrown by WorkingList::append when the list already holds its 32,767 lines. The operation that
+// asked (a read, a plan, an assembly) catches it, reports it and leaves nothing partial behind.
+class ListFullError : public std::runtime_error {
+public:
+    explicit ListFullError(std::string listName);
+    const std::string& listName() const { return m_listName; }
+
+private:
+    std::string m_listName;
+};
+
+// Lines are bytes in the controller's encoding (Big5); the list never interprets them.
+class WorkingList {
+public:
+    static constexpr int kMaxLines = 32767;
+
+    explicit WorkingList(std::string name = {}) : m_name(std::move(name)) {}
+
+    // Throws ListFullError instead of growing past kMaxLines, so a 16-bit count never wraps.
+    void append(std::string line);
+    const std::string& read(int position) const { return m_lines.at(static_cast<std::size_t>(position)); }
+    int count() const { return static_cast<int>(m_lines.size()); }
+    void clear() { m_lines.clear(); }
+    void remove(int position);
+    void replace(int position, std::string line);
+
+    const std::string& name() const { return m_name; }
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    std::string m_name;
+    std::vector<std::string> m_lines;
+};
+
+} // namespace dxfcut
+
+namespace dxfcut {
+// The operator's message when a working list would pass its 32,767 lines.
+std::string listFullMessage(const std::string& listName);
+} // namespace dxfcut

@@ -1,0 +1,35 @@
+// Splits a byte stream into lines: CR LF, a lone LF and a lone CR each end a line.
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace dxfcut {
+
+// Reads in blocks, so a drawing of any size streams through in bounded memory (beyond its longest line).
+class LineReader {
+public:
+    explicit LineReader(std::istream& input);
+
+    // The next line without its end; false when the input is exhausted. A last line without a line end
+    // still counts; an input ending in a line end has no empty line after it.
+    bool next(std::string& line);
+    // 1-based number of the line that next() returned last.
+    long lineNumber() const { return m_lineNumber; }
+    // True when the stream reported an error other than its end.
+    bool failed() const { return m_failed; }
+
+private:
+    bool fill();
+
+    std::istream& m_input;
+    std::vector<char> m_buffer;
+    std::size_t m_position = 0;
+    std::size_t m_size = 0;
+    long m_lineNumber = 0;
+    bool m_failed = false;
+    bool m_pendingLineFeed = false; // a CR ended the last line; an LF right after it belongs to it
+};
+
+} // namespace dxfcut

@@ -1,0 +1,23 @@
+// Number texts: the default text of a double, ROUND's fixed decimals, and reading a text as a number.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dxfcut {
+
+// The default number text: what printf("%.15G") writes, but never "-0".
+// 12.5 -> "12.5", 1e-5 -> "1E-05", 1e15 -> "1E+15", -0.0 -> "0".
+std::string numberText(double value);
+
+// Fixed decimals: the value is first written with 15 significant digits, then that decimal is rounded
+// half away from zero to `decimals` places (none when decimals <= 0) and padded to exactly that many.
+// A result of zero carries no "-". ROUND(2.675, 2) = "2.68", ROUND(-0.005, 2) = "-0.01".
+std::string ROUND(double value, int decimals);
+
+// Reads the longest leading number of a text, the way every field and value is read: leading blanks
+// skipped (tabs are not), then [+-] (digits [. [digits]] | . digits) [(E|e) [+-] digits]. No such
+// prefix reads as 0; a value too small for a double reads as 0, one too large as infinity.
+double textToNumber(std::string_view text);
+
+} // namespace dxfcut

@@ -1,0 +1,19 @@
+// OP: the read of the chosen drawing into List1, with its dump TRY1.txt.
+#pragma once
+
+#include "dxfreader.h"
+#include "filesystem.h"
+#include "messagebox.h"
+#include "sharedstate.h"
+#include "textfiles.h"
+
+namespace dxfcut {
+
+// Clears List1 and reads DrawingFileName into it with XScale and YScale, then dumps it to TRY1.txt.
+// A read that fails (also a file that cannot be opened) shows "失敗", or the list-full message when
+// the drawing has more than 32,767 records, leaves List1 empty so that nothing of a partly read
+// drawing is planned, and leaves TRY1.txt as it was. A dump that cannot be written is collected
+// in `dumps`; the read stands.
+ReadReport OP(SharedState& state, FileSystem& files, MessageBox& messages, DumpWriter& dumps);
+
+} // namespace dxfcut

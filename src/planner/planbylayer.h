@@ -1,0 +1,27 @@
+// PlanByLayer: reads the drawing and plans it layer by layer into the command program.
+#pragma once
+
+#include "dxfreader.h"
+#include "filesystem.h"
+#include "messagebox.h"
+#include "sharedstate.h"
+
+#include <string>
+
+namespace dxfcut {
+
+struct PlanSummary {
+    ReadReport read;
+    int chains = 0;        // chains in the plan, over all layers
+    bool planFull = false; // a planning list passed 32,767 lines: the empty plan stands instead
+};
+
+// Empties the planner's lists and the plan, runs OP, then plans each layer (the distinct layer numbers
+// in ascending order, a plain empty group when there are none) so that List1 ends with the command
+// program of all layers, List6 with the plan and List9 with the drill block; List2 to List5, List7 and
+// List8 end empty. After a read failure, or when a list would pass its limit (reported here), the empty
+// plan stands: plan "UP", program "CALL $UP". Dumps go to `dumpFolder`; those that could not be
+// written are reported once at the end.
+PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messages, const std::string& dumpFolder);
+
+} // namespace dxfcut

@@ -1,0 +1,44 @@
+// The working list: order, removal, and its 32,767-line limit.
+#include "workinglist.h"
+
+#include <gtest/gtest.h>
+
+namespace dxfcut {
+namespace {
+
+TEST(WorkingList, RemovingMovesLaterLinesUp)
+{
+    WorkingList list("List2");
+    list.append("a");
+    list.append("b");
+    list.append("c");
+    list.remove(0);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.read(0), "b");
+    EXPECT_EQ(list.read(1), "c");
+    list.replace(1, "d");
+    EXPECT_EQ(list.read(1), "d");
+    EXPECT_THROW(list.remove(2), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(list.read(-1)), std::out_of_range);
+}
+
+TEST(WorkingList, RefusesTheLinePastItsLimitAndKeepsWhatItHas)
+{
+    WorkingList list("List6");
+    for (int i = 0; i < WorkingList::kMaxLines; ++i)
+        list.append(std::to_string(i));
+    EXPECT_EQ(list.count(), 32767);
+    try {
+        list.append("one too many");
+        FAIL() << "the 32,768th line was taken";
+    } catch (const ListFullError& error) {
+        EXPECT_EQ(error.listName(), "List6");
+    }
+    EXPECT_EQ(list.count(), 32767);
+    EXPECT_EQ(list.read(32766), "32766");
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+}
+
+} // namespace
+} // namespace dxfcut

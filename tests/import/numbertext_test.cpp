@@ -1,0 +1,133 @@
+// Number texts: the default text, ROUND's fixed decimals, and reading texts as numbers.
+#include "numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace dxfcut {
+namespace {
+
+TEST(NumberText, WritesWhatPrintfWritesWithFifteenDigits)
+{
+    const struct {
+        double value;
+        const char* text;
+    } rows[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {12.5, "12.5"},
+        {-3, "-3"},
+        {0.25, "0.25"},
+        {1000, "1000"},
+        {0.1 + 0.2, "0.3"},
+        {1e-5, "1E-05"},
+        {0.0001, "0.0001"},
+        {1e15, "1E+15"},
+        {123456789012345.0, "123456789012345"},
+        {1e-20, "1E-20"},
+        {-2.5e-300, "-2.5E-300"},
+        {1.0 / 3, "0.333333333333333"},
+        {1e300, "1E+300"},
+        {9.09494701773e-14, "9.09494701773E-14"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(numberText(row.value), row.text);
+    }
+}
+
+TEST(NumberText, RoundsTheFifteenDigitDecimalHalfAwayFromZero)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } rows[] = {
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {1234.5678, 2, "1234.57"},
+        {0.5, 2, "0.50"},
+        {7, -1, "7"},
+        {1.005, 2, "1.01"},     // 1.00499999999999989... as a double, 1.00500000000000 in 15 digits
+        {2.675, 2, "2.68"},
+        {999.996, 2, "1000.00"},
+        {-0.001, 2, "0.00"},
+        {-0.005, 2, "-0.01"},
+        {-0.4, 0, "0"},
+        {0.4, 0, "0"},
+        {0, 2, "0.00"},
+        {-0.0, 0, "0"},
+        {9.5, 0, "10"},
+        {0.0049, 2, "0.00"},
+        {1e20, 0, "100000000000000000000"},
+        {1e20, 2, "100000000000000000000.00"},
+        {123456.785, 2, "123456.79"},
+        {-707.29, 0, "-707"},
+        {1234.5, 0, "1235"},
+        {5, 2, "5.00"},
+        {1e-300, 2, "0.00"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(ROUND(row.value, row.decimals), row.text);
+    }
+}
+
+TEST(NumberText, ReadsTheLongestLeadingNumber)
+{
+    const struct {
+        const char* text;
+        double value;
+    } rows[] = {
+        {"5.", 5},
+        {".5", 0.5},
+        {"1e", 1},
+        {"1e3", 1000},
+        {"1E+3", 1000},
+        {"1e-3x", 0.001},
+        {"  42", 42},
+        {"\t42", 0}, // tabs are not skipped
+        {"+7", 7},
+        {"-7.25abc", -7.25},
+        {"-.5", -0.5},
+        {"nan", 0},
+        {"inf", 0},
+        {"0x10", 0},
+        {"", 0},
+        {".", 0},
+        {"-", 0},
+        {"+.e5", 0},
+        {"2.5", 2.5},
+        {"1e-400", 0},
+        {"12 34", 12},
+        {"1,5", 1},
+        {"0.000000000000000000000000000000000000000000000001e-300", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(textToNumber(row.text), row.value);
+    }
+}
+
+TEST(NumberText, ReadsNumbersBeyondTheDoubleAsInfinite)
+{
+    EXPECT_EQ(textToNumber("1e400"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(textToNumber("-1e400"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(textToNumber("100000e99999999999999999999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(textToNumber("1e308"), 1e308);
+    EXPECT_GT(textToNumber("1e-320"), 0); // a subnormal still reads as itself
+}
+
+TEST(NumberText, DefaultTextReadsBackToTheSameText)
+{
+    for (double value : {1234.5678, -0.001, 1e-20, 3.14159265358979, 707.106781186548, 1e15, 6.02e23}) {
+        const std::string text = numberText(value);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(numberText(textToNumber(text)), text);
+    }
+}
+
+} // namespace
+} // namespace dxfcut
