@@ -25,3 +25,13 @@ function(dxfcut_gtest name)
         DXFCUT_CORPUS_DIR="${DXFCUT_CORPUS_AVAILABLE_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# dxfcut_qt_library(NAME SOURCES ... DEPENDS ...): windows and platform adapters on Qt Widgets.
+function(dxfcut_qt_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Qt6::Widgets)
+endfunction()

@@ -1,6 +1,9 @@
 // Splits a byte stream into lines: CR LF, a lone LF and a lone CR each end a line.
 #include "linereader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace dxfcut {
 
 namespace {
@@ -16,9 +19,26 @@ bool LineReader::fill()
     m_input.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
     m_size = static_cast<std::size_t>(m_input.gcount());
     m_position = 0;
+    m_nextLineFeed = findInBlock('\n');
+    m_nextCarriageReturn = findInBlock('\r');
     if (m_input.bad())
         m_failed = true;
     return m_size > 0;
+}
+
+std::size_t LineReader::findInBlock(char wanted) const
+{
+    const void* found = std::memchr(m_buffer.data() + m_position, wanted, m_size - m_position);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.data()) : m_size;
+}
+
+std::size_t LineReader::nextLineEnd()
+{
+    if (m_nextLineFeed < m_position)
+        m_nextLineFeed = findInBlock('\n');
+    if (m_nextCarriageReturn < m_position)
+        m_nextCarriageReturn = findInBlock('\r');
+    return std::min(m_nextLineFeed, m_nextCarriageReturn);
 }
 
 bool LineReader::next(std::string& line)
@@ -38,16 +58,12 @@ bool LineReader::next(std::string& line)
                 continue;
             }
         }
-        const char* begin = m_buffer.data() + m_position;
-        const char* end = m_buffer.data() + m_size;
-        const char* stop = begin;
-        while (stop != end && *stop != '\n' && *stop != '\r')
-            ++stop;
-        line.append(begin, stop);
+        const std::size_t stop = nextLineEnd();
+        line.append(m_buffer.data() + m_position, m_buffer.data() + stop);
         any = true;
-        m_position += static_cast<std::size_t>(stop - begin);
-        if (stop != end) {
-            m_pendingLineFeed = *stop == '\r';
+        m_position = stop;
+        if (stop != m_size) {
+            m_pendingLineFeed = m_buffer[stop] == '\r';
             ++m_position;
             ++m_lineNumber;
             return true;

@@ -22,6 +22,8 @@ public:
 
 private:
     bool fill();
+    std::size_t nextLineEnd();
+    std::size_t findInBlock(char wanted) const;
 
     std::istream& m_input;
     std::vector<char> m_buffer;
@@ -30,6 +32,10 @@ private:
     long m_lineNumber = 0;
     bool m_failed = false;
     bool m_pendingLineFeed = false; // a CR ended the last line; an LF right after it belongs to it
+    // Where the next LF and CR of the block stand (m_size: none left). Each is searched for again only
+    // once the reading has passed it, so a file that uses only one of them is not scanned twice per line.
+    std::size_t m_nextLineFeed = 0;
+    std::size_t m_nextCarriageReturn = 0;
 };
 
 } // namespace dxfcut

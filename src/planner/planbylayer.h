@@ -7,6 +7,7 @@
 #include "sharedstate.h"
 
 #include <string>
+#include <vector>
 
 namespace dxfcut {
 
@@ -14,6 +15,7 @@ struct PlanSummary {
     ReadReport read;
     int chains = 0;        // chains in the plan, over all layers
     bool planFull = false; // a planning list passed 32,767 lines: the empty plan stands instead
+    std::vector<std::string> dumpFailures; // dump files (TRY1, LIST1, LIST6) that could not be written
 };
 
 // Empties the planner's lists and the plan, runs OP, then plans each layer (the distinct layer numbers

@@ -17,12 +17,13 @@ class FakeFileSystem : public FileSystem {
 public:
     std::map<std::string, std::string> files;  // path -> bytes, for files written or given
     std::set<std::string> folders;             // paths that are folders
+    std::set<std::string> unwritable;          // paths whose create always fails
     long failAtCall = 0;                       // 0: nothing fails
     long calls = 0;
 
     std::unique_ptr<OutputFile> create(const std::string& path) override
     {
-        if (nextCallFails() || folders.count(path))
+        if (nextCallFails() || folders.count(path) || unwritable.count(path))
             return nullptr;
         return std::make_unique<File>(*this, path);
     }

@@ -1,0 +1,43 @@
+# The README's commands: `make run` and `make test` (also bench, golden, clean).
+JOBS       ?= $(shell nproc)
+BUILD      := build
+ASAN_BUILD := build-asan
+CMAKE_ARGS ?=
+
+.PHONY: all deps build run test test-asan bench golden clean
+
+all: build
+
+deps:
+	@scripts/deps
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Until the windows come, the sample drawing goes the whole road on the command line.
+run: build
+	cd examples && ../$(BUILD)/src/app/dxfcut convert bracket.dxf
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-asan
+
+# The logic and its tests once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DDXFCUT_WITH_QT=OFF -DDXFCUT_BENCH=OFF -DDXFCUT_SANITIZE=ON \
+	    -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/dxfcut_*_bench; do echo "== $$b"; $$b; done
+
+# Rewrites the expected files of the whole-road tests from the program's present output; review the diff.
+golden: build
+	tests/golden/update $(BUILD)/src/app/dxfcut
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,20 @@
+// Lines in the lists and files are Big5 bytes; the windows show them as text.
+#include "big5.h"
+
+#include <QStringDecoder>
+
+namespace dxfcut {
+
+QString fromBig5(const std::string& bytes)
+{
+    // Most lines are plain ASCII, which every encoding reads alike.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder decoder("Big5");
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+} // namespace dxfcut

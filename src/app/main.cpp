@@ -1,0 +1,60 @@
+// dxfcut's entry point: the main window without arguments, a verb of the command line with them.
+#include "commandline.h"
+#include "filesystem.h"
+#include "mainwindow.h"
+#include "mainwindowlogic.h"
+#include "qtfiledialog.h"
+#include "qtmessagebox.h"
+#include "sharedstate.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+bool hasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+int runWindows(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("dxfcut");
+    dxfcut::SharedState state;
+    dxfcut::LocalFileSystem files;
+    dxfcut::QtMessageBox messages;
+    dxfcut::QtFileDialog dialog;
+    if (!dxfcut::startUp(state, files, messages, QFile::encodeName(QDir::currentPath()).toStdString()))
+        return 1;
+    dxfcut::Form1 window(state, files, messages, dialog, QFile::encodeName(QDir::homePath()).toStdString());
+    messages.setParent(&window);
+    dialog.setParent(&window);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2 && !hasDisplay()) {
+        std::cerr << "dxfcut: there is no display for the windows here; the command line works without one.\n"
+                     "Try: dxfcut --help\n";
+        return 1;
+    }
+    if (argc < 2)
+        return runWindows(argc, argv);
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("dxfcut");
+    return dxfcut::runCommandLine(QCoreApplication::arguments());
+}

@@ -1,0 +1,162 @@
+// Form1, the main window: read a drawing, open the preview, end; the command program in its one list.
+#include "mainwindow.h"
+
+#include "big5.h"
+#include "mainwindowlogic.h"
+#include "opens.h"
+#include "previewwindow.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStringListModel>
+#include <QTimer>
+
+namespace dxfcut {
+
+MainWindow::MainWindow(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog,
+                       std::string dialogFolder)
+    : m_state(state), m_files(files), m_messages(messages), m_dialog(dialog), m_dialogFolder(std::move(dialogFolder))
+{
+    setObjectName("Form1");
+    setWindowTitle("dxfcut");
+    placeControls();
+    m_upload->setEnabled(false);
+    m_previewButton->setEnabled(false);
+    updateClock();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::placeControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    const auto button = [client, this](const char* name, const char* caption, double left) {
+        auto* created = new QPushButton(QString::fromUtf8(caption), client);
+        created->setObjectName(name);
+        created->setGeometry(twipsRect(left, 120, 1332, 372, this));
+        return created;
+    };
+    m_read = button("Command2", "讀取CAD檔", 120);
+    m_upload = button("Command1", "上傳至控制器", 1800);
+    m_previewButton = button("Command4", "預     覽", 3480);
+    m_end = button("Command3", "結束", 6840);
+
+    m_listModel = new QStringListModel(this);
+    m_list = new QListView(client);
+    m_list->setObjectName("List1");
+    m_list->setModel(m_listModel);
+    m_list->setUniformItemSizes(true); // 32,767 lines stay quick to show and scroll
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setGeometry(twipsRect(105, 585, 6732, 4920, this));
+
+    m_statusMessage = new QLabel(this);
+    m_statusMessage->setObjectName("statusMessage");
+    m_date = new QLabel(this);
+    m_date->setObjectName("statusDate");
+    m_time = new QLabel(this);
+    m_time->setObjectName("statusTime");
+    statusBar()->setObjectName("sbStatusBar");
+    statusBar()->addWidget(m_statusMessage, 1);
+    statusBar()->addPermanentWidget(m_date);
+    statusBar()->addPermanentWidget(m_time);
+    m_clock = new QTimer(this);
+    connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);
+    m_clock->start(1000);
+
+    resize(twipsToPixels(11910, this), twipsToPixels(8625, this));
+
+    connect(m_read, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+    connect(m_upload, &QPushButton::clicked, this, &MainWindow::uploadRequested);
+    connect(m_previewButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
+    connect(m_end, &QPushButton::clicked, this, &MainWindow::Command3_Click);
+}
+
+void MainWindow::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_date->setText(now.toString("yyyy/MM/dd"));
+    m_time->setText(now.toString("HH:mm:ss"));
+}
+
+void MainWindow::setButtonsEnabled(bool enabled)
+{
+    for (QPushButton* each : {m_read, m_upload, m_previewButton, m_end})
+        each->setEnabled(enabled);
+}
+
+void MainWindow::Command2_Click()
+{
+    m_state.XScale = 100;
+    m_state.YScale = 100;
+    OPENS(m_state, m_dialog, m_dialogFolder);
+
+    setButtonsEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PlanSummary summary = PlanByLayer(m_state, m_files, m_messages, m_state.StartFolder);
+    QApplication::restoreOverrideCursor();
+    setButtonsEnabled(true);
+
+    showList1();
+    m_statusMessage->setText(QString::fromStdString(readSummaryText(summary)));
+    const QString drawing = QFileInfo(QFile::decodeName(m_state.DrawingFileName.c_str())).fileName();
+    setWindowTitle(drawing.isEmpty() ? "dxfcut" : "dxfcut - " + drawing);
+    if (m_preview && m_preview->controls().selectedOption()) // an open preview shows the new plan
+        m_preview->controls().Option1_Click(*m_preview->controls().selectedOption());
+}
+
+void MainWindow::showList1()
+{
+    QStringList lines;
+    lines.reserve(m_state.List1.count());
+    for (const std::string& line : m_state.List1.lines())
+        lines.append(fromBig5(line));
+    m_listModel->setStringList(lines);
+}
+
+void MainWindow::Command4_Click()
+{
+    setEnabled(false);
+    if (!m_preview) {
+        m_preview = new PreviewWindow(m_state.List6, m_previewView, m_messages, this);
+        connect(m_preview, &PreviewWindow::endRequested, this, [this] { setEnabled(true); });
+    }
+    m_preview->show();
+    m_preview->raise();
+    setEnabled(true);
+}
+
+void MainWindow::Command3_Click()
+{
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->close();
+    event->accept();
+    QApplication::quit();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const double perTwip = pixelsPerTwip(this);
+    const QSize outer = frameGeometry().size();
+    const ListSize current{static_cast<int>(m_list->width() / perTwip), static_cast<int>(m_list->height() / perTwip)};
+    const ListSize wanted = listSizeForWindow(static_cast<int>(outer.width() / perTwip),
+                                              static_cast<int>(outer.height() / perTwip), current);
+    if (wanted.width != current.width || wanted.height != current.height)
+        m_list->resize(twipsToPixels(wanted.width, this), twipsToPixels(wanted.height, this));
+}
+
+} // namespace dxfcut

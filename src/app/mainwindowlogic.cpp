@@ -1,0 +1,66 @@
+// What the main window's buttons and events do, apart from the widgets: start-up, read, resize.
+#include "mainwindowlogic.h"
+
+#include "opens.h"
+
+#include <algorithm>
+
+namespace dxfcut {
+namespace {
+
+std::string countsText(const std::map<std::string, int>& counts)
+{
+    std::string text;
+    for (const auto& [kind, count] : counts)
+        text += (text.empty() ? "" : "、") + kind + " " + std::to_string(count);
+    return text;
+}
+
+} // namespace
+
+bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const std::string& workingFolder)
+{
+    state.StartFolder = workingFolder;
+    if (!files.isRegularFile(pathInFolder(state.StartFolder, "MAIN.txt"))) {
+        messages.show("請拷貝標準檔MAIN.txt      ", MessageButtons::Ok, kMessageTitle);
+        return false;
+    }
+    state.XDirection = 1;
+    state.YDirection = 1;
+    return true;
+}
+
+PlanSummary readDrawing(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog,
+                        const std::string& dialogFolder)
+{
+    state.XScale = 100;
+    state.YScale = 100;
+    OPENS(state, dialog, dialogFolder);
+    return PlanByLayer(state, files, messages, state.StartFolder);
+}
+
+std::string readSummaryText(const PlanSummary& summary)
+{
+    if (summary.read.failed)
+        return "讀取失敗:" + summary.read.failure;
+    std::string text = "已讀取 " + (summary.read.read.empty() ? std::string("0 個圖元") : countsText(summary.read.read));
+    if (!summary.read.passedOver.empty())
+        text += ";略過 " + countsText(summary.read.passedOver);
+    if (!summary.read.incomplete.empty())
+        text += ";不完整 " + countsText(summary.read.incomplete);
+    if (summary.planFull)
+        text += ";程式超過 32767 行,未產生";
+    return text;
+}
+
+ListSize listSizeForWindow(int windowWidth, int windowHeight, ListSize current)
+{
+    if (windowWidth > 280)
+        current.width = windowWidth - 276;
+    // Between 981 and 1271 twips the rule would ask for a negative height; the list shrinks to nothing.
+    if (windowHeight > 980)
+        current.height = std::max(windowHeight - 1272, 0);
+    return current;
+}
+
+} // namespace dxfcut

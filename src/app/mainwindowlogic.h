@@ -1,0 +1,34 @@
+// What the main window's buttons and events do, apart from the widgets: start-up, read, resize.
+#pragma once
+
+#include "filedialog.h"
+#include "filesystem.h"
+#include "messagebox.h"
+#include "planbylayer.h"
+#include "sharedstate.h"
+
+#include <string>
+
+namespace dxfcut {
+
+// Start-up: StartFolder becomes `workingFolder`, both axis factors 1. False, after the message
+// "請拷貝標準檔MAIN.txt      " titled "訊息", when MAIN.txt there is not a regular file: the program ends.
+bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const std::string& workingFolder);
+
+// The read button: both scales 100, the file choice, then PlanByLayer with the dumps in StartFolder.
+PlanSummary readDrawing(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog,
+                        const std::string& dialogFolder);
+
+// What the status bar says after a read: what was read and what was passed over, so that an operator
+// whose drawing yields nothing sees why.
+std::string readSummaryText(const PlanSummary& summary);
+
+// The visible list's size after the window's outer size changed, all in twips: the width follows when
+// the window is wider than 280, the height when it is higher than 980.
+struct ListSize {
+    int width;
+    int height;
+};
+ListSize listSizeForWindow(int windowWidth, int windowHeight, ListSize current);
+
+} // namespace dxfcut

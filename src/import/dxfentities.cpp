@@ -1,0 +1,138 @@
+// The fourth stage of the reader: the pairs of ENTITIES gathered into entities, their values scaled.
+#include "dxfentities.h"
+
+#include "dxferror.h"
+#include "numbertext.h"
+
+#include <cmath>
+
+namespace dxfcut {
+namespace {
+
+constexpr int kLayerCode = 8;
+using enum ValueScale;
+
+// The one table of the kinds that become records.
+constexpr EntityKind kEntityKinds[] = {
+    {"LINE", {{{10, X}, {20, Y}, {11, X}, {21, Y}}}, 4, false},
+    {"CIRCLE", {{{10, X}, {20, Y}, {40, Radius}}}, 3, false},
+    {"ARC", {{{10, X}, {20, Y}, {40, Radius}, {50, Angle}, {51, Angle}}}, 5, true},
+};
+
+double roundHalfToEven(double value)
+{
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0))
+        return below + 1;
+    return below;
+}
+
+double scaled(double value, ValueScale scale, const DrawingScales& scales)
+{
+    switch (scale) {
+    case X: return value * scales.x;
+    case Y: return value * scales.y;
+    case Radius: return value * scales.radius;
+    case Angle: return value; // degrees, as the drawing gives them
+    }
+    return value;
+}
+
+} // namespace
+
+const EntityKind* entityKind(std::string_view name)
+{
+    for (const EntityKind& kind : kEntityKinds)
+        if (kind.name == name)
+            return &kind;
+    return nullptr;
+}
+
+DrawingScales drawingScales(double xScale, double yScale)
+{
+    return {xScale, yScale, std::pow(xScale * xScale * yScale * yScale, 0.25)};
+}
+
+bool DxfEntity::complete() const
+{
+    return kind != nullptr && given == (1u << kind->codeCount) - 1;
+}
+
+std::int32_t layerNumber(std::string_view layerName, long line)
+{
+    const double rounded = roundHalfToEven(textToNumber(layerName));
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+        throw DxfError(line, "圖層號碼超出 32 位元整數的範圍");
+    return static_cast<std::int32_t>(rounded);
+}
+
+bool EntityAssembler::next(DxfEntity& entity)
+{
+    if (!m_haveNext && !findFirstEntity())
+        return false;
+    begin(entity);
+    m_haveNext = false;
+    DxfPair pair;
+    while (m_section.next(pair)) {
+        if (pair.code == 0) {
+            keepNextName(pair);
+            return true;
+        }
+        if (entity.kind != nullptr)
+            take(entity, pair);
+    }
+    return true;
+}
+
+bool EntityAssembler::findFirstEntity()
+{
+    // Pairs between 2 ENTITIES and the first code 0 belong to no entity.
+    DxfPair pair;
+    while (!m_haveNext && m_section.next(pair))
+        if (pair.code == 0)
+            keepNextName(pair);
+    return m_haveNext;
+}
+
+void EntityAssembler::keepNextName(const DxfPair& pair)
+{
+    // 0 ENDSEC ends the entity before it and starts none.
+    m_haveNext = pair.value != "ENDSEC";
+    m_nextName.assign(pair.value);
+    m_nextLine = pair.valueLine;
+}
+
+void EntityAssembler::begin(DxfEntity& entity) const
+{
+    entity.name.assign(m_nextName);
+    entity.kind = entityKind(entity.name);
+    entity.line = m_nextLine;
+    entity.layer = m_layer;
+    entity.values.fill(0);
+    entity.valueLines.fill(0);
+    entity.given = 0;
+}
+
+void EntityAssembler::take(DxfEntity& entity, const DxfPair& pair)
+{
+    if (pair.code == kLayerCode) {
+        entity.layer = layerNumber(pair.value, pair.valueLine);
+        m_layer = entity.layer;
+        return;
+    }
+    const EntityKind& kind = *entity.kind;
+    for (std::size_t index = 0; index < kind.codeCount; ++index) {
+        if (kind.codes[index].code != pair.code)
+            continue;
+        const double number = textToNumber(pair.value);
+        if (std::isinf(number))
+            throw DxfError(pair.valueLine, "數值太大,無法讀取");
+        entity.values[index] = scaled(number, kind.codes[index].scale, m_scales);
+        entity.valueLines[index] = pair.valueLine;
+        entity.given |= 1u << index;
+        return;
+    }
+}
+
+} // namespace dxfcut

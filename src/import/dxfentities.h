@@ -1,0 +1,82 @@
+// The fourth stage of the reader: the pairs of ENTITIES gathered into entities, their values scaled.
+#pragma once
+
+#include "dxfsections.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dxfcut {
+
+enum class ValueScale { X, Y, Radius, Angle };
+
+struct ValueCode {
+    int code = 0;
+    ValueScale scale = ValueScale::X;
+};
+
+inline constexpr std::size_t kMaxValues = 5;
+
+// A kind of entity that becomes a record, and the group codes its record needs.
+struct EntityKind {
+    std::string_view name;
+    std::array<ValueCode, kMaxValues> codes; // in record order
+    std::size_t codeCount = 0;
+    bool endPoints = false; // the record adds the points at its end and start angles (arcs)
+};
+
+// LINE, CIRCLE or ARC; nullptr for every other kind, which is passed over.
+const EntityKind* entityKind(std::string_view name);
+
+// The factors that turn drawing units into record units.
+struct DrawingScales {
+    double x = 1;
+    double y = 1;
+    double radius = 1; // (x² · y²)^(1/4): the geometric mean of |x| and |y|, positive whatever their signs
+};
+DrawingScales drawingScales(double xScale, double yScale);
+
+struct DxfEntity {
+    std::string name;                 // the code-0 value that started it
+    const EntityKind* kind = nullptr; // nullptr: a kind that is passed over
+    long line = 0;                    // 1-based line of its name
+    std::int32_t layer = 0;
+    std::array<double, kMaxValues> values{}; // scaled, in the order of kind->codes
+    std::array<long, kMaxValues> valueLines{};
+    unsigned given = 0; // bit i set: values[i] was in the drawing
+
+    bool complete() const;
+};
+
+// The layer number of a layer name: its leading number rounded to the nearest whole number, halves to
+// even ("2.5" -> 2, "3.5" -> 4, "A" -> 0). Throws DxfError, naming `line`, outside the 32-bit range.
+std::int32_t layerNumber(std::string_view layerName, long line);
+
+// Reads one entity per call. A code given twice keeps its last value; codes the kind does not use are
+// never converted. An entity without a layer (code 8) takes the layer of the most recent LINE, CIRCLE
+// or ARC that had one, complete or not; other kinds never change it.
+class EntityAssembler {
+public:
+    EntityAssembler(EntitiesSection& section, DrawingScales scales) : m_section(section), m_scales(scales) {}
+
+    // The next entity, complete or not; false when the drawing has no more. Throws DxfError for a value
+    // that reads as infinite and for a layer outside the 32-bit range, even if the code comes again.
+    bool next(DxfEntity& entity);
+
+private:
+    bool findFirstEntity();
+    void begin(DxfEntity& entity) const;
+    void take(DxfEntity& entity, const DxfPair& pair);
+    void keepNextName(const DxfPair& pair);
+
+    EntitiesSection& m_section;
+    DrawingScales m_scales;
+    std::int32_t m_layer = 0;  // carried from entity to entity
+    bool m_haveNext = false;   // a code 0 naming the next entity has been read
+    std::string m_nextName;
+    long m_nextLine = 0;
+};
+
+} // namespace dxfcut

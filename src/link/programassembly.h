@@ -1,0 +1,40 @@
+// The controller program: MAIN.txt, the cutting program, the drill block and MAIN1.txt, with CSR.txt
+// and LIST4.txt written beside it, all before the controller is contacted.
+#pragma once
+
+#include "filesystem.h"
+#include "messagebox.h"
+#include "sharedstate.h"
+
+#include <string>
+#include <vector>
+
+namespace dxfcut {
+
+struct ProgramFolders {
+    std::string templates; // where MAIN.txt and MAIN1.txt are read
+    std::string output;    // where CSR.txt, LIST4.txt and the planner's dumps are written
+};
+
+enum class AssemblyOutcome {
+    Assembled,        // List4 holds the program, CSR.txt and LIST4.txt are written
+    PlanFull,         // the re-emitted program passed 32,767 lines
+    CsrNotWritten,    // CSR.txt could not be written
+    TemplateMissing,  // MAIN.txt or MAIN1.txt is missing or unreadable
+    ProgramFull,      // the assembled program would pass 32,767 lines
+    ProgramNotWritten // LIST4.txt could not be written
+};
+
+struct AssemblyResult {
+    AssemblyOutcome outcome = AssemblyOutcome::Assembled;
+    std::vector<std::string> dumpFailures; // LIST1.txt or LIST6.txt that could not be written
+};
+
+// Re-emits the program from the kept plan with the axis factors in force (LIT), writes CSR.txt, builds
+// the program in List4 and writes it to LIST4.txt. Any failure is shown to the operator, naming the file,
+// and leaves List4 empty: only a whole program is ever there to send. Dumps that could not be written
+// are reported once, and do not stop the assembly.
+AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox& messages,
+                               const ProgramFolders& folders);
+
+} // namespace dxfcut

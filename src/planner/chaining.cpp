@@ -1,0 +1,142 @@
+// Segment chaining: joins a group's lines and arcs into runs that are cut without lifting the tool.
+#include "chaining.h"
+
+#include "planrecord.h"
+#include "segmentindex.h"
+
+#include <cmath>
+
+namespace dxfcut {
+namespace {
+
+// The forward pass grows the chain from the seed's second point, the backward pass from its first.
+enum class Pass { Forward, Backward };
+enum class Join { None, ByFirst, BySecond };
+
+// Exactly on the doubles read back from the record texts: no epsilon, so 0.01 apart never touches.
+bool touches(Point a, Point b)
+{
+    return std::fabs(a.x - b.x) < kTouchTolerance && std::fabs(a.y - b.y) < kTouchTolerance;
+}
+
+// How a waiting segment would join the current one (first point `f`, free end `g`).
+Join joinOf(const SegmentEnds& candidate, Point f, Point g, Pass pass)
+{
+    // The current segment itself, or a copy lying the same way, would fold the chain back on itself.
+    const bool sameWay = pass == Pass::Forward ? touches(candidate.first, f) && touches(candidate.second, g)
+                                               : touches(candidate.second, f) && touches(candidate.first, g);
+    if (sameWay)
+        return Join::None;
+    if (touches(candidate.first, g))
+        return Join::ByFirst;
+    if (touches(candidate.second, g))
+        return Join::BySecond;
+    return Join::None;
+}
+
+class ChainBuilder {
+public:
+    explicit ChainBuilder(const std::vector<std::string>& pool);
+    std::vector<Chain> build();
+
+private:
+    Chain chainFrom(int seed);
+    void grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced, Chain& placed);
+    void take(int record);
+
+    std::vector<SegmentEnds> m_ends;
+    SegmentIndex m_index;
+    int m_waiting; // records still in the pool, the seed of the chain being built not counted
+};
+
+std::vector<SegmentEnds> endsOf(const std::vector<std::string>& pool)
+{
+    std::vector<SegmentEnds> ends;
+    ends.reserve(pool.size());
+    for (const std::string& record : pool)
+        ends.push_back(segmentEnds(record));
+    return ends;
+}
+
+std::vector<bool> nonEmpty(const std::vector<std::string>& pool)
+{
+    std::vector<bool> flags;
+    flags.reserve(pool.size());
+    for (const std::string& record : pool)
+        flags.push_back(!record.empty());
+    return flags;
+}
+
+ChainBuilder::ChainBuilder(const std::vector<std::string>& pool)
+    : m_ends(endsOf(pool)), m_index(m_ends, nonEmpty(pool)), m_waiting(static_cast<int>(pool.size()))
+{
+}
+
+std::vector<Chain> ChainBuilder::build()
+{
+    std::vector<Chain> chains;
+    const int count = static_cast<int>(m_ends.size());
+    for (int seed = 0; seed < count; ++seed) {
+        if (m_index.inPool(seed))
+            chains.push_back(chainFrom(seed));
+    }
+    return chains;
+}
+
+void ChainBuilder::take(int record)
+{
+    m_index.remove(record);
+    --m_waiting;
+}
+
+Chain ChainBuilder::chainFrom(int seed)
+{
+    // The seed is out of the search at once: with finite coordinates it is always passed over as the
+    // current segment itself, and it leaves the pool with this chain whatever happens.
+    take(seed);
+    const SegmentEnds seedEnds = m_ends[static_cast<std::size_t>(seed)];
+    bool seedPlaced = false;
+    Chain forward;
+    grow(Pass::Forward, seed, seedEnds.first, seedEnds.second, seedPlaced, forward);
+    Chain backward;
+    if (m_waiting > 0)
+        grow(Pass::Backward, seed, seedEnds.second, seedEnds.first, seedPlaced, backward);
+
+    // The backward part was placed walking away from the seed: reversed, it leads up to the seed.
+    Chain chain(backward.rbegin(), backward.rend());
+    chain.insert(chain.end(), forward.begin(), forward.end());
+    if (chain.empty())
+        chain.push_back({seed, false});
+    return chain;
+}
+
+void ChainBuilder::grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced, Chain& placed)
+{
+    for (;;) {
+        const auto joins = [&](const SegmentEnds& ends) { return joinOf(ends, f, g, pass) != Join::None; };
+        const int found = m_index.earliest(g, joins);
+        if (found < 0)
+            return;
+        const SegmentEnds& ends = m_ends[static_cast<std::size_t>(found)];
+        const bool bySecond = joinOf(ends, f, g, pass) == Join::BySecond;
+        if (!seedPlaced) {
+            placed.push_back({seed, false});
+            seedPlaced = true;
+        }
+        // Forward, a segment reached by its second point is cut reversed; backward, walking against the
+        // cutting direction, one reached by its first point is.
+        placed.push_back({found, pass == Pass::Forward ? bySecond : !bySecond});
+        f = bySecond ? ends.second : ends.first;
+        g = bySecond ? ends.first : ends.second;
+        take(found);
+    }
+}
+
+} // namespace
+
+std::vector<Chain> chainSegments(const std::vector<std::string>& pool)
+{
+    return ChainBuilder(pool).build();
+}
+
+} // namespace dxfcut

@@ -1,0 +1,26 @@
+// Segment chaining: joins a group's lines and arcs into runs that are cut without lifting the tool.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dxfcut {
+
+// One record of a chain: its position in the pool as given, and whether it is cut reversed (",B").
+struct ChainLink {
+    int record = 0;
+    bool reversed = false;
+    bool operator==(const ChainLink&) const = default;
+};
+using Chain = std::vector<ChainLink>;
+
+// Greedy and first-fit. A chain starts from the earliest segment still waiting (the seed), grows from
+// the seed's second point, then from its first point; each step takes the earliest waiting segment of
+// which an end touches the free end, by its first point before its second. A segment that has the
+// current one's ends in the same order (itself or a copy) is passed over. Chains come in the order
+// built, each in cutting order; every record of the pool is in exactly one chain.
+// Records are LINE and ARC record texts (anything not starting with "ARC" is read as a line); an empty
+// text joins nothing but still seeds a chain of its own.
+std::vector<Chain> chainSegments(const std::vector<std::string>& pool);
+
+} // namespace dxfcut

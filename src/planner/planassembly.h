@@ -1,0 +1,29 @@
+// Plan assembly: chains and circles appended to the plan, the leading travel mark, and the collapse.
+#pragma once
+
+#include "chaining.h"
+#include "workinglist.h"
+
+#include <string>
+#include <vector>
+
+namespace dxfcut {
+
+// Appends each chain to the plan in cutting order, a reversed record with ",B", and one travel mark
+// after it. A chain is assembled in `assembled` first (List5, emptied again), so a chain too long for a
+// working list stops there.
+void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                  WorkingList& assembled, WorkingList& plan);
+
+// Appends every circle record of the group, in order, each after one travel mark.
+void appendCircles(const std::vector<std::string>& group, WorkingList& plan);
+
+// Puts one travel mark in front of the plan, by way of `scratch` (List7), which ends empty.
+void putLeadingMark(WorkingList& plan, WorkingList& scratch);
+
+// Rewrites the plan into `collapsed`: no two travel marks in a row, a travel mark before every circle and
+// before a segment that follows a circle, records of any other kind dropped. A plan that went through it
+// comes out the same, so a pass with nothing new leaves the plan as it was.
+void collapsePlan(const WorkingList& plan, WorkingList& collapsed);
+
+} // namespace dxfcut

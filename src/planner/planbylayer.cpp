@@ -1,0 +1,87 @@
+// PlanByLayer: reads the drawing and plans it layer by layer into the command program.
+#include "planbylayer.h"
+
+#include "layergroups.h"
+#include "lit.h"
+#include "op.h"
+#include "planpass.h"
+#include "textfiles.h"
+
+
+namespace dxfcut {
+namespace {
+
+void clearScratch(SharedState& state)
+{
+    for (WorkingList* list : {&state.List2, &state.List3, &state.List4, &state.List5})
+        list->clear();
+}
+
+// Plans every layer group into the one plan of List6 and leaves the whole program in List1.
+// Each pass re-emits the whole plan and the next pass throws that away, so only the last group gets a
+// full LIT; the plan grows by appending, so a program too long for List1 on an earlier pass is too
+// long on the last one as well. This keeps a drawing of many layers from costing layers x plan.
+int planLayers(SharedState& state, DumpWriter& dumps)
+{
+    for (const std::string& record : state.List1.lines())
+        state.List8.append(record);
+    state.List1.clear();
+    std::vector<LayerGroup> groups = groupByLayer(state.List8.lines());
+    if (groups.empty())
+        groups.push_back({}); // no records at all: one pass on an empty group still makes the plan "UP"
+
+    int chains = 0;
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        for (const std::string& body : groups[index].bodies)
+            state.List1.append(body);
+        if (index + 1 < groups.size()) {
+            chains += extendPlan(state).chains;
+        } else {
+            chains += LIT(state, dumps).chains;
+            for (const std::string& line : state.List1.lines())
+                state.List7.append(line);
+        }
+        state.List1.clear();
+        clearScratch(state);
+    }
+    for (const std::string& line : state.List7.lines())
+        state.List1.append(line);
+    clearScratch(state);
+    state.List7.clear();
+    state.List8.clear();
+    return chains;
+}
+
+// Nothing of a plan that did not fit may be uploaded: plan "UP", program "CALL $UP", drill label alone.
+void planNothing(SharedState& state, DumpWriter& dumps)
+{
+    for (WorkingList* list : {&state.List1, &state.List2, &state.List3, &state.List4, &state.List5, &state.List6,
+                              &state.List7, &state.List8, &state.List9})
+        list->clear();
+    LIT(state, dumps);
+}
+
+} // namespace
+
+PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messages, const std::string& dumpFolder)
+{
+    PlanSummary summary;
+    DumpWriter dumps(files, dumpFolder);
+    clearScratch(state);
+    state.List6.clear();
+    // After a failed read OP leaves List1 empty, so the drawing is planned as an empty one.
+    summary.read = OP(state, files, messages, dumps);
+    try {
+        summary.chains = planLayers(state, dumps);
+    } catch (const ListFullError& error) {
+        messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
+        planNothing(state, dumps);
+        summary.planFull = true;
+    }
+    summary.dumpFailures = dumps.failedPaths();
+    if (!summary.dumpFailures.empty())
+        messages.show(dumps.failureMessage(), MessageButtons::Ok, kMessageTitle);
+    return summary;
+}
+
+} // namespace dxfcut

@@ -1,0 +1,98 @@
+// A spatial index over the chaining pool: which waiting segments have an end near a point.
+#pragma once
+
+#include "planrecord.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace dxfcut {
+
+// Two points touch when they differ by less than this on each axis (hundredths of a drawing unit).
+inline constexpr double kTouchTolerance = 0.01;
+
+// Segments are bucketed by the cells of their two ends. A cell is twice the touch tolerance wide and a
+// query looks at the 3 x 3 cells around its point, so a touching end can never hide in a cell that is not
+// searched, however the division rounds. Segments with identical ends form one group: they pass or fail
+// every test together, so a pile of copies costs one test, not one per copy.
+class SegmentIndex {
+public:
+    // Indexes every record whose `indexed` flag is set; all records start out in the pool.
+    SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
+
+    // The record leaves the pool.
+    void remove(int record);
+    bool inPool(int record) const { return m_inPool[static_cast<std::size_t>(record)]; }
+
+    // The earliest pool position among the indexed records in the pool that have an end near `at` and
+    // whose ends `accepts` takes; -1 when there is none. `accepts` must only take ends of which one
+    // touches `at`.
+    template <typename Accepts>
+    int earliest(Point at, Accepts&& accepts);
+
+private:
+    struct CellKey {
+        std::int64_t x = 0;
+        std::int64_t y = 0;
+        bool operator==(const CellKey&) const = default;
+    };
+    struct CellKeyHash {
+        std::size_t operator()(const CellKey& key) const;
+    };
+    struct Cell {
+        std::vector<int> groups; // ordered by the groups' first member
+        std::size_t front = 0;   // groups before it are all spent
+        std::size_t spent = 0;   // spent groups still in `groups`
+    };
+    // The records with these ends, linked in ascending order through m_nextInGroup.
+    struct Group {
+        SegmentEnds ends;
+        int firstMember = -1;
+        int lastMember = -1;
+        int firstLeft = -1; // members before it have left the pool; -1 when all have
+        int left = 0;       // members still in the pool
+        std::array<Cell*, 2> cells{};
+    };
+
+    static CellKey cellOf(Point point);
+    void addToCell(int group, Point end);
+    int firstMemberInPool(Group& group);
+    void groupSpent(const Group& group);
+    Cell* skipSpent(Cell* cell);
+
+    std::vector<bool> m_inPool;
+    std::vector<int> m_groupOf;     // -1: not indexed
+    std::vector<int> m_nextInGroup; // the next record with the same ends, -1 after the last
+    std::vector<Group> m_groups;
+    std::unordered_map<CellKey, Cell, CellKeyHash> m_cells;
+};
+
+template <typename Accepts>
+int SegmentIndex::earliest(Point at, Accepts&& accepts)
+{
+    const CellKey centre = cellOf(at);
+    int best = -1;
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto found = m_cells.find({centre.x + dx, centre.y + dy});
+            Cell* cell = found == m_cells.end() ? nullptr : skipSpent(&found->second);
+            if (!cell)
+                continue;
+            for (std::size_t k = cell->front; k < cell->groups.size(); ++k) {
+                Group& group = m_groups[static_cast<std::size_t>(cell->groups[k])];
+                // Groups come in order of their first member, and no member in the pool is earlier.
+                if (best >= 0 && group.firstMember >= best)
+                    break;
+                const int member = firstMemberInPool(group);
+                if (member >= 0 && (best < 0 || member < best) && accepts(group.ends))
+                    best = member;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace dxfcut

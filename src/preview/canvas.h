@@ -1,0 +1,31 @@
+// The preview's drawing area as the logic sees it: clear, one-pixel lines and arcs in picture units.
+#pragma once
+
+#include <cstdint>
+
+namespace dxfcut {
+
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+inline constexpr Colour kCutColour{255, 0, 0};
+inline constexpr Colour kTravelColour{255, 255, 0};
+inline constexpr Colour kAxisColour{0, 0, 255};
+
+// Picture units: origin at the top-left corner of the area, x to the right, y downward; one unit is
+// 0.751875 twips wide and 0.815625 twips high. Numbers arrive in single precision, as the area takes them.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void clear() = 0;
+    virtual void line(float x1, float y1, float x2, float y2, Colour colour) = 0;
+    // A circular arc about (x, y) from one angle to another in radians, counter-clockwise on the screen
+    // with 0 pointing right; the radius is counted in horizontal units, so the arc stays circular.
+    virtual void arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour) = 0;
+};
+
+} // namespace dxfcut

@@ -1,0 +1,69 @@
+// The preview's canvas on Qt: draws in picture units into an image that the window paints, so the drawing
+// survives being covered and uncovered.
+#include "imagecanvas.h"
+
+#include <QPen>
+
+#include <cmath>
+#include <numbers>
+
+namespace dxfcut {
+
+ImageCanvas::ImageCanvas(QSize pixels, double pixelsPerTwip)
+    : m_image(pixels, QImage::Format_RGB32),
+      m_unitWidth(0.751875 * pixelsPerTwip),
+      m_unitHeight(0.815625 * pixelsPerTwip)
+{
+    m_image.fill(kBackground);
+}
+
+ImageCanvas::~ImageCanvas() = default;
+
+QPainter& ImageCanvas::painter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false); // one-pixel lines in their exact colour
+    }
+    return *m_painter;
+}
+
+const QImage& ImageCanvas::image()
+{
+    m_painter.reset();
+    return m_image;
+}
+
+void ImageCanvas::clear()
+{
+    m_painter.reset();
+    m_image.fill(kBackground);
+    if (m_changed)
+        m_changed();
+}
+
+void ImageCanvas::line(float x1, float y1, float x2, float y2, Colour colour)
+{
+    QPainter& p = painter();
+    p.setPen(QPen(QColor(colour.red, colour.green, colour.blue), 0));
+    p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    if (m_changed)
+        m_changed();
+}
+
+void ImageCanvas::arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour)
+{
+    double span = endRadians - startRadians;
+    if (span < 0)
+        span += 2 * std::numbers::pi;
+    const QPointF centre = toPixels(x, y);
+    const double r = radius * m_unitWidth; // the radius counts in horizontal units, so circles stay round
+    QPainter& p = painter();
+    p.setPen(QPen(QColor(colour.red, colour.green, colour.blue), 0));
+    const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); };
+    p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), sixteenths(startRadians), sixteenths(span));
+    if (m_changed)
+        m_changed();
+}
+
+} // namespace dxfcut

@@ -1,0 +1,43 @@
+// The preview's canvas on Qt: draws in picture units into an image that the window paints, so the drawing
+// survives being covered and uncovered.
+#pragma once
+
+#include "canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+
+namespace dxfcut {
+
+class ImageCanvas : public Canvas {
+public:
+    // `pixelsPerTwip`: 1/15 at 96 dpi. One picture unit is 0.751875 twips wide and 0.815625 twips high.
+    ImageCanvas(QSize pixels, double pixelsPerTwip);
+    ~ImageCanvas() override;
+
+    void clear() override;
+    void line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour) override;
+
+    // The image as drawn so far; ends the painting that is under way so that every line is in it.
+    const QImage& image();
+    QPointF toPixels(double x, double y) const { return {x * m_unitWidth, y * m_unitHeight}; }
+    // Called after every change, so the window repaints while the step-by-step box waits for the operator.
+    void setChangedHandler(std::function<void()> changed) { m_changed = std::move(changed); }
+
+    static constexpr QRgb kBackground = 0xFF000000; // black: red, yellow and blue all stand out on it
+
+private:
+    QPainter& painter();
+
+    QImage m_image;
+    std::unique_ptr<QPainter> m_painter; // kept open between shapes: an arc is hundreds of lines
+    double m_unitWidth;  // pixels per picture unit, across
+    double m_unitHeight; // pixels per picture unit, down
+    std::function<void()> m_changed;
+};
+
+} // namespace dxfcut

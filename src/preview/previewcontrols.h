@@ -1,0 +1,46 @@
+// The preview's controls as operations: quadrant choice, zoom, and the step-by-step sequence.
+#pragma once
+
+#include "canvas.h"
+#include "messagebox.h"
+#include "viewmapping.h"
+#include "workinglist.h"
+
+#include <optional>
+
+namespace dxfcut {
+
+// The DISP window forwards its buttons here; the drawing goes to the canvas, the plan is only read.
+class PreviewControls {
+public:
+    PreviewControls(const WorkingList& plan, ViewState& view, Canvas& canvas, MessageBox& messages)
+        : m_plan(plan), m_view(view), m_canvas(canvas), m_messages(messages)
+    {
+    }
+
+    // Form_Load: scale and square as at every opening; no option selected, the quadrant chosen last kept.
+    void Form_Load();
+    // Option1_Click: index 0 to 3 the quadrants, 4 all four. Clears, draws the axes in blue, records the
+    // quadrant and, unless in step mode, draws the plan.
+    void Option1_Click(int index);
+    // 相限5: the all-quadrants view without the plan.
+    void 相限5();
+    void Command1_Click(); // 放大: scale x 1.2, redrawn
+    void Command2_Click(); // 縮小: scale x 0.8, redrawn
+    void Command3_Click(); // 順序: the plan again, one plan line per OK
+
+    std::optional<int> selectedOption() const { return m_selected; }
+    const ViewState& view() const { return m_view; }
+
+private:
+    void prepareView(int index);
+    void redrawSelected();
+
+    const WorkingList& m_plan;
+    ViewState& m_view;
+    Canvas& m_canvas;
+    MessageBox& m_messages;
+    std::optional<int> m_selected;
+};
+
+} // namespace dxfcut

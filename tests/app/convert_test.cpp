@@ -1,0 +1,154 @@
+// `dxfcut convert` on an in-memory file system: the five files, the summary and every failure row.
+#include "convert.h"
+
+#include "fakes/fakefilesystem.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace dxfcut {
+namespace {
+
+// A line on layer 1 from (0,0) to (10,0) before a circle on layer 0 at (5,5) with radius 2. The value
+// "10" of code 11 must be read as a value, not as a group code.
+const char* const kDrawing =
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nLINE\n8\n1\n10\n0\n20\n0\n11\n10\n21\n0\n"
+    "0\nCIRCLE\n8\n0\n10\n5\n20\n5\n40\n2\n"
+    "0\nENDSEC\n0\nEOF\n";
+
+std::string crLf(std::initializer_list<const char*> lines, const char* suffix = "")
+{
+    std::string text;
+    for (const char* line : lines)
+        text.append(line).append(suffix).append("\r\n");
+    return text;
+}
+
+// Layer 0 is planned first: the circle's travel to its top point (5, 7), its four quarter arcs, then
+// the travel to the line's start and the line.
+const std::string kProgram = crLf({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00", "AAR 5,3,2.00",
+                                   "AAR 3,5,2.00", "AAR 5,7,2.00", "DN", "CALL $UP", "XMA 0", "YMA 0", "DN",
+                                   "CALL $DOWN", "MA 10,0", "DN", "CALL $UP"});
+
+struct Job {
+    testing::FakeFileSystem files;
+    ConvertOptions options;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    explicit Job(const std::string& drawing)
+    {
+        files.files["in/part.dxf"] = drawing;
+        files.files["tpl/MAIN.txt"] = "HEAD\r\n";
+        files.files["tpl/MAIN1.txt"] = "TAIL";
+        options.drawing = "in/part.dxf";
+        options.outputFolder = "out";
+        options.templateFolder = "tpl";
+    }
+    int run() { return runConvert(options, files, out, err); }
+    bool has(const std::string& name) const { return files.files.count("out/" + name) > 0; }
+    const std::string& file(const std::string& name) { return files.files["out/" + name]; }
+};
+
+TEST(Convert, WritesTheFiveFilesAndASummary)
+{
+    Job job(kDrawing);
+    ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
+    EXPECT_EQ(job.file("TRY1.txt"), crLf({"1 LINE 0,0,1000,0", "0 CIRCLE 500,500,200"}));
+    EXPECT_EQ(job.file("LIST6.txt"), crLf({"UP", "CIRCLE 500,500,200", "UP", "LINE 0,0,1000,0", "UP"}));
+    EXPECT_EQ(job.file("LIST1.txt"), kProgram);
+    EXPECT_EQ(job.file("CSR.txt"), crLf({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00",
+                                         "AAR 5,3,2.00", "AAR 3,5,2.00", "AAR 5,7,2.00", "DN", "CALL $UP",
+                                         "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA 10,0", "DN", "CALL $UP"},
+                                        ";"));
+    const std::string drill = crLf({"\x24\xC6\x70\x3A", "CALL $WAIT", "XMA 5", "YMA 7", "DN", "CALL $WAIT",
+                                    "XMA 0", "YMA 0", "DN"},
+                                   ";");
+    EXPECT_EQ(job.file("LIST4.txt"), "HEAD\r\n" + job.file("CSR.txt") + "JP $END;\r\n" + drill + "JP $END;\r\nTAIL\r\n");
+
+    const std::string summary = job.out.str();
+    for (const char* expected : {"read:               1 CIRCLE, 1 LINE\n", "passed over:        none\n",
+                                 "chains:             1\n", "circles:            1\n", "travels:            2\n",
+                                 "program lines:      18\n", "controller program: 31 lines"}) {
+        EXPECT_NE(summary.find(expected), std::string::npos) << expected << "\nin:\n" << summary;
+    }
+    EXPECT_EQ(job.err.str(), "");
+}
+
+TEST(Convert, AxisFlagsReverseTheProgramButNotTheRecords)
+{
+    Job job(kDrawing);
+    job.options.xReverse = true;
+    ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
+    EXPECT_EQ(job.file("TRY1.txt"), crLf({"1 LINE 0,0,1000,0", "0 CIRCLE 500,500,200"}));
+    EXPECT_EQ(job.file("LIST6.txt"), crLf({"UP", "CIRCLE 500,500,200", "UP", "LINE 0,0,1000,0", "UP"}));
+    const std::string reversed = crLf({"CALL $UP", "XMA -5", "YMA 7", "DN", "CALL $DOWN", "AAR -7,5,2.00",
+                                       "AAR -5,3,2.00", "AAR -3,5,2.00", "AAR -5,7,2.00", "DN", "CALL $UP",
+                                       "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA -10,0", "DN", "CALL $UP"});
+    EXPECT_EQ(job.file("LIST1.txt"), reversed);
+    EXPECT_NE(job.file("LIST4.txt").find("MA -10,0;\r\n"), std::string::npos);
+}
+
+TEST(Convert, EachFailureWritesOnlyWhatItMay)
+{
+    std::string tooLongProgram = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 5000; ++i) // 5,000 lone lines need 35,001 program lines
+        tooLongProgram += "0\nLINE\n10\n" + std::to_string(3 * i) + "\n20\n0\n11\n" + std::to_string(3 * i + 1) + "\n21\n0\n";
+    tooLongProgram += "0\nENDSEC\n0\nEOF\n";
+
+    const struct {
+        const char* name;
+        std::string drawing;
+        bool removeTailTemplate;
+        std::vector<std::string> written;
+        std::vector<std::string> notWritten;
+        const char* message;
+        bool emptyPlan; // the empty plan stands after a failed read or plan
+    } rows[] = {
+        {"not a drawing", "this is no drawing\n", false, {"LIST1.txt", "LIST6.txt"}, {"TRY1.txt", "CSR.txt", "LIST4.txt"}, "失敗", true},
+        {"drawing cut short", "0\nSECTION\n2\nENTITIES\n0\nLINE\n", false, {"LIST1.txt", "LIST6.txt"},
+         {"TRY1.txt", "CSR.txt", "LIST4.txt"}, "失敗", true},
+        {"program past the list limit", tooLongProgram, false, {"TRY1.txt", "LIST1.txt", "LIST6.txt"},
+         {"CSR.txt", "LIST4.txt"}, "List1", true},
+        {"tail template missing", kDrawing, true, {"TRY1.txt", "LIST1.txt", "LIST6.txt", "CSR.txt"}, {"LIST4.txt"},
+         "tpl/MAIN1.txt", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Job job(row.drawing);
+        if (row.removeTailTemplate)
+            job.files.files.erase("tpl/MAIN1.txt");
+        EXPECT_EQ(job.run(), kExitFailure);
+        for (const std::string& name : row.written)
+            EXPECT_TRUE(job.has(name)) << name;
+        for (const std::string& name : row.notWritten)
+            EXPECT_FALSE(job.has(name)) << name;
+        EXPECT_NE(job.err.str().find(row.message), std::string::npos) << job.err.str();
+        EXPECT_EQ(job.file("LIST6.txt") == "UP\r\n", row.emptyPlan);
+        EXPECT_EQ(job.file("LIST1.txt") == "CALL $UP\r\n", row.emptyPlan);
+    }
+}
+
+TEST(Convert, AFailedReadLeavesEarlierFilesAlone)
+{
+    Job job("garbage\n");
+    job.files.files["out/CSR.txt"] = "earlier";
+    job.files.files["out/TRY1.txt"] = "earlier";
+    EXPECT_EQ(job.run(), kExitFailure);
+    EXPECT_EQ(job.file("CSR.txt"), "earlier");
+    EXPECT_EQ(job.file("TRY1.txt"), "earlier");
+}
+
+TEST(Convert, ADumpThatCannotBeWrittenFailsTheJobButNotTheProgram)
+{
+    Job job(kDrawing);
+    job.files.unwritable.insert("out/LIST6.txt");
+    EXPECT_EQ(job.run(), kExitFailure);
+    EXPECT_EQ(job.file("LIST4.txt").substr(0, 6), "HEAD\r\n");
+    EXPECT_NE(job.err.str().find("out/LIST6.txt"), std::string::npos);
+}
+
+} // namespace
+} // namespace dxfcut

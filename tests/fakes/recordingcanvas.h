@@ -1,0 +1,31 @@
+// A canvas for tests: records every clear, line and arc in picture units, in the order drawn.
+#pragma once
+
+#include "canvas.h"
+
+#include <vector>
+
+namespace dxfcut::testing {
+
+struct DrawnShape {
+    enum Kind { Clear, Line, Arc } kind;
+    float a = 0, b = 0, c = 0, d = 0, e = 0; // line: x1 y1 x2 y2; arc: x y radius start end
+    Colour colour;
+};
+
+class RecordingCanvas : public Canvas {
+public:
+    std::vector<DrawnShape> shapes;
+
+    void clear() override { shapes.push_back({DrawnShape::Clear, 0, 0, 0, 0, 0, {}}); }
+    void line(float x1, float y1, float x2, float y2, Colour colour) override
+    {
+        shapes.push_back({DrawnShape::Line, x1, y1, x2, y2, 0, colour});
+    }
+    void arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour) override
+    {
+        shapes.push_back({DrawnShape::Arc, x, y, radius, startRadians, endRadians, colour});
+    }
+};
+
+} // namespace dxfcut::testing

@@ -1,0 +1,25 @@
+// Small inline drawings for the reader's tests, written as the lines a DXF file is made of.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace dxfcut::testing {
+
+// The lines, each ended by `lineEnd`.
+inline std::string lines(std::initializer_list<std::string_view> items, std::string_view lineEnd = "\n")
+{
+    std::string text;
+    for (const std::string_view item : items)
+        text.append(item).append(lineEnd);
+    return text;
+}
+
+// A drawing whose only section is ENTITIES holding `body`. The body starts on line 5.
+inline std::string entitiesDrawing(const std::string& body)
+{
+    return lines({"0", "SECTION", "2", "ENTITIES"}) + body + lines({"0", "ENDSEC", "0", "EOF"});
+}
+
+} // namespace dxfcut::testing

@@ -1,0 +1,138 @@
+// OP with the fakes: List1 from the chosen drawing, TRY1.txt, and what a failure leaves behind.
+#include "op.h"
+
+#include "dxfsamples.h"
+#include "fakes/fakefilesystem.h"
+#include "fakes/scriptedmessagebox.h"
+
+#include <gtest/gtest.h>
+
+namespace dxfcut {
+namespace {
+
+using testing::entitiesDrawing;
+using testing::lines;
+
+const std::string kDrawing = entitiesDrawing(
+    lines({"0", "LINE", "8", "2", "10", "1.5", "20", "2", "11", "10", "21", "2.25",
+           "0", "CIRCLE", "8", "3", "10", "5", "20", "5", "40", "2"}));
+
+// One read of the main window: the scales the read button sets, dumps into "out".
+struct Job {
+    testing::FakeFileSystem files;
+    testing::ScriptedMessageBox messages;
+    SharedState state;
+
+    explicit Job(const std::string& drawing)
+    {
+        state.XScale = 100;
+        state.YScale = 100;
+        state.DrawingFileName = "work/part.dxf";
+        files.files[state.DrawingFileName] = drawing;
+        files.files["out/TRY1.txt"] = "earlier read\r\n";
+        state.List1.append("left from before");
+    }
+
+    ReadReport run(DumpWriter& dumps) { return OP(state, files, messages, dumps); }
+    ReadReport run()
+    {
+        DumpWriter dumps(files, "out");
+        return run(dumps);
+    }
+};
+
+TEST(OP, ReadsTheDrawingIntoList1AndDumpsItToTry1)
+{
+    Job job(kDrawing);
+    DumpWriter dumps(job.files, "out");
+    const ReadReport report = job.run(dumps);
+    EXPECT_FALSE(report.failed);
+    EXPECT_EQ(job.state.List1.lines(), (std::vector<std::string>{"2 LINE 150,200,1000,225", "3 CIRCLE 500,500,200"}));
+    EXPECT_EQ(job.files.files["out/TRY1.txt"], "2 LINE 150,200,1000,225\r\n3 CIRCLE 500,500,200\r\n");
+    EXPECT_TRUE(job.messages.shown.empty());
+    EXPECT_TRUE(dumps.failedPaths().empty());
+}
+
+TEST(OP, AnEmptyDrawingDumpsAnEmptyTry1)
+{
+    Job job("");
+    EXPECT_FALSE(job.run().failed);
+    EXPECT_EQ(job.state.List1.count(), 0);
+    EXPECT_EQ(job.files.files["out/TRY1.txt"], "");
+    EXPECT_TRUE(job.messages.shown.empty());
+}
+
+TEST(OP, TakesTheScalesOfTheSharedState)
+{
+    Job job(kDrawing);
+    job.state.XScale = 1;
+    job.state.YScale = 1;
+    job.run();
+    EXPECT_EQ(job.state.List1.read(0), "2 LINE 1.5,2,10,2.25");
+}
+
+TEST(OP, AFailedReadShowsFailedAndLeavesNothingBehind)
+{
+    const struct {
+        const char* name;
+        const char* drawingFileName; // nullptr: the file the job holds
+        std::string drawing;
+    } rows[] = {
+        {"missing file", "work/missing.dxf", kDrawing},
+        {"no drawing chosen yet", "", kDrawing},
+        // The line is read before the cut-off end is found; it must not stay in List1.
+        {"truncated drawing", nullptr, kDrawing.substr(0, kDrawing.size() - lines({"0", "ENDSEC", "0", "EOF"}).size())},
+        {"not a drawing", nullptr, "Hello\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Job job(row.drawing);
+        if (row.drawingFileName != nullptr)
+            job.state.DrawingFileName = row.drawingFileName;
+        const ReadReport report = job.run();
+        EXPECT_TRUE(report.failed);
+        EXPECT_FALSE(report.failure.empty());
+        EXPECT_EQ(job.state.List1.count(), 0);
+        EXPECT_EQ(job.files.files["out/TRY1.txt"], "earlier read\r\n");
+        ASSERT_EQ(job.messages.shown.size(), 1u);
+        EXPECT_EQ(job.messages.shown[0].text, "失敗");
+        EXPECT_EQ(job.messages.shown[0].buttons, MessageButtons::Ok);
+        EXPECT_EQ(job.messages.shown[0].title, kProgramTitle);
+    }
+}
+
+TEST(OP, MoreThan32767RecordsShowTheListFullMessage)
+{
+    std::string body;
+    for (int index = 0; index < 32768; ++index)
+        body += lines({"0", "CIRCLE", "10", "0", "20", "0", "40", "1"});
+    Job job(entitiesDrawing(body));
+    const ReadReport report = job.run();
+    EXPECT_TRUE(report.failed);
+    EXPECT_TRUE(report.listFull);
+    EXPECT_EQ(job.state.List1.count(), 0);
+    EXPECT_EQ(job.files.files["out/TRY1.txt"], "earlier read\r\n");
+    ASSERT_EQ(job.messages.shown.size(), 1u);
+    EXPECT_EQ(job.messages.shown[0].text, listFullMessage("List1"));
+    EXPECT_EQ(job.messages.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(job.messages.shown[0].title, kMessageTitle);
+}
+
+TEST(OP, ATry1ThatCannotBeWrittenIsCollectedAndTheReadStands)
+{
+    // The dump opens, writes once and closes: fail each of those calls in turn.
+    for (long failing = 1; failing <= 3; ++failing) {
+        SCOPED_TRACE(failing);
+        Job job(kDrawing);
+        job.files.failAtCall = failing;
+        DumpWriter dumps(job.files, "out");
+        const ReadReport report = job.run(dumps);
+        EXPECT_FALSE(report.failed);
+        EXPECT_EQ(job.state.List1.count(), 2);
+        EXPECT_EQ(dumps.failedPaths(), std::vector<std::string>{"out/TRY1.txt"});
+        EXPECT_TRUE(job.messages.shown.empty()); // the dump writer reports it once, after the planning
+    }
+}
+
+} // namespace
+} // namespace dxfcut

@@ -1,0 +1,100 @@
+// The command lines and their numbers: fixed texts, builders, and how record values become numbers.
+#include "commandlines.h"
+#include "commandnumbers.h"
+#include "numbertext.h"
+
+#include <gtest/gtest.h>
+
+namespace dxfcut {
+namespace {
+
+TEST(CommandLines, FixedTextsAreTheControllersOwn)
+{
+    EXPECT_EQ(kToolUp, "CALL $UP");
+    EXPECT_EQ(kToolDown, "CALL $DOWN");
+    EXPECT_EQ(kWait, "CALL $WAIT");
+    EXPECT_EQ(kMotionEnd, "DN");
+    // The label goes out in Big5 (鑽 is C6 70 there); its UTF-8 form would be six bytes long.
+    EXPECT_EQ(kDrillLabel, std::string_view("$\xC6\x70:"));
+    EXPECT_NE(kDrillLabel, std::string_view("$鑽:"));
+}
+
+TEST(CommandLines, BuildersJoinKeywordAndNumbersWithoutBlanks)
+{
+    const struct {
+        const char* name;
+        std::string line;
+        const char* expected;
+    } rows[] = {
+        {"X position", positionXLine(12.5), "XMA 12.5"},
+        {"negative Y position", positionYLine(-3), "YMA -3"},
+        {"zero is one digit", positionXLine(0), "XMA 0"},
+        {"negative zero is zero", positionYLine(-0.0), "YMA 0"},
+        {"straight move", straightMoveLine(10, 0.25), "MA 10,0.25"},
+        {"clockwise arc", arcLine(ArcDirection::Clockwise, -7.07, 7.07, "10"), "AAR -7.07,7.07,10"},
+        {"counter-clockwise arc", arcLine(ArcDirection::CounterClockwise, 0, 10, "10"), "AAL 0,10,10"},
+        {"radius text passes as given", arcLine(ArcDirection::Clockwise, 5, 0, "5.00"), "AAR 5,0,5.00"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.line, row.expected);
+    }
+}
+
+// Expected texts: the value rounded as ROUND does (15 digits, then half away from zero), divided by 100.
+TEST(CommandNumbers, CoordinatesAreRoundedToWholeHundredthsThenScaled)
+{
+    const struct {
+        double hundredths;
+        int axisFactor;
+        const char* expected;
+    } rows[] = {
+        {1234.5, 1, "12.35"},   // the tie goes away from zero
+        {1234.49, 1, "12.34"},
+        {-1234.5, 1, "-12.35"},
+        {1250, -1, "-12.5"},    // a target at 12.5 with the X axis reversed
+        {-1250, -1, "12.5"},
+        {1000, 1, "10"},        // whole values take no point
+        {0, -1, "0"},           // never "-0"
+        {-0.4, 1, "0"},         // rounds to zero: no sign left
+        {-0.5, 1, "-0.01"},
+        {707.2856635, 1, "7.07"},
+        {100.00000000000001, 1, "1"},
+        {1e17, 1, "1E+15"},     // far out the default text takes the exponent form
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.hundredths) + " x " + std::to_string(row.axisFactor));
+        EXPECT_EQ(numberText(commandCoordinate(row.hundredths, row.axisFactor)), row.expected);
+    }
+}
+
+TEST(CommandNumbers, ArcRadiusKeepsFourDecimalsCircleRadiusTextTwo)
+{
+    const struct {
+        double hundredths;
+        const char* arc;
+        const char* circle;
+    } rows[] = {
+        {1234.5678, "12.3457", "12.35"},
+        {500, "5", "5.00"},    // five drawing units: "5" on an arc, "5.00" on a circle
+        {1000, "10", "10.00"},
+        {0.004, "0", "0.00"},
+        {99999.996, "1000", "1000.00"}, // the carry runs through every digit
+        {2.675, "0.0268", "0.03"},      // the double lies just below 2.675; its 15-digit text is the tie
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.hundredths);
+        EXPECT_EQ(numberText(arcRadius(row.hundredths)), row.arc);
+        EXPECT_EQ(circleRadiusText(row.hundredths), row.circle);
+    }
+}
+
+TEST(CommandNumbers, CircleCentreIsRoundedBeforeAnyAxisFactor)
+{
+    EXPECT_EQ(numberText(circleCentreCoordinate(1234.5)), "12.35");
+    EXPECT_EQ(numberText(circleCentreCoordinate(-1234.5)), "-12.35");
+    EXPECT_EQ(numberText(circleCentreCoordinate(-0.3)), "0");
+}
+
+} // namespace
+} // namespace dxfcut

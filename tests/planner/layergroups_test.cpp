@@ -1,0 +1,52 @@
+// Entity records split at their layer number and grouped by it, the layers in ascending order.
+#include "layergroups.h"
+
+#include <gtest/gtest.h>
+
+namespace dxfcut {
+namespace {
+
+TEST(LayerGroups, TheWholeLayerNumberIsTheKeyAndTheRestTheBody)
+{
+    const struct {
+        const char* record;
+        std::int64_t layer;
+        const char* body;
+    } rows[] = {
+        {"2 LINE 150,200,1000,225", 2, "LINE 150,200,1000,225"},
+        {"12 CIRCLE 500,500,200", 12, "CIRCLE 500,500,200"},
+        {"-3 ARC 0,0,100,0,90,0,100,100,0", -3, "ARC 0,0,100,0,90,0,100,100,0"},
+        {"2147483647 LINE 0,0,1,1", 2147483647, "LINE 0,0,1,1"},
+        {"-2147483648 LINE 0,0,1,1", -2147483648LL, "LINE 0,0,1,1"},
+        {"007 LINE 0,0,1,1", 7, "LINE 0,0,1,1"},
+        // Not written by the reader: no layer number before the first blank.
+        {"LINE 0,0,1,1", 0, ""},
+        {"+5 LINE 0,0,1,1", 0, ""},
+        {"5x LINE 0,0,1,1", 0, ""},
+        {"", 0, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.record);
+        const LayerRecord split = splitLayer(row.record);
+        EXPECT_EQ(split.layer, row.layer);
+        EXPECT_EQ(split.body, row.body);
+    }
+}
+
+TEST(LayerGroups, GroupsAscendNegativeFirstAndKeepTheFileOrderWithin)
+{
+    const std::vector<LayerGroup> groups =
+        groupByLayer({"12 LINE a", "-3 LINE b", "0 CIRCLE c", "12 ARC d", "-3 LINE e", "-10 LINE f", "2 LINE g"});
+    const std::vector<std::pair<std::int64_t, std::vector<std::string>>> expected = {
+        {-10, {"LINE f"}}, {-3, {"LINE b", "LINE e"}}, {0, {"CIRCLE c"}}, {2, {"LINE g"}}, {12, {"LINE a", "ARC d"}}};
+    ASSERT_EQ(groups.size(), expected.size());
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(groups[index].layer, expected[index].first);
+        EXPECT_EQ(groups[index].bodies, expected[index].second);
+    }
+    EXPECT_TRUE(groupByLayer({}).empty());
+}
+
+} // namespace
+} // namespace dxfcut
