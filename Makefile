@@ -4,7 +4,7 @@ BUILD      := build
 ASAN_BUILD := build-asan
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench golden clean
+.PHONY: all deps build run test test-asan bench golden screenshots clean
 
 all: build
 
@@ -38,6 +38,10 @@ bench: build
 # Rewrites the expected files of the whole-road tests from the program's present output; review the diff.
 golden: build
 	tests/golden/update $(BUILD)/src/app/dxfcut
+
+# The pictures of the windows in the README, rendered from the sample drawing.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/dxfcut_screenshots examples docs
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

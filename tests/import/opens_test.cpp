@@ -1,31 +1,17 @@
 // OPENS: the dialog's filter, folder and title, and a cancel that keeps the drawing chosen before.
 #include "opens.h"
 
-#include <gtest/gtest.h>
+#include "fakes/scriptedfiledialog.h"
 
-#include <deque>
+#include <gtest/gtest.h>
 
 namespace dxfcut {
 namespace {
 
-class ScriptedFileDialog : public FileDialog {
-public:
-    std::deque<std::optional<std::string>> answers;
-    std::vector<FileDialogRequest> requests;
-
-    std::optional<std::string> chooseFile(const FileDialogRequest& request) override
-    {
-        requests.push_back(request);
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
 TEST(Opens, RecordsTheChosenDrawingAndKeepsItOnCancel)
 {
     SharedState state;
-    ScriptedFileDialog dialog;
+    testing::ScriptedFileDialog dialog;
     dialog.answers = {std::nullopt, "/home/op/part.DWG.txt", std::nullopt};
 
     OPENS(state, dialog, "/home/op");

@@ -1,4 +1,4 @@
-// The fast chaining against a word-for-word reference of the literal scan, on many random pools.
+// The indexed chaining against a plain reference that scans the pool as the rules read, on random pools.
 #include "chaining.h"
 
 #include "numbertext.h"
@@ -12,7 +12,8 @@ namespace dxfcut {
 namespace {
 
 // ---- The reference: the pool, the growing list, the forward part and the chain as lists of texts,
-// every scan from position 0, every record read again from its text whenever it is looked at.
+// every scan from position 0 again after a find, every record read again from its text whenever it is
+// looked at. Slow on purpose: it is the rules as they read.
 
 struct ReferencePoint {
     double x = 0;
@@ -44,66 +45,76 @@ void referencePoints(const std::string& record, ReferencePoint& first, Reference
     second = {fields[2], fields[3]};
 }
 
+// One chain being grown: the seed, its two points, the current segment and the lists of the chain.
+struct ReferenceChain {
+    std::string seed;
+    ReferencePoint s1, s2, f, g;
+    bool forward = true;
+    bool seedPlaced = false;
+    std::vector<std::string> list3, list4;
+};
+
+// One scan of the pool from position 0; true when it placed a record.
+bool referenceScan(std::vector<std::string>& list2, ReferenceChain& chain)
+{
+    const int last = static_cast<int>(list2.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        const std::string record = list2[static_cast<std::size_t>(i)];
+        if (record.empty())
+            continue;
+        ReferencePoint a, b;
+        referencePoints(record, a, b);
+        const bool self = chain.forward ? referenceTouch(a, chain.f) && referenceTouch(b, chain.g)
+                                        : referenceTouch(b, chain.f) && referenceTouch(a, chain.g);
+        if (self)
+            continue;
+        std::string placed;
+        if (referenceTouch(a, chain.g)) {
+            placed = chain.forward ? record : record + ",B";
+            chain.f = a;
+            chain.g = b;
+        } else if (referenceTouch(b, chain.g)) {
+            placed = chain.forward ? record + ",B" : record;
+            chain.f = b;
+            chain.g = a;
+        } else {
+            continue;
+        }
+        if (!chain.seedPlaced)
+            chain.list3.push_back(chain.seed);
+        chain.list3.push_back(placed);
+        list2.erase(list2.begin() + i);
+        if (!chain.seedPlaced && !list2.empty()) {
+            list2.erase(list2.begin());
+            chain.seedPlaced = true;
+        }
+        return true;
+    }
+    return false;
+}
+
 std::vector<std::string> referencePlan(std::vector<std::string> list2)
 {
     std::vector<std::string> plan;
     while (!list2.empty()) {
-        const std::string seed = list2[0];
-        ReferencePoint s1, s2;
-        referencePoints(seed, s1, s2);
-        ReferencePoint f = s1, g = s2;
-        bool forward = true;
-        bool seedPlaced = false;
-        std::vector<std::string> list3, list4;
-        for (;;) {
-            bool found = false;
-            const int last = static_cast<int>(list2.size()) - 1;
-            for (int i = 0; i <= last && !found; ++i) {
-                const std::string record = list2[static_cast<std::size_t>(i)];
-                if (record.empty())
-                    continue;
-                ReferencePoint a, b;
-                referencePoints(record, a, b);
-                if (forward ? referenceTouch(a, f) && referenceTouch(b, g) : referenceTouch(b, f) && referenceTouch(a, g))
-                    continue;
-                std::string placed;
-                if (referenceTouch(a, g)) {
-                    placed = forward ? record : record + ",B";
-                    f = a;
-                    g = b;
-                } else if (referenceTouch(b, g)) {
-                    placed = forward ? record + ",B" : record;
-                    f = b;
-                    g = a;
-                } else {
-                    continue;
-                }
-                if (!seedPlaced)
-                    list3.push_back(seed);
-                list3.push_back(placed);
-                list2.erase(list2.begin() + i);
-                if (!seedPlaced && !list2.empty()) {
-                    list2.erase(list2.begin());
-                    seedPlaced = true;
-                }
-                found = true;
-            }
-            if (found)
-                continue; // the scan starts again from position 0
-            if (forward) {
-                list4 = list3;
-                list3.clear();
-                if (list2.empty())
-                    break;
-                forward = false;
-                f = s2;
-                g = s1;
-                continue;
-            }
-            break;
+        ReferenceChain chain;
+        chain.seed = list2[0];
+        referencePoints(chain.seed, chain.s1, chain.s2);
+        chain.f = chain.s1;
+        chain.g = chain.s2;
+        while (referenceScan(list2, chain)) {
         }
-        std::vector<std::string> list5(list3.rbegin(), list3.rend());
-        list5.insert(list5.end(), list4.begin(), list4.end());
+        chain.list4 = chain.list3;
+        chain.list3.clear();
+        if (!list2.empty()) {
+            chain.forward = false;
+            chain.f = chain.s2;
+            chain.g = chain.s1;
+            while (referenceScan(list2, chain)) {
+            }
+        }
+        std::vector<std::string> list5(chain.list3.rbegin(), chain.list3.rend());
+        list5.insert(list5.end(), chain.list4.begin(), chain.list4.end());
         if (list5.empty()) {
             list5.push_back(list2[0]);
             list2.erase(list2.begin());

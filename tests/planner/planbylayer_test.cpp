@@ -113,6 +113,14 @@ TEST(PlanByLayer, AllOnOneLayerIsPlannedAsOnLayerZero)
               (Lines{"UP", "LINE 0,0,1000,0", "LINE 1000,500,1000,0,B", "UP", "CIRCLE 500,500,200"}));
 }
 
+TEST(PlanByLayer, ALayerNameWithoutANumberJoinsLayerZero)
+{
+    Read read(drawing(lineEntity("A", 0, 0, 1, 0) + lineEntity("1", 5, 5, 6, 6) + lineEntity("0", 1, 0, 1, 1)));
+    read.run();
+    EXPECT_EQ(read.state.List6.lines(),
+              (Lines{"UP", "LINE 0,0,100,0", "LINE 100,0,100,100", "UP", "LINE 500,500,600,600", "UP"}));
+}
+
 // The driver as the rules put it, for comparison: every group through a whole LIT, its program collected
 // in List7, List7 back into List1 at the end.
 void planLiterally(SharedState& state, DumpWriter& dumps, const Lines& records)

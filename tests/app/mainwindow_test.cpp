@@ -1,0 +1,139 @@
+// Form1 as the operator meets it: button states through a read and a cancel, the list, the status bar.
+#include "mainwindow.h"
+
+#include "fakes/fakefilesystem.h"
+#include "fakes/scriptedfiledialog.h"
+#include "fakes/scriptedmessagebox.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QtTest>
+
+using namespace dxfcut;
+
+namespace {
+
+const char* const kDrawing = "0\nSECTION\n2\nENTITIES\n"
+                             "0\nLINE\n8\n1\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                             "0\nCIRCLE\n8\n1\n10\n5\n20\n5\n40\n2\n"
+                             "0\nTEXT\n8\n1\n10\n5\n20\n5\n"
+                             "0\nENDSEC\n0\nEOF\n";
+
+struct Session {
+    SharedState state;
+    testing::FakeFileSystem files;
+    testing::ScriptedMessageBox messages;
+    testing::ScriptedFileDialog dialog;
+    std::unique_ptr<Form1> window;
+
+    Session()
+    {
+        state.StartFolder = "/work";
+        files.files["/work/MAIN.txt"] = "";
+        files.files["/drawings/part.dxf"] = kDrawing;
+        window = std::make_unique<Form1>(state, files, messages, dialog, "/home/operator");
+        window->show();
+    }
+    QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
+    QStringList listLines()
+    {
+        auto* view = window->findChild<QListView*>("List1");
+        return qobject_cast<QStringListModel*>(view->model())->stringList();
+    }
+    QString status() { return window->findChild<QLabel*>("statusMessage")->text(); }
+    bool enabled(const char* name) { return button(name)->isEnabled(); }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsAndStartingStates()
+    {
+        Session session;
+        QCOMPARE(session.button("Command2")->text(), QString("讀取CAD檔"));
+        QCOMPARE(session.button("Command1")->text(), QString("上傳至控制器"));
+        QCOMPARE(session.button("Command4")->text(), QString("預     覽"));
+        QCOMPARE(session.button("Command3")->text(), QString("結束"));
+        QVERIFY(session.enabled("Command2"));
+        QVERIFY(session.enabled("Command3"));
+        QVERIFY(!session.enabled("Command1"));
+        QVERIFY(!session.enabled("Command4"));
+    }
+
+    void aReadShowsTheProgramAndEnablesEveryButton()
+    {
+        Session session;
+        session.dialog.answers = {"/drawings/part.dxf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+            QVERIFY2(session.enabled(name), name);
+        const QStringList lines = session.listLines();
+        QCOMPARE(lines.size(), session.state.List1.count());
+        QCOMPARE(lines.first(), QString("CALL $UP"));
+        QVERIFY(lines.contains("MA 10,0"));
+        QVERIFY(session.messages.shown.empty());
+        QCOMPARE(session.status(), QString("已讀取 CIRCLE 1、LINE 1;略過 TEXT 1"));
+        QCOMPARE(session.window->windowTitle(), QString("dxfcut - part.dxf"));
+        QCOMPARE(session.dialog.requests.at(0).title, std::string("選擇欲載入之檔案"));
+        QCOMPARE(session.dialog.requests.at(0).initialFolder, std::string("/home/operator"));
+        QCOMPARE(session.files.files["/work/TRY1.txt"], std::string("1 LINE 0,0,1000,0\r\n1 CIRCLE 500,500,200\r\n"));
+    }
+
+    void aCancelledFirstDialogReadsNothingAndSaysSo()
+    {
+        Session session;
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        QCOMPARE(session.messages.shown.size(), std::size_t(1));
+        QCOMPARE(session.messages.shown[0].text, std::string("失敗"));
+        QCOMPARE(session.listLines(), QStringList{"CALL $UP"});
+        for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+            QVERIFY2(session.enabled(name), name);
+    }
+
+    void aCancelAfterAReadPlansTheSameDrawingAgain()
+    {
+        Session session;
+        session.dialog.answers = {"/drawings/part.dxf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        const QStringList first = session.listLines();
+        session.state.XDirection = -1; // as the upload window's box would leave it
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        QCOMPARE(session.state.DrawingFileName, std::string("/drawings/part.dxf"));
+        QCOMPARE(session.listLines().size(), first.size());
+        QVERIFY(session.listLines().contains("MA -10,0"));
+    }
+
+    void theListFollowsTheWindowsWidth()
+    {
+        Session session;
+        session.window->resize(700, 500);
+        QTRY_VERIFY(session.window->width() == 700);
+        auto* list = session.window->findChild<QListView*>("List1");
+        const double perTwip = session.window->logicalDpiX() / 1440.0;
+        const int outerTwips = static_cast<int>(session.window->frameGeometry().width() / perTwip);
+        QVERIFY(std::abs(list->width() - (outerTwips - 276) * perTwip) <= 1.0);
+    }
+
+    void thePreviewOpensBesideAUsableMainWindow()
+    {
+        Session session;
+        session.dialog.answers = {"/drawings/part.dxf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
+        QVERIFY(session.window->preview() != nullptr);
+        QVERIFY(session.window->preview()->isVisible());
+        QVERIFY(session.window->isEnabled());
+        session.window->preview()->close(); // by its close box
+        QTRY_VERIFY(session.window->preview() == nullptr);
+        QVERIFY(session.window->isEnabled());
+        QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
+        QVERIFY(session.window->preview() != nullptr);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
