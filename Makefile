@@ -17,9 +17,15 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Until the windows come, the sample drawing goes the whole road on the command line.
+# The main window in examples/; where there is no display, the sample drawing goes the whole road on
+# the command line instead.
 run: build
-	cd examples && ../$(BUILD)/src/app/dxfcut convert bracket.dxf
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	    cd examples && ../$(BUILD)/src/app/dxfcut; \
+	else \
+	    echo "No display here: converting the sample drawing on the command line instead."; \
+	    cd examples && ../$(BUILD)/src/app/dxfcut convert bracket.dxf; \
+	fi
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

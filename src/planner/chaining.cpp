@@ -13,7 +13,8 @@ namespace {
 enum class Pass { Forward, Backward };
 enum class Join { None, ByFirst, BySecond };
 
-// Exactly on the doubles read back from the record texts: no epsilon, so 0.01 apart never touches.
+// On the doubles read back from the record texts, with no epsilon: 0 and 0.01 do not touch, while
+// 1000 and 1000.01 do, their difference as doubles being just below 0.01.
 bool touches(Point a, Point b)
 {
     return std::fabs(a.x - b.x) < kTouchTolerance && std::fabs(a.y - b.y) < kTouchTolerance;

@@ -20,7 +20,7 @@ using Chain = std::vector<ChainLink>;
 // current one's ends in the same order (itself or a copy) is passed over. Chains come in the order
 // built, each in cutting order; every record of the pool is in exactly one chain.
 // Records are LINE and ARC record texts (anything not starting with "ARC" is read as a line); an empty
-// text joins nothing but still seeds a chain of its own.
+// text is never joined but still seeds a chain. Coordinates are finite, as the reader writes them.
 std::vector<Chain> chainSegments(const std::vector<std::string>& pool);
 
 } // namespace dxfcut

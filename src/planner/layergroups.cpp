@@ -1,7 +1,6 @@
 // Entity records grouped by layer: the whole layer number is the key, the groups in ascending order.
 #include "layergroups.h"
 
-#include <algorithm>
 #include <charconv>
 #include <map>
 
