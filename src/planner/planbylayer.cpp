@@ -7,7 +7,6 @@
 #include "planpass.h"
 #include "textfiles.h"
 
-
 namespace dxfcut {
 namespace {
 
