@@ -63,18 +63,23 @@ struct Read {
         for (const WorkingList* list : {&state.List2, &state.List3, &state.List4, &state.List5, &state.List7, &state.List8})
             EXPECT_EQ(list->count(), 0) << list->name();
     }
+    // The plan of a drawing with nothing in it: all that an empty read, a failed read or an overflow leaves.
+    void expectEmptyPlan()
+    {
+        EXPECT_EQ(state.List1.lines(), (Lines{"CALL $UP"}));
+        EXPECT_EQ(state.List6.lines(), (Lines{"UP"}));
+        EXPECT_EQ(state.List9.lines(), (Lines{kLabel}));
+        expectWorkingListsEmpty();
+        EXPECT_EQ(file("LIST1.txt"), "CALL $UP\r\n");
+        EXPECT_EQ(file("LIST6.txt"), "UP\r\n");
+    }
 };
 
 TEST(PlanByLayer, ADrawingWithoutEntitiesIsPlannedOnceAsAnEmptyGroup)
 {
     Read read(drawing(""));
     const PlanSummary summary = read.run();
-    EXPECT_EQ(read.state.List1.lines(), (Lines{"CALL $UP"}));
-    EXPECT_EQ(read.state.List6.lines(), (Lines{"UP"}));
-    EXPECT_EQ(read.state.List9.lines(), (Lines{kLabel}));
-    read.expectWorkingListsEmpty();
-    EXPECT_EQ(read.file("LIST1.txt"), "CALL $UP\r\n");
-    EXPECT_EQ(read.file("LIST6.txt"), "UP\r\n");
+    read.expectEmptyPlan();
     EXPECT_EQ(summary.chains, 0);
     EXPECT_FALSE(summary.planFull);
     EXPECT_TRUE(read.messages.shown.empty());
@@ -183,11 +188,7 @@ TEST(PlanByLayer, AFailedReadPlansNothingOfTheDrawing)
         const PlanSummary summary = read.run();
         EXPECT_TRUE(summary.read.failed);
         EXPECT_FALSE(summary.planFull);
-        EXPECT_EQ(read.state.List1.lines(), (Lines{"CALL $UP"}));
-        EXPECT_EQ(read.state.List6.lines(), (Lines{"UP"}));
-        read.expectWorkingListsEmpty();
-        EXPECT_EQ(read.file("LIST1.txt"), "CALL $UP\r\n");
-        EXPECT_EQ(read.file("LIST6.txt"), "UP\r\n");
+        read.expectEmptyPlan();
         EXPECT_FALSE(read.has("TRY1.txt"));
         ASSERT_EQ(read.messages.shown.size(), 1u); // the reader's own, and nothing from the planner
         EXPECT_EQ(read.messages.shown[0].text, "失敗");
@@ -209,12 +210,7 @@ TEST(PlanByLayer, APlanPastTheListLimitIsReportedAndTheEmptyPlanStands)
     EXPECT_EQ(read.messages.shown[0].text, listFullMessage("List1"));
     EXPECT_EQ(read.messages.shown[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(read.messages.shown[0].title, kMessageTitle);
-    EXPECT_EQ(read.state.List1.lines(), (Lines{"CALL $UP"}));
-    EXPECT_EQ(read.state.List6.lines(), (Lines{"UP"}));
-    EXPECT_EQ(read.state.List9.lines(), (Lines{kLabel}));
-    read.expectWorkingListsEmpty();
-    EXPECT_EQ(read.file("LIST1.txt"), "CALL $UP\r\n");
-    EXPECT_EQ(read.file("LIST6.txt"), "UP\r\n");
+    read.expectEmptyPlan();
     EXPECT_TRUE(read.has("TRY1.txt")); // the read itself stands
 }
 
