@@ -62,6 +62,19 @@ bool LocalFileSystem::makeFolder(const std::string& path)
     return std::filesystem::is_directory(path, error);
 }
 
+bool LocalFileSystem::rename(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+bool LocalFileSystem::remove(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::remove(path, error);
+}
+
 std::string pathInFolder(const std::string& folder, std::string_view fileName)
 {
     if (folder.empty())

@@ -27,6 +27,10 @@ public:
     virtual bool isRegularFile(const std::string& path) = 0;
     // Creates the folder and its parents when missing; false when that fails.
     virtual bool makeFolder(const std::string& path) = 0;
+    // Puts `from` in the place of `to` in one step, replacing it; false when that fails.
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // Removes a file; false when it was not there or could not be removed.
+    virtual bool remove(const std::string& path) = 0;
 };
 
 // The machine's own file system.
@@ -36,6 +40,8 @@ public:
     std::unique_ptr<std::istream> openRead(const std::string& path) override;
     bool isRegularFile(const std::string& path) override;
     bool makeFolder(const std::string& path) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& path) override;
 };
 
 // Joins a folder and a file name with the platform's separator; an empty folder means the current one.

@@ -44,6 +44,19 @@ public:
         return true;
     }
 
+    // A rename counts as one call, like an open.
+    bool rename(const std::string& from, const std::string& to) override
+    {
+        auto found = files.find(from);
+        if (nextCallFails() || found == files.end() || unwritable.count(to))
+            return false;
+        files[to] = found->second;
+        files.erase(from);
+        return true;
+    }
+
+    bool remove(const std::string& path) override { return files.erase(path) > 0; }
+
     bool nextCallFails() { return ++calls == failAtCall; }
 
 private:
