@@ -115,6 +115,8 @@ public:
     }
     bool isRegularFile(const std::string&) override { return true; }
     bool makeFolder(const std::string&) override { return true; }
+    bool rename(const std::string&, const std::string&) override { return true; }
+    bool remove(const std::string&) override { return true; }
 
 private:
     struct Discard : OutputFile {
