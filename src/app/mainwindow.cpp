@@ -121,16 +121,26 @@ void MainWindow::showList1()
     m_listModel->setStringList(lines);
 }
 
+void MainWindow::setInputEnabled(bool enabled)
+{
+    centralWidget()->setEnabled(enabled);
+}
+
+bool MainWindow::inputEnabled() const
+{
+    return centralWidget()->isEnabled();
+}
+
 void MainWindow::Command4_Click()
 {
-    setEnabled(false);
+    setInputEnabled(false);
     if (!m_preview) {
         m_preview = new PreviewWindow(m_state.List6, m_previewView, m_messages, this);
-        connect(m_preview, &PreviewWindow::endRequested, this, [this] { setEnabled(true); });
+        connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();
     m_preview->raise();
-    setEnabled(true);
+    setInputEnabled(true);
 }
 
 void MainWindow::Command3_Click()
@@ -140,6 +150,11 @@ void MainWindow::Command3_Click()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A disabled main window takes no input, its close box included, while the upload window is open.
+    if (!inputEnabled()) {
+        event->ignore();
+        return;
+    }
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible())
             window->close();

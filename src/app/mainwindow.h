@@ -27,6 +27,9 @@ public:
     ~MainWindow() override;
 
     PreviewWindow* preview() const { return m_preview; }
+    // Disabling the main window keeps its other windows usable: only its own controls stop taking input.
+    void setInputEnabled(bool enabled);
+    bool inputEnabled() const;
 
 signals:
     // The upload button: the controller link opens its window from here.

@@ -126,10 +126,10 @@ private slots:
         QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
         QVERIFY(session.window->preview() != nullptr);
         QVERIFY(session.window->preview()->isVisible());
-        QVERIFY(session.window->isEnabled());
+        QVERIFY(session.window->inputEnabled());
         session.window->preview()->close(); // by its close box
         QTRY_VERIFY(session.window->preview() == nullptr);
-        QVERIFY(session.window->isEnabled());
+        QVERIFY(session.window->inputEnabled());
         QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
         QVERIFY(session.window->preview() != nullptr);
     }
