@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <limits>
 
 namespace dxfcut {
@@ -35,6 +37,25 @@ TEST(NumberText, WritesWhatPrintfWritesWithFifteenDigits)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(numberText(row.value), row.text);
+    }
+}
+
+TEST(NumberText, AgreesWithPrintfOnManyValues)
+{
+    // Values of every magnitude, with short and long digit strings, both signs.
+    std::mt19937_64 random(20261224);
+    std::uniform_int_distribution<int> exponent(-320, 308);
+    std::uniform_int_distribution<int> digits(1, 17);
+    std::uniform_real_distribution<double> unit(1, 10);
+    for (int i = 0; i < 200000; ++i) {
+        const double mantissa = unit(random);
+        const double rounded = std::stod(ROUND(mantissa, digits(random) - 1));
+        const double value = (i % 2 ? -1 : 1) * (i % 3 ? rounded : mantissa) * std::pow(10.0, exponent(random));
+        if (!std::isfinite(value) || value == 0)
+            continue;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.15G", value);
+        ASSERT_EQ(numberText(value), expected) << std::hexfloat << value;
     }
 }
 
