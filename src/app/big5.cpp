@@ -2,6 +2,9 @@
 #include "big5.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
 
 namespace dxfcut {
 
@@ -15,6 +18,15 @@ QString fromBig5(const std::string& bytes)
     if (!decoder.isValid())
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string toBig5(const QString& text)
+{
+    QStringEncoder encoder("Big5");
+    if (!encoder.isValid())
+        return text.toLatin1().toStdString();
+    const QByteArray bytes = encoder(text);
+    return bytes.toStdString();
 }
 
 } // namespace dxfcut

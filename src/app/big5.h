@@ -8,5 +8,7 @@
 namespace dxfcut {
 
 QString fromBig5(const std::string& bytes);
+// Characters that Big5 cannot hold become "?", as the controller's code page would have them.
+std::string toBig5(const QString& text);
 
 } // namespace dxfcut

@@ -3,11 +3,16 @@
 
 #include "convert.h"
 #include "filesystem.h"
+#include "qtserialline.h"
+#include "simulatedcontroller.h"
+#include "upload.h"
+#include "windowsleeper.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 
 #include <iostream>
+#include <optional>
 
 namespace dxfcut {
 namespace {
@@ -16,8 +21,14 @@ const char* const kOverview =
     "dxfcut turns DXF drawings into programs for a two-axis motion controller.\n"
     "\n"
     "Usage:\n"
+    "  dxfcut                 the main window (MAIN.txt must be in the current folder)\n"
     "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse]\n"
     "      Read and plan DRAWING and assemble the controller program, without serial traffic.\n"
+    "  dxfcut upload DRAWING --port PORT [--speed TEXT] [--templates DIR] [--out DIR] [--x-reverse]\n"
+    "                [--y-reverse] [--start]\n"
+    "      The whole upload without windows: the same bytes and pauses as the upload window.\n"
+    "  dxfcut simulate [--log FILE] [--silent]\n"
+    "      A simulated controller on a pseudo-terminal, to try the upload without a machine.\n"
     "  dxfcut --help | dxfcut VERB --help\n";
 
 std::string localPath(const QString& path)
@@ -31,6 +42,91 @@ int usageError(const QString& message, const QString& help)
     return kExitUsage;
 }
 
+// The options `convert` and `upload` share.
+struct JobOptions {
+    QCommandLineOption help{{"h", "help"}, "Show this help."};
+    QCommandLineOption out{"out", "Write TRY1, LIST1, LIST6, CSR and LIST4 into DIR (default: the current folder).", "DIR"};
+    QCommandLineOption templates{"templates", "Read MAIN.txt and MAIN1.txt from DIR (default: the current folder).", "DIR"};
+    QCommandLineOption xReverse{"x-reverse", "Reverse the X axis, as the box X軸反向 does."};
+    QCommandLineOption yReverse{"y-reverse", "Reverse the Y axis, as the box Y軸反向 does."};
+
+    void addTo(QCommandLineParser& parser) const { parser.addOptions({help, out, templates, xReverse, yReverse}); }
+};
+
+// Parses a verb's arguments; an exit code when the parse ends the run (help, or wrong arguments).
+std::optional<int> parseVerb(QCommandLineParser& parser, const QStringList& arguments, const QCommandLineOption& help,
+                             const char* verb)
+{
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText(), parser.helpText());
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().toStdString();
+        return kExitSuccess;
+    }
+    const qsizetype drawings = parser.positionalArguments().size() - 1;
+    if (drawings != 1)
+        return usageError(QString("%1 takes one DRAWING").arg(verb), parser.helpText());
+    return std::nullopt;
+}
+
+int runUploadVerb(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Reads and plans DRAWING, assembles the controller program and sends it over the serial line with\n"
+        "the upload window's bytes and pauses. Messages go to stderr and are taken as confirmed. Where --port,\n"
+        "--speed or the axis flags are not given, DATACAD.TXT in the current folder gives them.");
+    parser.addPositionalArgument("DRAWING", "The DXF drawing to read.", "upload DRAWING");
+    const JobOptions job;
+    job.addTo(parser);
+    const QCommandLineOption port("port", "The port: a number (1 is /dev/ttyS0) or a device path.", "PORT");
+    const QCommandLineOption speed("speed", "The low speed sent as #VL, exactly as given.", "TEXT");
+    const QCommandLineOption start("start", "Answer Yes to 現在執行程式?: start the program after the download.");
+    parser.addOptions({port, speed, start});
+    if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))
+        return *exit;
+
+    UploadOptions options;
+    options.drawing = localPath(parser.positionalArguments().at(1));
+    if (parser.isSet(port))
+        options.port = parser.value(port).toStdString();
+    if (parser.isSet(speed))
+        options.speed = parser.value(speed).toStdString();
+    options.outputFolder = localPath(parser.value(job.out));
+    options.templateFolder = localPath(parser.value(job.templates));
+    options.xReverse = parser.isSet(job.xReverse);
+    options.yReverse = parser.isSet(job.yReverse);
+    options.start = parser.isSet(start);
+    LocalFileSystem files;
+    QtSerialLine line;
+    ThreadSleeper sleeper;
+    return runUpload(options, files, line, sleeper, std::cout, std::cerr);
+}
+
+int runSimulateVerb(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "A simulated controller on a pseudo-terminal: prints its device path, answers ?VM, records what it\n"
+        "receives and prints it whenever the line goes idle. Give the path as the upload's port. Ends on Ctrl-C.");
+    const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption log("log", "Also write every byte received, with its time, to FILE.", "FILE");
+    const QCommandLineOption silent("silent", "Never answer ?VM, as a controller that is switched off.");
+    parser.addOptions({help, log, silent});
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText(), parser.helpText());
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().toStdString();
+        return kExitSuccess;
+    }
+    if (parser.positionalArguments().size() != 1)
+        return usageError("simulate takes no DRAWING", parser.helpText());
+    SimulatorOptions options;
+    options.logFile = localPath(parser.value(log));
+    options.silent = parser.isSet(silent);
+    return runSimulatedController(options, std::cout, std::cerr);
+}
+
 int runConvertVerb(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -38,30 +134,17 @@ int runConvertVerb(const QStringList& arguments)
         "Reads and plans DRAWING as the read button does, then assembles the controller program as the\n"
         "upload does, without serial traffic. Writes TRY1.txt, LIST1.txt, LIST6.txt, CSR.txt and LIST4.txt.");
     parser.addPositionalArgument("DRAWING", "The DXF drawing to read.", "convert DRAWING");
-    const QCommandLineOption help({"h", "help"}, "Show this help.");
-    const QCommandLineOption out("out", "Write the five files into DIR (default: the current folder).", "DIR");
-    const QCommandLineOption templates("templates", "Read MAIN.txt and MAIN1.txt from DIR (default: the current folder).", "DIR");
-    const QCommandLineOption xReverse("x-reverse", "Reverse the X axis, as the box X軸反向 does.");
-    const QCommandLineOption yReverse("y-reverse", "Reverse the Y axis, as the box Y軸反向 does.");
-    parser.addOptions({help, out, templates, xReverse, yReverse});
-
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText(), parser.helpText());
-    if (parser.isSet(help)) {
-        std::cout << parser.helpText().toStdString();
-        return kExitSuccess;
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2)
-        return usageError(positional.size() < 2 ? "convert needs one DRAWING" : "convert takes one DRAWING",
-                          parser.helpText());
+    const JobOptions job;
+    job.addTo(parser);
+    if (const auto exit = parseVerb(parser, arguments, job.help, "convert"))
+        return *exit;
 
     ConvertOptions options;
-    options.drawing = localPath(positional.at(1));
-    options.outputFolder = localPath(parser.value(out));
-    options.templateFolder = localPath(parser.value(templates));
-    options.xReverse = parser.isSet(xReverse);
-    options.yReverse = parser.isSet(yReverse);
+    options.drawing = localPath(parser.positionalArguments().at(1));
+    options.outputFolder = localPath(parser.value(job.out));
+    options.templateFolder = localPath(parser.value(job.templates));
+    options.xReverse = parser.isSet(job.xReverse);
+    options.yReverse = parser.isSet(job.yReverse);
     LocalFileSystem files;
     return runConvert(options, files, std::cout, std::cerr);
 }
@@ -73,6 +156,10 @@ int runCommandLine(const QStringList& arguments)
     const QString verb = arguments.size() > 1 ? arguments.at(1) : QString();
     if (verb == "convert")
         return runConvertVerb(arguments);
+    if (verb == "upload")
+        return runUploadVerb(arguments);
+    if (verb == "simulate")
+        return runSimulateVerb(arguments);
     if (verb == "--help" || verb == "-h" || verb == "help") {
         std::cout << kOverview;
         return kExitSuccess;

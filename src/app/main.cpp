@@ -5,6 +5,8 @@
 #include "mainwindowlogic.h"
 #include "qtfiledialog.h"
 #include "qtmessagebox.h"
+#include "qtserialline.h"
+#include "windowsleeper.h"
 #include "sharedstate.h"
 
 #include <QApplication>
@@ -36,7 +38,11 @@ int runWindows(int argc, char* argv[])
     dxfcut::QtFileDialog dialog;
     if (!dxfcut::startUp(state, files, messages, QFile::encodeName(QDir::currentPath()).toStdString()))
         return 1;
-    dxfcut::Form1 window(state, files, messages, dialog, QFile::encodeName(QDir::homePath()).toStdString());
+    dxfcut::QtSerialLine line;
+    dxfcut::WindowSleeper sleeper;
+    const std::string workingFolder = QFile::encodeName(QDir::currentPath()).toStdString();
+    dxfcut::Form1 window(state, files, messages, dialog, line, sleeper, QFile::encodeName(QDir::homePath()).toStdString(),
+                         workingFolder);
     messages.setParent(&window);
     dialog.setParent(&window);
     window.show();

@@ -21,8 +21,9 @@
 namespace dxfcut {
 
 MainWindow::MainWindow(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog,
-                       std::string dialogFolder)
-    : m_state(state), m_files(files), m_messages(messages), m_dialog(dialog), m_dialogFolder(std::move(dialogFolder))
+                       SerialLine& line, Sleeper& sleeper, std::string dialogFolder, std::string settingsFolder)
+    : m_state(state), m_files(files), m_messages(messages), m_dialog(dialog), m_line(line), m_sleeper(sleeper),
+      m_dialogFolder(std::move(dialogFolder)), m_settingsFolder(std::move(settingsFolder))
 {
     setObjectName("Form1");
     setWindowTitle("dxfcut");
@@ -74,7 +75,7 @@ void MainWindow::placeControls()
     resize(twipsToPixels(11910, this), twipsToPixels(8625, this));
 
     connect(m_read, &QPushButton::clicked, this, &MainWindow::Command2_Click);
-    connect(m_upload, &QPushButton::clicked, this, &MainWindow::uploadRequested);
+    connect(m_upload, &QPushButton::clicked, this, &MainWindow::Command1_Click);
     connect(m_previewButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
     connect(m_end, &QPushButton::clicked, this, &MainWindow::Command3_Click);
 }
@@ -129,6 +130,19 @@ void MainWindow::setInputEnabled(bool enabled)
 bool MainWindow::inputEnabled() const
 {
     return centralWidget()->isEnabled();
+}
+
+void MainWindow::Command1_Click()
+{
+    setInputEnabled(false);
+    const UploadContext context{m_state, m_files, m_messages, m_line, m_sleeper, m_settingsFolder,
+                                {m_state.StartFolder, m_state.StartFolder}};
+    m_uploadWindow = new UploadWindow(context, this);
+    connect(m_uploadWindow, &UploadWindow::closed, this, [this] {
+        setInputEnabled(true);
+        showList1(); // the upload re-emitted the program with the axis factors it used
+    });
+    m_uploadWindow->show();
 }
 
 void MainWindow::Command4_Click()

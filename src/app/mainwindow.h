@@ -6,6 +6,8 @@
 #include "messagebox.h"
 #include "sharedstate.h"
 #include "previewwindow.h"
+#include "serialline.h"
+#include "uploadwindow.h"
 #include "viewmapping.h"
 
 #include <QMainWindow>
@@ -22,18 +24,16 @@ namespace dxfcut {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog,
-               std::string dialogFolder);
+    // `settingsFolder` holds DATACAD.TXT (the current folder); `dialogFolder` is where the file choice opens.
+    MainWindow(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog, SerialLine& line,
+               Sleeper& sleeper, std::string dialogFolder, std::string settingsFolder);
     ~MainWindow() override;
 
     PreviewWindow* preview() const { return m_preview; }
+    UploadWindow* upload() const { return m_uploadWindow; }
     // Disabling the main window keeps its other windows usable: only its own controls stop taking input.
     void setInputEnabled(bool enabled);
     bool inputEnabled() const;
-
-signals:
-    // The upload button: the controller link opens its window from here.
-    void uploadRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -42,6 +42,7 @@ protected:
 private:
     void placeControls();
     void Command2_Click(); // 讀取CAD檔
+    void Command1_Click(); // 上傳至控制器
     void Command4_Click(); // 預     覽
     void Command3_Click(); // 結束
     void setButtonsEnabled(bool enabled);
@@ -52,7 +53,10 @@ private:
     FileSystem& m_files;
     MessageBox& m_messages;
     FileDialog& m_dialog;
+    SerialLine& m_line;
+    Sleeper& m_sleeper;
     std::string m_dialogFolder;
+    std::string m_settingsFolder;
     ViewState m_previewView; // the preview's view outlives its window
 
     QPushButton* m_read;
@@ -66,6 +70,7 @@ private:
     QLabel* m_time;
     QTimer* m_clock;
     QPointer<PreviewWindow> m_preview;
+    QPointer<UploadWindow> m_uploadWindow;
 };
 
 using Form1 = MainWindow;

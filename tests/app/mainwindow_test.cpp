@@ -21,7 +21,21 @@ const char* const kDrawing = "0\nSECTION\n2\nENTITIES\n"
                              "0\nTEXT\n8\n1\n10\n5\n20\n5\n"
                              "0\nENDSEC\n0\nEOF\n";
 
+// A line with no controller on it: the main window's tests never upload.
+class NoLine : public SerialLine, public Sleeper {
+public:
+    void setPort(const std::string&) override {}
+    bool isOpen() const override { return false; }
+    bool open() override { return false; }
+    void close() override {}
+    bool write(std::string_view) override { return false; }
+    std::string readAll() override { return {}; }
+    std::string errorText() const override { return "no line"; }
+    void sleep(int) override {}
+};
+
 struct Session {
+    NoLine line;
     SharedState state;
     testing::FakeFileSystem files;
     testing::ScriptedMessageBox messages;
@@ -33,7 +47,7 @@ struct Session {
         state.StartFolder = "/work";
         files.files["/work/MAIN.txt"] = "";
         files.files["/drawings/part.dxf"] = kDrawing;
-        window = std::make_unique<Form1>(state, files, messages, dialog, "/home/operator");
+        window = std::make_unique<Form1>(state, files, messages, dialog, line, line, "/home/operator", "/work");
         window->show();
     }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }

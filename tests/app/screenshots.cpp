@@ -5,6 +5,8 @@
 
 #include "fakes/scriptedfiledialog.h"
 #include "qtmessagebox.h"
+#include "qtserialline.h"
+#include "windowsleeper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +33,9 @@ int main(int argc, char* argv[])
     if (!dxfcut::startUp(state, files, messages, examples))
         return 1;
 
-    dxfcut::Form1 window(state, files, messages, dialog, examples);
+    dxfcut::QtSerialLine line;
+    dxfcut::ThreadSleeper sleeper;
+    dxfcut::Form1 window(state, files, messages, dialog, line, sleeper, examples, examples);
     window.show();
     window.findChild<QPushButton*>("Command2")->click();
     window.findChild<QPushButton*>("Command4")->click();

@@ -1,0 +1,88 @@
+// `dxfcut upload`: the whole road from drawing to controller without windows.
+#include "upload.h"
+
+#include "convert.h"
+#include "numbertext.h"
+#include "planbylayer.h"
+#include "programupload.h"
+#include "settingsfile.h"
+#include "sharedstate.h"
+#include "streammessagebox.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace dxfcut {
+namespace {
+
+// Progress on the terminal: lines sent of all and the time still needed, at most every tenth of the lines.
+class StreamProgress : public TransferProgress {
+public:
+    explicit StreamProgress(std::ostream& stream) : m_stream(stream) {}
+
+    void started(int lineCount) override
+    {
+        m_count = lineCount;
+        m_stream << "sending " << lineCount << " program lines\n";
+    }
+
+    void lineSent(int index) override
+    {
+        const int sent = index + 1;
+        if (sent != m_count && sent % std::max(1, m_count / 10) != 0)
+            return;
+        const int secondsLeft = (m_count - sent) * 50 / 1000; // 50 ms after every line
+        m_stream << "  " << sent << " of " << m_count << " lines sent, about " << secondsLeft << " s to go\n";
+    }
+
+private:
+    std::ostream& m_stream;
+    int m_count = 0;
+};
+
+// An axis reverses when its flag is given; without it, DATACAD.TXT says so as the upload window reads it.
+std::int16_t axisFactor(bool reversedByFlag, const std::string& settingsEntry)
+{
+    if (reversedByFlag)
+        return -1;
+    return textToNumber(settingsEntry) != 1 ? -1 : 1;
+}
+
+} // namespace
+
+int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line, Sleeper& sleeper,
+              std::ostream& out, std::ostream& err)
+{
+    if (!options.outputFolder.empty() && !files.makeFolder(options.outputFolder)) {
+        err << "dxfcut: cannot create the output folder " << options.outputFolder << '\n';
+        return kExitFailure;
+    }
+    const SetupValues settings = LoadSettings(files, "");
+    SharedState state;
+    std::error_code error;
+    state.StartFolder = std::filesystem::current_path(error).string();
+    state.XDirection = axisFactor(options.xReverse, settings[1]);
+    state.YDirection = axisFactor(options.yReverse, settings[2]);
+    state.XScale = 100;
+    state.YScale = 100;
+    state.DrawingFileName = options.drawing;
+
+    StreamMessageBox messages(err, options.start ? MessageResponse::Yes : MessageResponse::No);
+    const PlanSummary plan = PlanByLayer(state, files, messages, options.outputFolder);
+    if (plan.read.failed || plan.planFull) {
+        if (plan.read.failed)
+            err << "dxfcut: " << options.drawing << ": " << plan.read.failure << '\n';
+        return kExitFailure;
+    }
+
+    StreamProgress progress(err);
+    const UploadRequest request{options.port.value_or(settings[0]), options.speed.value_or(settings[4])};
+    const UploadResult result = uploadProgram(state, files, {options.templateFolder, options.outputFolder}, request,
+                                              {line, sleeper, messages, progress});
+    if (result.outcome != UploadOutcome::Completed)
+        return kExitFailure;
+    out << "uploaded " << options.drawing << " to " << result.device << (result.programStarted ? ", started\n" : "\n");
+    return kExitSuccess;
+}
+
+} // namespace dxfcut

@@ -1,0 +1,91 @@
+// The upload button's whole road: assemble the program, stop the controller, set the speed, download.
+#include "programupload.h"
+
+#include "controllerlink.h"
+
+namespace dxfcut {
+namespace {
+
+// Closes the port and empties List4 on every way out, so the next upload finds the port closed and no
+// stale program is left to send.
+class UploadEnd {
+public:
+    UploadEnd(SerialLine& line, WorkingList& program) : m_line(line), m_program(program) {}
+    ~UploadEnd()
+    {
+        m_line.close();
+        m_program.clear();
+    }
+    UploadEnd(const UploadEnd&) = delete;
+    UploadEnd& operator=(const UploadEnd&) = delete;
+
+private:
+    SerialLine& m_line;
+    WorkingList& m_program;
+};
+
+std::string badPortMessage(const std::string& portText)
+{
+    return "序列埠欄位「" + portText + "」無法使用:\n請輸入 1 到 " + std::to_string(kHighestPortNumber) +
+           " 的埠號,或以 / 開頭的裝置路徑。";
+}
+
+std::string transferFailureMessage(const std::string& device, const std::string& stage, const std::string& detail)
+{
+    return "序列埠 " + device + " 傳送失敗(" + stage + ")" + (detail.empty() ? "" : ":\n" + detail) +
+           "\n傳輸已停止,序列埠已關閉。";
+}
+
+void runExchange(ControllerLink& link, const WorkingList& program, const UploadRequest& request,
+                 TransferProgress& progress, UploadResult& result)
+{
+    switch (link.StopRunningProgram(result.device)) {
+    case StopOutcome::PortNotOpened:
+        result.outcome = UploadOutcome::PortNotOpened;
+        return;
+    case StopOutcome::NoAnswer:
+        result.outcome = UploadOutcome::ProbeFailed;
+        return;
+    case StopOutcome::Stopped:
+        break;
+    }
+    link.sendSpeed(request.lowSpeed);
+    link.download(program, progress);
+    result.programSent = true;
+    result.programStarted = link.offerStart();
+    result.outcome = UploadOutcome::Completed;
+}
+
+} // namespace
+
+UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramFolders& folders,
+                           const UploadRequest& request, const LinkPorts& ports)
+{
+    UploadResult result;
+    result.assembly = assembleProgram(state, files, ports.messages, folders);
+    if (result.assembly.outcome != AssemblyOutcome::Assembled) {
+        result.outcome = UploadOutcome::AssemblyFailed;
+        return result;
+    }
+    const UploadEnd end(ports.line, state.List4);
+    const auto device = portDevice(request.portText, request.naming);
+    if (!device) {
+        ports.messages.show(badPortMessage(request.portText), MessageButtons::Ok, kMessageTitle);
+        result.outcome = UploadOutcome::BadPortText;
+        return result;
+    }
+    result.device = *device;
+    ControllerLink link(ports.line, ports.sleeper, ports.messages);
+    try {
+        runExchange(link, state.List4, request, ports.progress, result);
+    } catch (const LinkWriteError& error) {
+        // Closed before the message, so the device is free while the operator reads it.
+        ports.line.close();
+        ports.messages.show(transferFailureMessage(result.device, link.stage(), error.what()),
+                            MessageButtons::Ok, kMessageTitle);
+        result.outcome = result.programSent ? UploadOutcome::StartFailed : UploadOutcome::TransferFailed;
+    }
+    return result;
+}
+
+} // namespace dxfcut

@@ -1,0 +1,55 @@
+// The upload button's whole road: assemble the program, stop the controller, set the speed, download.
+#pragma once
+
+#include "filesystem.h"
+#include "messagebox.h"
+#include "portfield.h"
+#include "programassembly.h"
+#include "serialline.h"
+#include "sharedstate.h"
+
+#include <string>
+
+namespace dxfcut {
+
+enum class UploadOutcome {
+    Completed,      // the whole program went out ("傳輸完畢!"), and "G" when the operator asked for it
+    AssemblyFailed, // nothing was sent: the program could not be assembled (assembly.outcome says why)
+    BadPortText,    // the port field names no device
+    PortNotOpened,  // the device could not be opened
+    ProbeFailed,    // nothing answered "?VM"; nothing more was sent
+    TransferFailed, // a write failed or the line was lost before the program was whole
+    StartFailed     // the program went out whole, but "G" did not
+};
+
+// What the upload takes from the window's fields (or the command line's options).
+struct UploadRequest {
+    std::string portText; // Text3: a port number or a device path
+    std::string lowSpeed; // Text2(0), sent after "#VL=" exactly as it stands (bytes, Big5)
+    PortNaming naming = kNativePortNaming;
+};
+
+// The platform the upload talks through.
+struct LinkPorts {
+    SerialLine& line;
+    Sleeper& sleeper;
+    MessageBox& messages;
+    TransferProgress& progress;
+};
+
+struct UploadResult {
+    UploadOutcome outcome = UploadOutcome::Completed;
+    AssemblyResult assembly;
+    std::string device;          // the device used; empty when the port field named none
+    bool programSent = false;    // every program line and the closing CR went out
+    bool programStarted = false; // "G" went out
+};
+
+// The click on "上傳". The program is assembled first (LIT, CSR.txt, List4, LIST4.txt), and nothing is sent
+// unless that worked. Then the controller is probed and stopped, the speed is set and the program is
+// downloaded with its pauses. A failure is shown to the operator, naming the file or the port, and ends the
+// upload there. However the upload ends, even by an exception, the port is closed and List4 is empty.
+UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramFolders& folders,
+                           const UploadRequest& request, const LinkPorts& ports);
+
+} // namespace dxfcut

@@ -1,0 +1,160 @@
+// The serial line to the controller on Qt SerialPort, usable with no event loop running.
+#include "qtserialline.h"
+
+#include <algorithm>
+
+#if defined(Q_OS_UNIX)
+#include <poll.h>
+#endif
+
+namespace dxfcut {
+namespace {
+
+// Sized as the controller's own receive buffer: whatever it sends beyond that while nobody reads is
+// left in the kernel, not collected here.
+constexpr qint64 kReadBufferBytes = 1024;
+// Longest single wait for the line to take bytes.
+constexpr std::chrono::milliseconds kWriteWait(100);
+
+QString localName(const std::string& device)
+{
+    return QString::fromLocal8Bit(device.data(), qsizetype(device.size()));
+}
+
+} // namespace
+
+QtSerialLine::QtSerialLine(std::chrono::milliseconds stallLimit)
+    : m_stallLimit(stallLimit)
+{
+}
+
+QtSerialLine::~QtSerialLine()
+{
+    close();
+}
+
+void QtSerialLine::setPort(const std::string& device)
+{
+    m_device = device;
+}
+
+bool QtSerialLine::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+bool QtSerialLine::open()
+{
+    if (m_port.isOpen())
+        return true;
+    m_error.clear();
+    m_port.setPortName(localName(m_device));
+    m_port.setBaudRate(QSerialPort::Baud9600);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(QIODevice::ReadWrite))
+        return fail("無法開啟連接埠", m_port.errorString());
+    m_port.setReadBufferSize(kReadBufferBytes);
+    if (!setModemLines()) {
+        m_port.close();
+        return false;
+    }
+    return true;
+}
+
+// A pseudo-terminal (the simulated controller, some USB adapters) has no modem lines and refuses both
+// settings; the line works all the same, so only a real failure stops the open.
+bool QtSerialLine::setModemLines()
+{
+    if (!m_port.setDataTerminalReady(true) && m_port.error() != QSerialPort::UnsupportedOperationError)
+        return fail("無法設定連接埠", m_port.errorString());
+    m_port.clearError();
+    if (!m_port.setRequestToSend(false) && m_port.error() != QSerialPort::UnsupportedOperationError)
+        return fail("無法設定連接埠", m_port.errorString());
+    m_port.clearError();
+    return true;
+}
+
+void QtSerialLine::close()
+{
+    if (!m_port.isOpen())
+        return;
+    // Qt drops what is still queued when it closes: the lone CR and "G" at the end would be lost.
+    drain();
+    m_port.close();
+    m_port.clearError();
+}
+
+bool QtSerialLine::write(std::string_view bytes)
+{
+    if (!m_port.isOpen()) {
+        m_error = "連接埠 " + m_device + " 未開啟";
+        return false;
+    }
+    if (bytes.empty())
+        return true; // waiting for an empty write to leave would stall for the whole wait
+    if (m_port.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        return fail("無法寫入連接埠", m_port.errorString());
+    return drain();
+}
+
+// Pushes the queue out now. A lost line shows only here, as a failed flush or a ResourceError, while
+// isOpen() stays true. A controller that never reads fills the line: Qt's flush then fails as if the line
+// were lost, so it is only tried when the line can take bytes, and the line counts as lost once it has
+// taken none for the stall limit.
+bool QtSerialLine::drain()
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastProgress = Clock::now();
+    while (m_port.bytesToWrite() > 0) {
+        const auto stalled = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastProgress);
+        if (stalled >= m_stallLimit)
+            return fail("連線中斷", QString("%1 ms 內未送出任何位元組").arg(m_stallLimit.count()));
+        if (!waitUntilWritable(std::min(m_stallLimit - stalled, kWriteWait)))
+            continue;
+        const qint64 queued = m_port.bytesToWrite();
+        if (!m_port.flush() || m_port.error() == QSerialPort::ResourceError)
+            return fail("連線中斷", m_port.errorString());
+        if (m_port.bytesToWrite() < queued)
+            lastProgress = Clock::now();
+    }
+    return true;
+}
+
+// True when the line can take a byte, or has failed so that a flush will tell how.
+bool QtSerialLine::waitUntilWritable(std::chrono::milliseconds limit)
+{
+#if defined(Q_OS_UNIX)
+    pollfd line{int(m_port.handle()), POLLOUT, 0};
+    return ::poll(&line, 1, int(limit.count())) > 0;
+#else
+    static_cast<void>(limit);
+    return true;
+#endif
+}
+
+std::string QtSerialLine::readAll()
+{
+    if (!m_port.isOpen())
+        return {};
+    // With no event loop, what arrived during a sleep reaches Qt's buffer only through this call.
+    if (!m_port.waitForReadyRead(0))
+        m_port.clearError(); // "no data yet" is reported as a time-out, which is no fault of the line
+    const QByteArray received = m_port.readAll();
+    return std::string(received.constData(), std::size_t(received.size()));
+}
+
+std::string QtSerialLine::errorText() const
+{
+    return m_error;
+}
+
+bool QtSerialLine::fail(const char* what, const QString& reason)
+{
+    m_error = std::string(what) + " " + m_device + ": " + reason.toStdString();
+    return false;
+}
+
+} // namespace dxfcut

@@ -1,0 +1,364 @@
+// The upload's whole road on the wire: bytes, pauses, progress, messages, and every way it can stop.
+#include "programupload.h"
+
+#include "controllerlink.h"
+#include "fakes/fakefilesystem.h"
+#include "fakes/fakeserialline.h"
+#include "fakes/scriptedmessagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace dxfcut {
+namespace {
+
+using testing::TimedWrite;
+
+const std::string kEscape = "\x1B";
+const std::string kPrepare = " 準備連線終止運作中程式";
+
+// The program the assembly tests work out for a cut from (0,0) to (1,2) between the head A1 A2 and the
+// tail Z: the head, the cutting program, a jump, the drill block at the cut's start, a jump, the tail.
+const std::vector<std::string> kProgram = {
+    "A1", "A2",
+    "CALL $UP;", "XMA 0;", "YMA 0;", "DN;", "CALL $DOWN;", "MA 1,2;", "DN;", "CALL $UP;",
+    "JP $END;",
+    "\x24\xC6\x70\x3A;", "CALL $WAIT;", "XMA 0;", "YMA 0;", "DN;",
+    "JP $END;",
+    "Z"};
+
+struct Upload {
+    testing::FakeFileSystem files;
+    testing::ScriptedMessageBox messages;
+    SharedState state;
+    testing::FakeClock clock;
+    testing::FakeSleeper sleeper{clock};
+    testing::FakeSerialLine line{clock};
+    testing::RecordingProgress progress{clock};
+    UploadRequest request{"1", "5", PortNaming::Posix};
+
+    Upload()
+    {
+        for (const char* record : {"UP", "LINE 0,0,100,200", "UP"})
+            state.List6.append(record);
+        files.files["tpl/MAIN.txt"] = "A1\r\nA2\r\n";
+        files.files["tpl/MAIN1.txt"] = "Z\r\n";
+    }
+    UploadResult run(MessageBox& shown)
+    {
+        return uploadProgram(state, files, {"tpl", "out"}, request, {line, sleeper, shown, progress});
+    }
+    UploadResult run() { return run(messages); }
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> result;
+        for (const auto& message : messages.shown)
+            result.push_back(message.text);
+        return result;
+    }
+};
+
+// The exchange as the controller sees it: the probe, four escapes 200 ms apart, "EC 0" and the speed lines at
+// once, ESC ESC, "DL", each program line 50 ms after the one before, a lone CR, and "G" when asked.
+std::vector<TimedWrite> expectedExchange(const std::string& lowSpeed, bool start)
+{
+    std::vector<TimedWrite> writes = {{0, "?VM\r"}, {200, kEscape}, {400, kEscape}, {600, kEscape}, {800, kEscape}};
+    long time = 800;
+    for (const std::string& text : {std::string("EC 0"), std::string("CLR VAR"), std::string("SR #VL"),
+                                    "#VL=" + lowSpeed, std::string("DATA 1,#VL")}) {
+        writes.push_back({time, text});
+        writes.push_back({time, "\r"});
+    }
+    writes.insert(writes.end(), {{time, kEscape}, {time, kEscape}, {time, "DL"}, {time, "\r"}});
+    for (const std::string& text : kProgram) {
+        writes.push_back({time, text});
+        writes.push_back({time, "\r"});
+        time += 50;
+    }
+    writes.push_back({time, "\r"});
+    if (start)
+        writes.insert(writes.end(), {{time, "G"}, {time, "\r"}});
+    return writes;
+}
+
+TEST(ProgramUpload, TheWholeExchangeByteForByteWithItsTimes)
+{
+    const struct {
+        const char* name;
+        std::string lowSpeed;
+        MessageResponse answer;
+        bool started;
+    } rows[] = {
+        {"Yes starts the program", "5", MessageResponse::Yes, true},
+        {"No sends no G", "5", MessageResponse::No, false},
+        {"an empty low speed", "", MessageResponse::Yes, true},
+        {"the low speed exactly as typed", " 12.5 ", MessageResponse::No, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Upload upload;
+        upload.request.lowSpeed = row.lowSpeed;
+        upload.messages.answers = {MessageResponse::Ok, MessageResponse::Ok, row.answer};
+        const UploadResult result = upload.run();
+        EXPECT_EQ(result.outcome, UploadOutcome::Completed);
+        EXPECT_EQ(result.device, "/dev/ttyS0");
+        EXPECT_TRUE(result.programSent);
+        EXPECT_EQ(result.programStarted, row.started);
+        EXPECT_EQ(upload.line.writes, expectedExchange(row.lowSpeed, row.started));
+        EXPECT_EQ(upload.line.bytes().find('\n'), std::string::npos);
+        EXPECT_EQ(upload.line.portsSet, std::vector<std::string>{"/dev/ttyS0"});
+        EXPECT_EQ(upload.line.openCount, 1);
+        EXPECT_FALSE(upload.line.isOpen());
+        EXPECT_EQ(upload.line.writesWhileClosed, 0);
+        EXPECT_EQ(upload.state.List4.count(), 0);
+        EXPECT_EQ(upload.texts(), (std::vector<std::string>{kPrepare, "傳輸完畢!", "現在執行程式?"}));
+        EXPECT_EQ(upload.messages.shown[0].title, kMessageTitle);
+        EXPECT_EQ(upload.messages.shown[2].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(upload.messages.shown[2].title, kMessageTitle);
+        // The 18 lines leave at 800 ms and 50 ms apart: the last at 1650, the closing CR at 1700.
+        EXPECT_EQ(upload.clock.now, 1700);
+    }
+}
+
+TEST(ProgramUpload, TheLinesAfterDlAreTheProgramWrittenToList4Txt)
+{
+    Upload upload;
+    ASSERT_EQ(upload.run().outcome, UploadOutcome::Completed);
+    std::string afterDownload = upload.line.bytes();
+    afterDownload.erase(0, afterDownload.find("DL\r") + 3);
+    std::string listing = upload.files.files.at("out/LIST4.txt");
+    for (std::size_t at = listing.find("\r\n"); at != std::string::npos; at = listing.find("\r\n", at + 1))
+        listing.erase(at + 1, 1); // CR LF in the file, a lone CR on the wire
+    EXPECT_EQ(afterDownload, listing + "\r" + "G\r");
+}
+
+TEST(ProgramUpload, TheSliderRunsToTheLastLineAfterEachPause)
+{
+    Upload upload;
+    ASSERT_EQ(upload.run().outcome, UploadOutcome::Completed);
+    EXPECT_EQ(upload.progress.starts, std::vector<int>{18});
+    ASSERT_EQ(upload.progress.linesSent.size(), 18u);
+    for (int index = 0; index < 18; ++index) // line i leaves at 800 + 50 i and is reported 50 ms later
+        EXPECT_EQ(upload.progress.linesSent[static_cast<std::size_t>(index)],
+                  std::make_pair(index, 850L + 50L * index));
+}
+
+TEST(ProgramUpload, ProgramsOfAnyLengthEndTheSliderAtTheirLastLine)
+{
+    for (int lineCount : {0, 1, 3}) {
+        SCOPED_TRACE(std::to_string(lineCount) + " lines");
+        testing::FakeClock clock;
+        testing::FakeSleeper sleeper{clock};
+        testing::FakeSerialLine line{clock};
+        testing::RecordingProgress progress{clock};
+        testing::ScriptedMessageBox messages;
+        WorkingList program;
+        for (int index = 0; index < lineCount; ++index)
+            program.append("L" + std::to_string(index));
+        ASSERT_TRUE(line.open());
+        ControllerLink(line, sleeper, messages).download(program, progress);
+        EXPECT_EQ(progress.starts, std::vector<int>{lineCount});
+        ASSERT_EQ(progress.linesSent.size(), static_cast<std::size_t>(lineCount));
+        if (lineCount > 0) {
+            EXPECT_EQ(progress.linesSent.back().first, lineCount - 1);
+        }
+        EXPECT_EQ(line.writes.back(), (TimedWrite{50L * lineCount, "\r"}));
+        EXPECT_EQ(line.writes.size(), 4u + 2u * static_cast<std::size_t>(lineCount) + 1u);
+    }
+}
+
+TEST(ProgramUpload, AnyAnswerToTheProbeWithinItsPauseCounts)
+{
+    const struct {
+        const char* name;
+        std::string answer;
+        long delay; // ms after "?VM" CR
+        UploadOutcome outcome;
+    } rows[] = {
+        {"one byte of answer", "\x06", 0, UploadOutcome::Completed},
+        {"an answer at the end of the pause", "OK", 200, UploadOutcome::Completed},
+        {"an answer after the pause", "OK", 201, UploadOutcome::ProbeFailed},
+        {"a silent controller", "", 0, UploadOutcome::ProbeFailed},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Upload upload;
+        upload.line.probeAnswer = row.answer;
+        upload.line.answerDelay = row.delay;
+        EXPECT_EQ(upload.run().outcome, row.outcome);
+        EXPECT_FALSE(upload.line.isOpen());
+        EXPECT_EQ(upload.state.List4.count(), 0);
+    }
+}
+
+// A failed probe ends the upload: the port is closed and nothing goes out after "?VM".
+TEST(ProgramUpload, AFailedProbeSendsNothingMore)
+{
+    Upload upload;
+    upload.line.probeAnswer = "";
+    const UploadResult result = upload.run();
+    EXPECT_EQ(result.outcome, UploadOutcome::ProbeFailed);
+    EXPECT_EQ(upload.line.writes, (std::vector<TimedWrite>{{0, "?VM\r"}}));
+    EXPECT_EQ(upload.line.writeCalls, 1);
+    EXPECT_FALSE(upload.line.isOpen());
+    EXPECT_EQ(upload.texts(), (std::vector<std::string>{kPrepare, "通訊有誤!"}));
+    EXPECT_EQ(upload.messages.shown[1].title, kMessageTitle);
+    EXPECT_TRUE(upload.progress.starts.empty());
+    EXPECT_EQ(upload.state.List4.count(), 0);
+    EXPECT_EQ(upload.files.files.count("out/LIST4.txt"), 1u); // assembled before the controller was asked
+}
+
+TEST(ProgramUpload, APortThatWillNotOpenIsNamedAndNothingIsSent)
+{
+    Upload upload;
+    upload.request.portText = "/dev/ttyUSB7";
+    upload.line.refuseOpen = true;
+    const UploadResult result = upload.run();
+    EXPECT_EQ(result.outcome, UploadOutcome::PortNotOpened);
+    EXPECT_EQ(upload.line.writeCalls, 0);
+    ASSERT_EQ(upload.messages.shown.size(), 2u);
+    EXPECT_EQ(upload.messages.shown[0].text, kPrepare);
+    EXPECT_NE(upload.messages.shown[1].text.find("/dev/ttyUSB7"), std::string::npos);
+    EXPECT_NE(upload.messages.shown[1].text.find("Permission denied"), std::string::npos);
+    EXPECT_EQ(upload.messages.shown[1].title, kMessageTitle);
+    EXPECT_EQ(upload.state.List4.count(), 0);
+}
+
+TEST(ProgramUpload, ABadPortTextIsNamedAndTheLineIsNotTouched)
+{
+    for (const char* text : {"abc", "", "0", "257", "3 4"}) {
+        SCOPED_TRACE(std::string("\"") + text + "\"");
+        Upload upload;
+        upload.request.portText = text;
+        EXPECT_EQ(upload.run().outcome, UploadOutcome::BadPortText);
+        EXPECT_TRUE(upload.line.portsSet.empty());
+        EXPECT_EQ(upload.line.openCount, 0);
+        EXPECT_EQ(upload.line.writeCalls, 0);
+        ASSERT_EQ(upload.messages.shown.size(), 1u);
+        EXPECT_NE(upload.messages.shown[0].text.find(std::string("「") + text + "」"), std::string::npos)
+            << upload.messages.shown[0].text;
+        EXPECT_EQ(upload.messages.shown[0].title, kMessageTitle);
+        EXPECT_EQ(upload.state.List4.count(), 0);
+    }
+}
+
+TEST(ProgramUpload, AnAssemblyFailureSendsNothing)
+{
+    Upload upload;
+    upload.files.files.erase("tpl/MAIN1.txt");
+    const UploadResult result = upload.run();
+    EXPECT_EQ(result.outcome, UploadOutcome::AssemblyFailed);
+    EXPECT_EQ(result.assembly.outcome, AssemblyOutcome::TemplateMissing);
+    EXPECT_TRUE(upload.line.portsSet.empty());
+    EXPECT_EQ(upload.line.openCount, 0);
+    EXPECT_EQ(upload.line.writeCalls, 0);
+    ASSERT_EQ(upload.messages.shown.size(), 1u); // the assembly's own message, no " 準備連線..."
+    EXPECT_NE(upload.messages.shown[0].text.find("tpl/MAIN1.txt"), std::string::npos);
+}
+
+// Writes of a whole upload that starts the program: the probe 1, escapes 4, "EC 0" and the four speed lines
+// 2 each (10), ESC ESC 2, "DL" 2, 18 program lines 2 each (36), the closing CR 1, "G" 2: 58. The closing CR
+// is the 56th; "傳輸完畢!" comes only after it.
+constexpr long kWholeUploadWrites = 58;
+constexpr long kClosingCarriageReturn = 56;
+
+TEST(ProgramUpload, AWholeUploadTakesTheWritesCountedByHand)
+{
+    Upload upload;
+    ASSERT_EQ(upload.run().outcome, UploadOutcome::Completed);
+    EXPECT_EQ(upload.line.writeCalls, kWholeUploadWrites);
+}
+
+// D10 at every write of the upload, for a write that fails and for a line that is gone: a message naming
+// the port, nothing sent after the failure, the port closed, List4 empty, and no "傳輸完畢!" unless the
+// program had gone out whole before the failure.
+TEST(ProgramUpload, AFailureAtAnyWriteStopsTheTransferAndClosesThePort)
+{
+    for (const bool lost : {false, true}) {
+        for (long failing = 1; failing <= kWholeUploadWrites; ++failing) {
+            SCOPED_TRACE((lost ? "line lost before write " : "failing write ") + std::to_string(failing));
+            Upload upload;
+            if (lost)
+                upload.line.loseLineAfterWrites = failing - 1;
+            else
+                upload.line.failAtWrite = failing;
+            const UploadResult result = upload.run();
+            const bool programWasWhole = failing > kClosingCarriageReturn;
+            EXPECT_EQ(result.outcome, programWasWhole ? UploadOutcome::StartFailed : UploadOutcome::TransferFailed);
+            EXPECT_EQ(upload.line.writes.size(), static_cast<std::size_t>(failing - 1));
+            EXPECT_FALSE(upload.line.isOpen());
+            EXPECT_GE(upload.line.closeCount, 1);
+            EXPECT_EQ(upload.line.writesWhileClosed, 0);
+            EXPECT_EQ(upload.state.List4.count(), 0);
+            const std::vector<std::string> texts = upload.texts();
+            const bool completeShown = std::find(texts.begin(), texts.end(), "傳輸完畢!") != texts.end();
+            EXPECT_EQ(completeShown, programWasWhole);
+            ASSERT_FALSE(texts.empty());
+            EXPECT_NE(texts.back().find("/dev/ttyS0"), std::string::npos) << texts.back();
+            EXPECT_EQ(upload.messages.shown.back().title, kMessageTitle);
+        }
+    }
+}
+
+TEST(ProgramUpload, TheFailureMessageSaysWhichProgramLineWasLost)
+{
+    Upload upload;
+    upload.line.failAtWrite = 19 + 2 * 4 + 1; // the text of program line 5 (the 19th write is "DL"'s CR)
+    ASSERT_EQ(upload.run().outcome, UploadOutcome::TransferFailed);
+    EXPECT_NE(upload.texts().back().find("第 5 行,共 18 行"), std::string::npos) << upload.texts().back();
+    EXPECT_EQ(upload.progress.linesSent.size(), 4u);
+}
+
+// A message box that gives way under the upload, as a window torn down mid-transfer would.
+class FailingMessageBox : public MessageBox {
+public:
+    explicit FailingMessageBox(std::string failOn) : m_failOn(std::move(failOn)) {}
+    MessageResponse show(const std::string& text, MessageButtons, const std::string&) override
+    {
+        if (text == m_failOn)
+            throw std::runtime_error("gone");
+        return MessageResponse::Ok;
+    }
+
+private:
+    std::string m_failOn;
+};
+
+TEST(ProgramUpload, AnExceptionStillClosesThePortAndEmptiesList4)
+{
+    for (const char* failOn : {"傳輸完畢!", "通訊有誤!"}) {
+        SCOPED_TRACE(failOn);
+        Upload upload;
+        if (std::string(failOn) == "通訊有誤!")
+            upload.line.probeAnswer = "";
+        FailingMessageBox messages(failOn);
+        EXPECT_THROW(upload.run(messages), std::runtime_error);
+        EXPECT_FALSE(upload.line.isOpen());
+        EXPECT_EQ(upload.state.List4.count(), 0);
+    }
+}
+
+TEST(ControllerLink, Rs232WritesTheTextThenCarriageReturnOrRefusesOnAClosedPort)
+{
+    testing::FakeClock clock;
+    testing::FakeSleeper sleeper{clock};
+    testing::FakeSerialLine line{clock};
+    testing::ScriptedMessageBox messages;
+    ControllerLink link(line, sleeper, messages);
+
+    EXPECT_EQ(link.RS232("SR #VL"), "");
+    EXPECT_EQ(line.writeCalls, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, " 連線錯誤 !");
+    EXPECT_EQ(messages.shown[0].title, kProgramTitle);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
+
+    ASSERT_TRUE(line.open());
+    EXPECT_EQ(link.RS232("SR #VL"), "");
+    EXPECT_EQ(line.writes, (std::vector<TimedWrite>{{0, "SR #VL"}, {0, "\r"}}));
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+} // namespace
+} // namespace dxfcut
