@@ -20,7 +20,8 @@ std::size_t skipDigits(std::string_view text, std::size_t at)
     return at;
 }
 
-// Length of the number at the start of `text` by the grammar above, 0 when there is none.
+} // namespace
+
 std::size_t numberPrefixLength(std::string_view text)
 {
     std::size_t at = 0;
@@ -48,6 +49,8 @@ std::size_t numberPrefixLength(std::string_view text)
     }
     return at;
 }
+
+namespace {
 
 // Decides whether a number that from_chars found out of range overflows (true) or underflows:
 // the decimal exponent of its first significant digit is above or below zero.

@@ -1,6 +1,7 @@
 // Number texts: the default text of a double, ROUND's fixed decimals, and reading a text as a number.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ std::string ROUND(double value, int decimals);
 // skipped (tabs are not), then [+-] (digits [. [digits]] | . digits) [(E|e) [+-] digits]. No such
 // prefix reads as 0; a value too small for a double reads as 0, one too large as infinity.
 double textToNumber(std::string_view text);
+
+// How many characters of the text, from its first, make the number textToNumber reads: 0 when they make
+// none (leading blanks are not skipped here).
+std::size_t numberPrefixLength(std::string_view text);
 
 } // namespace dxfcut

@@ -270,7 +270,7 @@ TEST(ProgramUpload, AWholeUploadTakesTheWritesCountedByHand)
     EXPECT_EQ(upload.line.writeCalls, kWholeUploadWrites);
 }
 
-// D10 at every write of the upload, for a write that fails and for a line that is gone: a message naming
+// A failure at every write of the upload, for a write that fails and for a line that is gone: a message naming
 // the port, nothing sent after the failure, the port closed, List4 empty, and no "傳輸完畢!" unless the
 // program had gone out whole before the failure.
 TEST(ProgramUpload, AFailureAtAnyWriteStopsTheTransferAndClosesThePort)

@@ -161,8 +161,9 @@ TEST(SimulatedController, RecordsEveryByteWithItsTimeAndLogsIt)
     for (const std::string& bytes : sent) {
         SCOPED_TRACE(index);
         const double pieceStart = received[index].milliseconds;
-        if (previousStart >= 0)
+        if (previousStart >= 0) {
             EXPECT_GE(pieceStart - previousStart, 140.0);
+        }
         for (char byte : bytes) {
             EXPECT_EQ(received[index].value, static_cast<unsigned char>(byte));
             EXPECT_GE(received[index].milliseconds, pieceStart);
