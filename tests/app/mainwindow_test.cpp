@@ -1,7 +1,9 @@
 // Form1 as the operator meets it: button states through a read and a cancel, the list, the status bar.
 #include "mainwindow.h"
 
+#include "fakes/fakeclock.h"
 #include "fakes/fakefilesystem.h"
+#include "fakes/fakeserialline.h"
 #include "fakes/scriptedfiledialog.h"
 #include "fakes/scriptedmessagebox.h"
 
@@ -21,21 +23,10 @@ const char* const kDrawing = "0\nSECTION\n2\nENTITIES\n"
                              "0\nTEXT\n8\n1\n10\n5\n20\n5\n"
                              "0\nENDSEC\n0\nEOF\n";
 
-// A line with no controller on it: the main window's tests never upload.
-class NoLine : public SerialLine, public Sleeper {
-public:
-    void setPort(const std::string&) override {}
-    bool isOpen() const override { return false; }
-    bool open() override { return false; }
-    void close() override {}
-    bool write(std::string_view) override { return false; }
-    std::string readAll() override { return {}; }
-    std::string errorText() const override { return "no line"; }
-    void sleep(int) override {}
-};
-
 struct Session {
-    NoLine line;
+    testing::FakeClock clock;
+    testing::FakeSerialLine line{clock};
+    testing::FakeSleeper sleeper{clock};
     SharedState state;
     testing::FakeFileSystem files;
     testing::ScriptedMessageBox messages;
@@ -47,7 +38,7 @@ struct Session {
         state.StartFolder = "/work";
         files.files["/work/MAIN.txt"] = "";
         files.files["/drawings/part.dxf"] = kDrawing;
-        window = std::make_unique<Form1>(state, files, messages, dialog, line, line, "/home/operator", "/work");
+        window = std::make_unique<Form1>(state, files, messages, dialog, line, sleeper, "/home/operator", "/work");
         window->show();
     }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
@@ -146,6 +137,20 @@ private slots:
         QVERIFY(session.window->inputEnabled());
         QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
         QVERIFY(session.window->preview() != nullptr);
+    }
+
+    void theUploadWindowHoldsTheMainWindowUntilItCloses()
+    {
+        Session session;
+        session.dialog.answers = {"/drawings/part.dxf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(session.button("Command1"), Qt::LeftButton);
+        QVERIFY(session.window->upload() != nullptr);
+        QVERIFY(!session.window->inputEnabled());
+        session.window->close(); // the main window's close box does nothing meanwhile
+        QVERIFY(session.window->isVisible());
+        session.window->upload()->close(); // by its close box, not its 取消
+        QVERIFY(session.window->inputEnabled());
     }
 };
 

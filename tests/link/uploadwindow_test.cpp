@@ -1,0 +1,145 @@
+// 上傳 as the operator meets it: the settings shown and saved, the boxes, an upload, and closing it.
+#include "uploadwindow.h"
+
+#include "fakes/fakeclock.h"
+#include "fakes/fakefilesystem.h"
+#include "fakes/fakeserialline.h"
+#include "fakes/scriptedmessagebox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+#include <functional>
+
+using namespace dxfcut;
+
+namespace {
+
+// A pause that also lets the test act in the middle of the transfer, as an operator would.
+class SleeperWithHook : public Sleeper {
+public:
+    explicit SleeperWithHook(testing::FakeClock& clock) : m_clock(clock) {}
+    std::function<void()> duringFirstPause;
+    void sleep(int milliseconds) override
+    {
+        m_clock.now += milliseconds;
+        if (duringFirstPause)
+            std::exchange(duringFirstPause, nullptr)();
+    }
+
+private:
+    testing::FakeClock& m_clock;
+};
+
+struct Upload {
+    testing::FakeClock clock;
+    testing::FakeSerialLine line{clock};
+    SleeperWithHook sleeper{clock};
+    testing::FakeFileSystem files;
+    testing::ScriptedMessageBox messages;
+    SharedState state;
+    std::unique_ptr<上傳> window;
+
+    explicit Upload(const std::string& settings = "/dev/ttyUSB0\r\n-1\r\n1\r\n100\r\n2.5\r\n800\r\n100\r\n1\r\n1\r\n")
+    {
+        files.files["cwd/DATACAD.TXT"] = settings;
+        files.files["start/MAIN.txt"] = "HEAD\r\n";
+        files.files["start/MAIN1.txt"] = "TAIL\r\n";
+        for (const char* record : {"UP", "LINE 0,0,1000,0", "UP"})
+            state.List6.append(record);
+        open();
+    }
+    void open()
+    {
+        window = std::make_unique<上傳>(UploadContext{state, files, messages, line, sleeper, "cwd", {"start", "start"}},
+                                       nullptr);
+        window->show();
+    }
+};
+
+} // namespace
+
+class UploadWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheSettingsFileAndFollowsItsAxes()
+    {
+        Upload upload;
+        QCOMPARE(upload.window->windowTitle(), QString("上傳"));
+        QCOMPARE(upload.window->Text3->text(), QString("/dev/ttyUSB0"));
+        QCOMPARE(upload.window->Text2_0->text(), QString("2.5"));
+        QVERIFY(upload.window->Check1_0->isChecked());
+        QVERIFY(!upload.window->Check1_1->isChecked());
+        QCOMPARE(upload.state.XDirection, std::int16_t(-1));
+        QCOMPARE(upload.state.YDirection, std::int16_t(1));
+        QCOMPARE(upload.window->Command1->text(), QString("上傳"));
+        QCOMPARE(upload.window->Command2->text(), QString("取消"));
+        QCOMPARE(upload.window->Command3->text(), QString("儲存設定"));
+    }
+
+    void theBoxesChangeTheFactorsAndSavingWritesTheFields()
+    {
+        Upload upload;
+        upload.window->Check1_0->click(); // cleared: X back to +1
+        upload.window->Check1_1->click(); // ticked: Y reversed
+        QCOMPARE(upload.state.XDirection, std::int16_t(1));
+        QCOMPARE(upload.state.YDirection, std::int16_t(-1));
+        upload.window->Text3->setText("2");
+        upload.window->Text2_0->setText("7");
+        upload.window->Command3->click();
+        QCOMPARE(upload.files.files["cwd/DATACAD.TXT"], std::string("2\r\n1\r\n-1\r\n100\r\n7\r\n800\r\n100\r\n1\r\n1\r\n"));
+        QVERIFY(upload.messages.shown.empty());
+    }
+
+    void anUploadSendsTheProgramAndMovesTheSlider()
+    {
+        Upload upload;
+        upload.window->Command1->click();
+        const std::string sent = upload.line.bytes();
+        QVERIFY(sent.rfind("?VM\r\x1B\x1B\x1B\x1B" "EC 0\rCLR VAR\rSR #VL\r#VL=2.5\rDATA 1,#VL\r\x1B\x1B" "DL\rHEAD\r", 0) == 0);
+        QVERIFY(sent.find("MA -10,0;\r") != std::string::npos); // the X box was ticked by the file
+        QVERIFY(sent.find('\n') == std::string::npos);
+        const int lines = 1 + 8 + 1 + 5 + 1 + 1; // head, program, jump, drill block, jump, tail
+        QCOMPARE(upload.window->Slider1->maximum(), lines - 1);
+        QCOMPARE(upload.window->Slider1->value(), lines - 1);
+        QCOMPARE(upload.window->progressText->text(), QString("%1 / %1 行,約剩 0 秒").arg(lines));
+        QCOMPARE(upload.state.List4.count(), 0);
+        QVERIFY(!upload.window->transferring());
+        QVERIFY(upload.window->Command1->isEnabled());
+        QCOMPARE(upload.line.closeCount, 1);
+    }
+
+    void aCloseRequestDuringTheTransferIsRefused()
+    {
+        Upload upload;
+        bool stayedOpen = false;
+        upload.sleeper.duringFirstPause = [&] {
+            upload.window->close();
+            stayedOpen = upload.window->isVisible() && !upload.window->Command1->isEnabled();
+        };
+        QSignalSpy closed(upload.window.get(), &UploadWindow::closed);
+        upload.window->Command1->click();
+        QVERIFY(stayedOpen);
+        QCOMPARE(closed.count(), 0);
+        upload.window->Command2->click(); // 取消, once the port is closed
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void everyOpeningReadsTheFileAgain()
+    {
+        Upload upload;
+        upload.window->Check1_0->click(); // not saved
+        QCOMPARE(upload.state.XDirection, std::int16_t(1));
+        upload.window->close();
+        upload.open();
+        QVERIFY(upload.window->Check1_0->isChecked());
+        QCOMPARE(upload.state.XDirection, std::int16_t(-1));
+    }
+};
+
+QTEST_MAIN(UploadWindowTest)
+#include "uploadwindow_test.moc"
