@@ -17,11 +17,11 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The main window in examples/; where there is no display, the sample drawing goes the whole road on
-# the command line instead.
+# The main window in examples/, with a simulated controller to upload to; where there is no display,
+# the sample drawing goes the whole road on the command line instead.
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	    cd examples && ../$(BUILD)/src/app/dxfcut; \
+	    scripts/run-windows $(BUILD)/src/app/dxfcut examples; \
 	else \
 	    echo "No display here: converting the sample drawing on the command line instead."; \
 	    cd examples && ../$(BUILD)/src/app/dxfcut convert bracket.dxf; \

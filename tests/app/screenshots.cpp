@@ -43,7 +43,10 @@ int main(int argc, char* argv[])
     preview->findChild<QRadioButton*>("Option1_0")->click();
     QApplication::processEvents();
 
-    const bool saved = window.grab().save(output + "/form1.png") && preview->grab().save(output + "/disp.png");
-    std::cout << (saved ? "wrote " : "could not write ") << output.toStdString() << "/form1.png and disp.png\n";
+    bool saved = window.grab().save(output + "/form1.png") && preview->grab().save(output + "/disp.png");
+    window.findChild<QPushButton*>("Command1")->click();
+    QApplication::processEvents();
+    saved = saved && window.upload()->grab().save(output + "/upload.png");
+    std::cout << (saved ? "wrote " : "could not write ") << output.toStdString() << "/form1.png, disp.png and upload.png\n";
     return saved ? 0 : 1;
 }
