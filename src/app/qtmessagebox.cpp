@@ -14,7 +14,10 @@ MessageResponse QtMessageBox::show(const std::string& text, MessageButtons butto
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNo: // the one question the program asks carries the question icon
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Cancel: return MessageResponse::Cancel;
