@@ -1,0 +1,106 @@
+// `dxfcut upload` on fakes: where the port, speed and axes come from, and the exit codes.
+#include "upload.h"
+
+#include "convert.h"
+#include "fakes/fakeclock.h"
+#include "fakes/fakefilesystem.h"
+#include "fakes/fakeserialline.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace dxfcut {
+namespace {
+
+const char* const kDrawing = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n10\n21\n5\n0\nENDSEC\n0\nEOF\n";
+
+struct Job {
+    testing::FakeClock clock;
+    testing::FakeSerialLine line{clock};
+    testing::FakeSleeper sleeper{clock};
+    testing::FakeFileSystem files;
+    UploadOptions options;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    Job()
+    {
+        files.files["part.dxf"] = kDrawing;
+        files.files["MAIN.txt"] = "HEAD\r\n";
+        files.files["MAIN1.txt"] = "TAIL\r\n";
+        options.drawing = "part.dxf";
+    }
+    int run() { return runUpload(options, files, line, sleeper, out, err); }
+    bool sent(const std::string& bytes) const { return line.bytes().find(bytes) != std::string::npos; }
+};
+
+TEST(Upload, TakesWhatTheOptionsLeaveOutFromTheSettingsFile)
+{
+    Job job;
+    job.files.files["DATACAD.TXT"] = "/dev/ttyUSB7\r\n-1\r\n1\r\n100\r\n12.5\r\n800\r\n100\r\n1\r\n1\r\n";
+    ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
+    EXPECT_EQ(job.line.portsSet, std::vector<std::string>{"/dev/ttyUSB7"});
+    EXPECT_TRUE(job.sent("#VL=12.5\r"));
+    EXPECT_TRUE(job.sent("MA -10,5;\r")); // line 2 reverses X, line 3 leaves Y
+    EXPECT_FALSE(job.sent("G\r"));         // without --start the question is answered No
+    EXPECT_NE(job.out.str().find("/dev/ttyUSB7"), std::string::npos);
+}
+
+TEST(Upload, OptionsWinOverTheSettingsFile)
+{
+    Job job;
+    job.files.files["DATACAD.TXT"] = "/dev/ttyUSB7\r\n1\r\n1\r\n100\r\n12.5\r\n800\r\n100\r\n1\r\n1\r\n";
+    job.options.port = "3";
+    job.options.speed = "";
+    job.options.yReverse = true;
+    job.options.start = true;
+    ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
+    EXPECT_EQ(job.line.portsSet, std::vector<std::string>{"/dev/ttyS2"});
+    EXPECT_TRUE(job.sent("#VL=\r"));
+    EXPECT_TRUE(job.sent("MA 10,-5;\r"));
+    EXPECT_TRUE(job.sent("\rG\r"));
+}
+
+TEST(Upload, WithoutASettingsFileTheDefaultsHold)
+{
+    Job job;
+    ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
+    EXPECT_EQ(job.line.portsSet, std::vector<std::string>{"/dev/ttyS0"});
+    EXPECT_TRUE(job.sent("#VL=1\r"));
+    EXPECT_TRUE(job.sent("MA 10,5;\r"));
+    EXPECT_EQ(job.files.files.count("DATACAD.TXT"), 0u); // nothing is saved by an upload
+}
+
+TEST(Upload, EveryFailureExitsWithOne)
+{
+    const struct {
+        const char* name;
+        const char* drawing;
+        const char* port;
+        bool silent;
+        bool refuseOpen;
+        const char* message;
+    } rows[] = {
+        {"drawing cannot be read", "no drawing\n", "1", false, false, "失敗"},
+        {"no port of that name", kDrawing, "COM one", false, false, "COM one"},
+        {"port will not open", kDrawing, "1", false, true, "/dev/ttyS0"},
+        {"controller does not answer", kDrawing, "1", true, false, "通訊有誤!"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Job job;
+        job.files.files["part.dxf"] = row.drawing;
+        job.options.port = row.port;
+        job.line.refuseOpen = row.refuseOpen;
+        if (row.silent)
+            job.line.probeAnswer.clear();
+        EXPECT_EQ(job.run(), kExitFailure);
+        EXPECT_NE(job.err.str().find(row.message), std::string::npos) << job.err.str();
+        EXPECT_FALSE(job.sent("DL\r"));
+        EXPECT_FALSE(job.line.isOpen());
+    }
+}
+
+} // namespace
+} // namespace dxfcut
