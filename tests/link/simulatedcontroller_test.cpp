@@ -22,24 +22,24 @@ class SharedText : public std::stringbuf {
 public:
     std::string text()
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::recursive_mutex> lock(m_mutex);
         return str();
     }
 
 protected:
     std::streamsize xsputn(const char* bytes, std::streamsize count) override
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::recursive_mutex> lock(m_mutex);
         return std::stringbuf::xsputn(bytes, count);
     }
     int_type overflow(int_type byte) override
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::recursive_mutex> lock(m_mutex);
         return std::stringbuf::overflow(byte);
     }
 
 private:
-    std::mutex m_mutex;
+    std::recursive_mutex m_mutex; // the base class's xsputn calls overflow
 };
 
 // A controller serving on its own thread until the test stops it through a pipe.

@@ -1,0 +1,259 @@
+// The whole road over a real pseudo-terminal: `dxfcut upload` against the simulated controller, and
+// the pieces it stands on (the record check, the simulator as a process).
+#include "childprocess.h"
+#include "endtoendcheck.h"
+#include "qtserialline.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace dxfcut {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ChildProcess;
+using testing::UploadExpectation;
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// A record of `bytes` as a well-paced uploader leaves it: each byte `gaps[i]` ms after the one before.
+std::vector<ReceivedByte> paced(const std::string& bytes, const std::vector<double>& gaps)
+{
+    std::vector<ReceivedByte> record;
+    double now = 5;
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        now += index < gaps.size() ? gaps[index] : 0.0;
+        record.push_back({now, static_cast<unsigned char>(bytes[index])});
+    }
+    return record;
+}
+
+// The pauses of a right upload of `upload`, byte by byte: 200 ms before each escape, 50 ms before each
+// program line after the first and before the lone CR, the bytes of one write together.
+std::vector<double> rightGaps(const UploadExpectation& upload)
+{
+    std::vector<double> gaps(testing::expectedUploadBytes(upload).size(), 0.0);
+    for (std::size_t escape = 4; escape < 8; ++escape)
+        gaps[escape] = 200;
+    // The head alone is what an upload of no lines sends before its lone CR.
+    std::size_t at = testing::expectedUploadBytes({{}, upload.lowSpeed, false}).size() - 1;
+    for (std::size_t line = 0; line < upload.programLines.size(); ++line) {
+        if (line > 0)
+            gaps[at] = 50;
+        at += upload.programLines[line].size() + 1;
+    }
+    gaps[at] = 50; // the lone CR
+    return gaps;
+}
+
+TEST(UploadRecordCheck, ARightUploadPassesAndEachFaultIsNamed)
+{
+    const UploadExpectation upload{{"JP $MAIN;", "", "$\xC6\x70:;"}, "1", true};
+    const std::string bytes = testing::expectedUploadBytes(upload);
+    // Worked out from the exchange: the head, each line with CR, the lone CR, "G" CR.
+    ASSERT_EQ(bytes, "?VM\r\x1b\x1b\x1b\x1b" "EC 0\rCLR VAR\rSR #VL\r#VL=1\rDATA 1,#VL\r\x1b\x1b"
+                     "DL\rJP $MAIN;\r\r$\xC6\x70:;\r\rG\r");
+    const std::vector<double> gaps = rightGaps(upload);
+    EXPECT_EQ(testing::checkUploadRecord(paced(bytes, gaps), upload), std::vector<std::string>{});
+
+    const std::size_t firstLine = bytes.find("JP $MAIN;");
+    const std::size_t secondLine = firstLine + 10;
+    struct Fault {
+        const char* name;
+        std::string bytes;
+        std::vector<double> gaps;
+        const char* named; // a word of the problem reported
+    };
+    const auto withGap = [&](std::size_t at, double gap) {
+        std::vector<double> changed = gaps;
+        changed[at] = gap;
+        return changed;
+    };
+    std::string withLineFeed = bytes;
+    withLineFeed.insert(3, "\n");
+    const Fault faults[] = {
+        {"a line feed after the probe", withLineFeed, gaps, "line feed"},
+        {"three escapes", bytes.substr(0, 4) + bytes.substr(5), gaps, "differ"},
+        {"no G", bytes.substr(0, bytes.size() - 2), gaps, "differ"},
+        {"escapes 100 ms apart", bytes, withGap(5, 100), "too short"},
+        {"no pause after the probe", bytes, withGap(4, 0), "too short"},
+        {"a program line 20 ms after the one before", bytes, withGap(secondLine, 20), "too short"},
+        {"a line stalled for a second", bytes, withGap(secondLine, 1100), "too long"},
+        // 42 ms on every line passes each line's allowance, but not the sum of the pauses.
+        {"every line a little short", bytes, [&] {
+             std::vector<double> changed = gaps;
+             for (double& gap : changed)
+                 if (gap == 50)
+                     gap = 42;
+             return changed;
+         }(), "less than its pauses"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const std::string problems = joined(testing::checkUploadRecord(paced(fault.bytes, fault.gaps), upload));
+        EXPECT_NE(problems.find(fault.named), std::string::npos) << problems;
+    }
+}
+
+TEST(UploadRecordCheck, NoStartMeansNoG)
+{
+    const UploadExpectation upload{{"A"}, "", false};
+    EXPECT_EQ(testing::expectedUploadBytes(upload),
+              "?VM\r\x1b\x1b\x1b\x1b" "EC 0\rCLR VAR\rSR #VL\r#VL=\rDATA 1,#VL\r\x1b\x1b" "DL\rA\r\r");
+}
+
+struct TemporaryFolder {
+    std::string path;
+    TemporaryFolder()
+    {
+        std::string pattern = ::testing::TempDir() + "dxfcut-endtoend-XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+};
+
+std::optional<std::vector<ReceivedByte>> readLogFile(const std::string& file)
+{
+    std::ifstream log(file, std::ios::binary);
+    if (!log)
+        return std::nullopt;
+    return readLog(log);
+}
+
+std::string bytesOf(const std::vector<ReceivedByte>& record)
+{
+    std::string bytes;
+    for (const ReceivedByte& byte : record)
+        bytes += char(byte.value);
+    return bytes;
+}
+
+struct SimulatorRun {
+    const char* name;
+    std::vector<std::string> options;
+    int stopSignal;
+    bool answers;
+};
+
+void PrintTo(const SimulatorRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+class SimulatorProcess : public ::testing::TestWithParam<SimulatorRun> {};
+
+TEST_P(SimulatorProcess, AnswersRecordsAndEndsCleanlyOnItsStopSignal)
+{
+    const SimulatorRun& run = GetParam();
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string log = folder.path + "/simulate.log";
+    std::vector<std::string> arguments = {DXFCUT_SIMULATOR_DRIVER, "--log", log};
+    arguments.insert(arguments.end(), run.options.begin(), run.options.end());
+    ChildProcess simulator(arguments, folder.path);
+    ASSERT_TRUE(simulator.started());
+    const std::optional<std::string> device = simulator.readLine(10s);
+    ASSERT_TRUE(device.has_value()) << simulator.output();
+    EXPECT_EQ(device->rfind("/dev/", 0), 0u) << *device;
+
+    QtSerialLine line;
+    line.setPort(*device);
+    ASSERT_TRUE(line.open()) << line.errorText();
+    ASSERT_TRUE(line.write("?VM\r")) << line.errorText();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(!line.readAll().empty(), run.answers);
+    line.close();
+
+    simulator.signal(run.stopSignal);
+    EXPECT_EQ(simulator.wait(10s), std::optional<int>(0)) << simulator.output();
+    // What came and was not reported yet is reported on the way out.
+    EXPECT_NE(simulator.output().find(" ms  ?VM<CR>\n"), std::string::npos) << simulator.output();
+    const std::optional<std::vector<ReceivedByte>> record = readLogFile(log);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(bytesOf(*record), "?VM\r");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimulatorProcess,
+    ::testing::Values(SimulatorRun{"Terminated", {}, SIGTERM, true},
+                      SimulatorRun{"Interrupted", {}, SIGINT, true},
+                      SimulatorRun{"Silent", {"--silent"}, SIGTERM, false}),
+    [](const ::testing::TestParamInfo<SimulatorRun>& row) { return std::string(row.param.name); });
+
+bool hasVerb(const char* verb)
+{
+    ChildProcess help({DXFCUT_PROGRAM, verb, "--help"}, ".");
+    return help.wait(20s) == std::optional<int>(0);
+}
+
+// The lines of LIST4.txt, each ended by CR LF.
+std::vector<std::string> programLines(const std::string& file)
+{
+    std::ifstream list(file, std::ios::binary);
+    std::stringstream text;
+    text << list.rdbuf();
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string settingsLine(int number)
+{
+    std::vector<std::string> lines = programLines(std::string(DXFCUT_EXAMPLES_DIR) + "/DATACAD.TXT");
+    return int(lines.size()) >= number ? lines[std::size_t(number - 1)] : std::string();
+}
+
+TEST(EndToEnd, UploadsTheSampleDrawingToTheSimulatedController)
+{
+    if (!hasVerb("upload") || !hasVerb("simulate"))
+        GTEST_SKIP() << "dxfcut has no upload or no simulate verb yet";
+    const std::string examples = DXFCUT_EXAMPLES_DIR;
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string log = folder.path + "/simulate.log";
+    ChildProcess simulator({DXFCUT_PROGRAM, "simulate", "--log", log}, folder.path);
+    const std::optional<std::string> device = simulator.readLine(10s);
+    ASSERT_TRUE(device.has_value()) << simulator.output();
+
+    // From the examples folder, so that its DATACAD.TXT gives the speed.
+    ChildProcess upload({DXFCUT_PROGRAM, "upload", examples + "/bracket.dxf", "--port", *device, "--start",
+                         "--templates", examples, "--out", folder.path},
+                        examples);
+    const std::optional<int> uploaded = upload.wait(120s);
+    simulator.signal(SIGTERM);
+    const std::optional<int> stopped = simulator.wait(10s);
+    EXPECT_EQ(uploaded, std::optional<int>(0)) << upload.output();
+    EXPECT_EQ(stopped, std::optional<int>(0)) << simulator.output();
+
+    const UploadExpectation expected{programLines(folder.path + "/LIST4.txt"), settingsLine(5), true};
+    ASSERT_FALSE(expected.programLines.empty());
+    const std::optional<std::vector<ReceivedByte>> record = readLogFile(log);
+    ASSERT_TRUE(record.has_value());
+    const std::vector<std::string> problems = testing::checkUploadRecord(*record, expected);
+    EXPECT_TRUE(problems.empty()) << joined(problems) << simulator.output();
+}
+
+} // namespace
+} // namespace dxfcut
