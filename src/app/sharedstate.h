@@ -1,6 +1,7 @@
 // The nine working lists and the values every stage shares, owned by the main window.
 #pragma once
 
+#include "advancedoptions.h"
 #include "workinglist.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ struct SharedState {
     double XScale = 0;            // drawing X to record X factor; 100 on every read, 0 before the first
     double YScale = 0;            // drawing Y to record Y factor
     std::string DrawingFileName;  // path of the drawing chosen last, empty until the first choice
+
+    AdvancedOptions Options;      // 進階設定, kept in dxfcut.ini; all off by default
 };
 
 } // namespace dxfcut

@@ -1,0 +1,19 @@
+// The advanced options of 進階設定: all off by default, so that the program comes out as it always has.
+#pragma once
+
+namespace dxfcut {
+
+struct AdvancedOptions {
+    bool polylines = false;      // LWPOLYLINE and 2D POLYLINE become LINE and ARC records
+    bool blocks = false;         // INSERT places its block's entities
+    bool shortestTravel = false; // chains and circles of a layer cut in an order that shortens the travel
+    bool insideFirst = false;    // what lies inside a closed chain or circle is cut before it
+    double tolerance = 0.0001;   // drawing units: two ends touch when closer than this on each axis
+
+    friend bool operator==(const AdvancedOptions&, const AdvancedOptions&) = default;
+};
+
+inline constexpr double kSmallestTolerance = 0.00001;
+inline constexpr double kLargestTolerance = 0.1;
+
+} // namespace dxfcut
