@@ -11,9 +11,11 @@ function(dxfcut_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# dxfcut_gtest(NAME SOURCES ... DEPENDS ...): one GoogleTest program, its cases registered with CTest.
+# dxfcut_gtest(NAME SOURCES ... DEPENDS ... [RESOURCE_LOCK NAME]): one GoogleTest program, its cases
+# registered with CTest. Cases that share a RESOURCE_LOCK never run at the same time (pseudo-terminals: a
+# number one test frees may be handed to another before the first one's lock file is gone).
 function(dxfcut_gtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "SOURCES;DEPENDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -23,7 +25,11 @@ function(dxfcut_gtest name)
         DXFCUT_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
         DXFCUT_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"
         DXFCUT_CORPUS_DIR="${DXFCUT_CORPUS_AVAILABLE_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    if(ARG_RESOURCE_LOCK)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()
 
 # dxfcut_qt_library(NAME SOURCES ... DEPENDS ...): windows and platform adapters on Qt Widgets.
