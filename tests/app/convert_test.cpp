@@ -2,6 +2,7 @@
 #include "convert.h"
 
 #include "fakes/fakefilesystem.h"
+#include "fakes/textlines.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,9 @@ const char* const kDrawing =
     "0\nCIRCLE\n8\n0\n10\n5\n20\n5\n40\n2\n"
     "0\nENDSEC\n0\nEOF\n";
 
-std::string crLf(std::initializer_list<const char*> lines, const char* suffix = "")
-{
-    std::string text;
-    for (const char* line : lines)
-        text.append(line).append(suffix).append("\r\n");
-    return text;
-}
-
 // Layer 0 is planned first: the circle's travel to its top point (5, 7), its four quarter arcs, then
 // the travel to the line's start and the line.
-const std::string kProgram = crLf({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00", "AAR 5,3,2.00",
+const std::string kProgram = testing::crLfText({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00", "AAR 5,3,2.00",
                                    "AAR 3,5,2.00", "AAR 5,7,2.00", "DN", "CALL $UP", "XMA 0", "YMA 0", "DN",
                                    "CALL $DOWN", "MA 10,0", "DN", "CALL $UP"});
 
@@ -56,14 +49,14 @@ TEST(Convert, WritesTheFiveFilesAndASummary)
 {
     Job job(kDrawing);
     ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
-    EXPECT_EQ(job.file("TRY1.txt"), crLf({"1 LINE 0,0,1000,0", "0 CIRCLE 500,500,200"}));
-    EXPECT_EQ(job.file("LIST6.txt"), crLf({"UP", "CIRCLE 500,500,200", "UP", "LINE 0,0,1000,0", "UP"}));
+    EXPECT_EQ(job.file("TRY1.txt"), testing::crLfText({"1 LINE 0,0,1000,0", "0 CIRCLE 500,500,200"}));
+    EXPECT_EQ(job.file("LIST6.txt"), testing::crLfText({"UP", "CIRCLE 500,500,200", "UP", "LINE 0,0,1000,0", "UP"}));
     EXPECT_EQ(job.file("LIST1.txt"), kProgram);
-    EXPECT_EQ(job.file("CSR.txt"), crLf({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00",
+    EXPECT_EQ(job.file("CSR.txt"), testing::crLfText({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00",
                                          "AAR 5,3,2.00", "AAR 3,5,2.00", "AAR 5,7,2.00", "DN", "CALL $UP",
                                          "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA 10,0", "DN", "CALL $UP"},
                                         ";"));
-    const std::string drill = crLf({"\x24\xC6\x70\x3A", "CALL $WAIT", "XMA 5", "YMA 7", "DN", "CALL $WAIT",
+    const std::string drill = testing::crLfText({"\x24\xC6\x70\x3A", "CALL $WAIT", "XMA 5", "YMA 7", "DN", "CALL $WAIT",
                                     "XMA 0", "YMA 0", "DN"},
                                    ";");
     EXPECT_EQ(job.file("LIST4.txt"), "HEAD\r\n" + job.file("CSR.txt") + "JP $END;\r\n" + drill + "JP $END;\r\nTAIL\r\n");
@@ -82,9 +75,9 @@ TEST(Convert, AxisFlagsReverseTheProgramButNotTheRecords)
     Job job(kDrawing);
     job.options.xReverse = true;
     ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
-    EXPECT_EQ(job.file("TRY1.txt"), crLf({"1 LINE 0,0,1000,0", "0 CIRCLE 500,500,200"}));
-    EXPECT_EQ(job.file("LIST6.txt"), crLf({"UP", "CIRCLE 500,500,200", "UP", "LINE 0,0,1000,0", "UP"}));
-    const std::string reversed = crLf({"CALL $UP", "XMA -5", "YMA 7", "DN", "CALL $DOWN", "AAR -7,5,2.00",
+    EXPECT_EQ(job.file("TRY1.txt"), testing::crLfText({"1 LINE 0,0,1000,0", "0 CIRCLE 500,500,200"}));
+    EXPECT_EQ(job.file("LIST6.txt"), testing::crLfText({"UP", "CIRCLE 500,500,200", "UP", "LINE 0,0,1000,0", "UP"}));
+    const std::string reversed = testing::crLfText({"CALL $UP", "XMA -5", "YMA 7", "DN", "CALL $DOWN", "AAR -7,5,2.00",
                                        "AAR -5,3,2.00", "AAR -3,5,2.00", "AAR -5,7,2.00", "DN", "CALL $UP",
                                        "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA -10,0", "DN", "CALL $UP"});
     EXPECT_EQ(job.file("LIST1.txt"), reversed);

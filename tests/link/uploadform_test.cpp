@@ -3,6 +3,7 @@
 
 #include "fakes/fakefilesystem.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/textlines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,6 @@ namespace {
 
 const std::string kFolder = "cwd";
 const std::string kPath = "cwd/DATACAD.TXT";
-
-std::string fileOf(const SetupValues& lines)
-{
-    std::string content;
-    for (const std::string& line : lines)
-        content += line + "\r\n";
-    return content;
-}
 
 struct Window {
     testing::FakeFileSystem files;
@@ -61,7 +54,7 @@ TEST(UploadForm, WithoutASettingsFileShowsTheDefaultsAndPlainAxes)
 TEST(UploadForm, FieldsComeFromTheirLinesAndGoBackToThem)
 {
     Window window;
-    const std::string file = fileOf({"P", "1", "1", "L4", "L5", "L6", "L7", "L8", "L9"});
+    const std::string file = testing::crLfText({"P", "1", "1", "L4", "L5", "L6", "L7", "L8", "L9"});
     window.files.files[kPath] = file;
     window.load();
     EXPECT_EQ(window.form.Text3, "P");
@@ -74,7 +67,7 @@ TEST(UploadForm, FieldsComeFromTheirLinesAndGoBackToThem)
     window.form.Text2[0] = "";
     window.form.Text1[1] = "x";
     ASSERT_TRUE(window.save());
-    EXPECT_EQ(window.files.files[kPath], fileOf({"/dev/pts/4", "1", "1", "L4", "", "L6", "L7", "x", "L9"}));
+    EXPECT_EQ(window.files.files[kPath], testing::crLfText({"/dev/pts/4", "1", "1", "L4", "", "L6", "L7", "x", "L9"}));
     EXPECT_TRUE(window.messages.shown.empty());
 }
 
@@ -97,7 +90,7 @@ TEST(UploadForm, AxisLinesSetTheBoxesTheFactorsAndTheSavedEntries)
             Window window;
             SetupValues lines = defaultSetupValues();
             lines[static_cast<std::size_t>(axis) + 1] = row.line;
-            window.files.files[kPath] = fileOf(lines);
+            window.files.files[kPath] = testing::crLfText(lines);
             window.load();
             EXPECT_EQ(window.form.Check1[static_cast<std::size_t>(axis)], row.ticked);
             EXPECT_FALSE(window.form.Check1[static_cast<std::size_t>(1 - axis)]);
@@ -115,7 +108,7 @@ TEST(UploadForm, AxisLinesSetTheBoxesTheFactorsAndTheSavedEntries)
 TEST(UploadForm, AClickSetsTheFactorAndEntryAndWritesNothing)
 {
     Window window;
-    const std::string file = fileOf({"1", "1.0", "-1", "100", "1", "800", "100", "1", "1"});
+    const std::string file = testing::crLfText({"1", "1.0", "-1", "100", "1", "800", "100", "1", "1"});
     window.files.files[kPath] = file;
     window.load();
     ASSERT_EQ(window.form.Check1, (std::array<bool, 2>{false, true}));
@@ -141,7 +134,7 @@ TEST(UploadForm, AClickSetsTheFactorAndEntryAndWritesNothing)
 TEST(UploadForm, ReopeningFollowsTheFileNotTheUnsavedClicks)
 {
     Window window;
-    window.files.files[kPath] = fileOf({"2", "1", "1", "100", "7", "800", "100", "1", "1"});
+    window.files.files[kPath] = testing::crLfText({"2", "1", "1", "100", "7", "800", "100", "1", "1"});
     window.load();
     window.click(0, true);
     window.form.Text2[0] = "9"; // edited, then closed with 取消
@@ -157,16 +150,16 @@ TEST(UploadForm, ReopeningFollowsTheFileNotTheUnsavedClicks)
 TEST(UploadForm, AFileOfMoreThanNineLinesIsSavedBackAsNine)
 {
     Window window;
-    window.files.files[kPath] = fileOf({"1", "1", "1", "100", "1", "800", "100", "1", "1"}) + "extra\r\nmore\r\n";
+    window.files.files[kPath] = testing::crLfText({"1", "1", "1", "100", "1", "800", "100", "1", "1"}) + "extra\r\nmore\r\n";
     window.load();
     ASSERT_TRUE(window.save());
-    EXPECT_EQ(window.files.files[kPath], fileOf({"1", "1", "1", "100", "1", "800", "100", "1", "1"}));
+    EXPECT_EQ(window.files.files[kPath], testing::crLfText({"1", "1", "1", "100", "1", "800", "100", "1", "1"}));
 }
 
 TEST(UploadForm, AFailedSaveIsShownNamingTheFileAndKeepsTheOldOne)
 {
     Window window;
-    const std::string file = fileOf({"1", "1", "1", "100", "1", "800", "100", "1", "1"});
+    const std::string file = testing::crLfText({"1", "1", "1", "100", "1", "800", "100", "1", "1"});
     window.files.files[kPath] = file;
     window.load();
     window.form.Text3 = "5";

@@ -3,6 +3,7 @@
 
 #include "commandlines.h"
 #include "fakes/fakefilesystem.h"
+#include "fakes/textlines.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,6 @@ struct Planner {
             EXPECT_EQ(list->count(), 0) << list->name();
     }
 };
-
-std::string crLf(const Lines& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 TEST(Lit, AGroupIsAddedToThePlanChainsFirstThenCircles)
 {
@@ -85,7 +78,7 @@ TEST(Lit, TheTwoLinesOfTheExampleGiveTheProgramTheDrillBlockAndTheDumps)
     const Lines program = {"CALL $UP", "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA 10,0", "DN", "MA 10,5", "DN", "CALL $UP"};
     EXPECT_EQ(planner.state.List1.lines(), program);
     EXPECT_EQ(planner.state.List9.lines(), (Lines{kLabel, "CALL $WAIT", "XMA 0", "YMA 0", "DN"}));
-    EXPECT_EQ(planner.files.files["out/LIST1.txt"], crLf(program));
+    EXPECT_EQ(planner.files.files["out/LIST1.txt"], testing::crLfText(program));
     EXPECT_EQ(planner.files.files["out/LIST6.txt"], "UP\r\nLINE 0,0,1000,0\r\nLINE 1000,0,1000,500\r\nUP\r\n");
     EXPECT_TRUE(planner.dumps.failedPaths().empty());
 }

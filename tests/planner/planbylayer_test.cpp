@@ -4,6 +4,7 @@
 #include "commandlines.h"
 #include "fakes/fakefilesystem.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/textlines.h"
 #include "layergroups.h"
 #include "lit.h"
 
@@ -33,14 +34,6 @@ std::string circleEntity(const std::string& layer, double x, double y, double ra
 {
     return "0\nCIRCLE\n8\n" + layer + "\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n40\n"
            + std::to_string(radius) + "\n";
-}
-
-std::string crLf(const Lines& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
 }
 
 struct Read {
@@ -100,7 +93,7 @@ TEST(PlanByLayer, LayersArePlannedByWholeNumberInAscendingOrder)
     EXPECT_EQ(summary.chains, 3);
     read.expectWorkingListsEmpty();
     // TRY1 keeps the file order and the layer numbers.
-    EXPECT_EQ(read.file("TRY1.txt"), crLf({"12 LINE 0,0,100,0", "-3 LINE 100,0,200,0", "0 LINE 200,0,300,0",
+    EXPECT_EQ(read.file("TRY1.txt"), testing::crLfText({"12 LINE 0,0,100,0", "-3 LINE 100,0,200,0", "0 LINE 200,0,300,0",
                                            "12 LINE 100,0,100,100", "-3 LINE 200,0,200,100"}));
 }
 
@@ -162,7 +155,7 @@ TEST(PlanByLayer, ThePlanIsWhatAWholePassPerLayerWouldLeave)
     const Lines records = {"2 CIRCLE 0,0,100", "5 LINE 0,0,100,0", "1 CIRCLE 300,300,100", "1 LINE 0,0,100,100",
                            "5 LINE 100,0,100,100", "2 ARC 0,0,100,0,180,-100,0,100,0", "2 LINE -100,0,-100,-100",
                            "7 CIRCLE 900,900,50", "-1 LINE 400,400,500,500"};
-    ASSERT_EQ(read.file("TRY1.txt"), crLf(records));
+    ASSERT_EQ(read.file("TRY1.txt"), testing::crLfText(records));
     planLiterally(literal, dumps, records);
     EXPECT_EQ(read.state.List6.lines(), literal.List6.lines());
     EXPECT_EQ(read.state.List1.lines(), literal.List1.lines());
