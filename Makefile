@@ -1,10 +1,10 @@
-# The README's commands: `make run` and `make test` (also bench, golden, clean).
+# The README's commands: `make run` and `make test` (also bench, golden, fuzz, clean).
 JOBS       ?= $(shell nproc)
 BUILD      := build
 ASAN_BUILD := build-asan
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench golden screenshots clean
+.PHONY: all deps build run test test-asan bench golden screenshots fuzz clean
 
 all: build
 
@@ -49,5 +49,26 @@ golden: build
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/dxfcut_screenshots examples docs
 
+# The fuzzers under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, each for FUZZ_SECONDS;
+# new inputs stay in fuzz/corpus/NAME/, and the real drawings are read as seeds where they are at hand.
+FUZZ_BUILD   := build-fuzz
+FUZZ_SECONDS ?= 120
+FUZZERS      := dxf_reader settings_file plan_record number_text
+FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+fuzz:
+	@scripts/deps fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DDXFCUT_WITH_QT=OFF -DDXFCUT_BENCH=OFF -DDXFCUT_FUZZ=ON \
+	    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dxfcut_fuzzers
+	@for fuzzer in $(FUZZERS); do \
+	    extra=""; \
+	    if [ $$fuzzer = dxf_reader ] && [ -f ../shared/testdata/dxf/SOURCES.md ]; then extra=../shared/testdata/dxf; fi; \
+	    echo "== $$fuzzer for $(FUZZ_SECONDS) s"; \
+	    $(FUZZ_BUILD)/fuzz/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	        -artifact_prefix=$(FUZZ_BUILD)/$$fuzzer- fuzz/corpus/$$fuzzer $$extra || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

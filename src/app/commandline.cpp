@@ -108,11 +108,17 @@ int runSimulateVerb(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "A simulated controller on a pseudo-terminal: prints its device path, answers ?VM, records what it\n"
-        "receives and prints it whenever the line goes idle. Give the path as the upload's port. Ends on Ctrl-C.");
+        "receives and prints it whenever the line goes idle. Give the path as the upload's port. Ends on Ctrl-C.\n"
+        "The last four options make it a faulty controller, to try how an upload copes with one.");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption log("log", "Also write every byte received, with its time, to FILE.", "FILE");
     const QCommandLineOption silent("silent", "Never answer ?VM, as a controller that is switched off.");
-    parser.addOptions({help, log, silent});
+    const QCommandLineOption answer("answer", "Answer ?VM with TEXT as it stands, without a line end.", "TEXT");
+    const QCommandLineOption flood("flood", "Once it has answered, send bytes for as long as the line takes them.");
+    const QCommandLineOption hangUp("hang-up-after", "Close the line after N bytes received, as a pulled adapter.",
+                                    "N");
+    const QCommandLineOption stopReading("stop-reading-after", "Read nothing more after N bytes: the line fills.", "N");
+    parser.addOptions({help, log, silent, answer, flood, hangUp, stopReading});
     if (!parser.parse(arguments))
         return usageError(parser.errorText(), parser.helpText());
     if (parser.isSet(help)) {
@@ -124,6 +130,20 @@ int runSimulateVerb(const QStringList& arguments)
     SimulatorOptions options;
     options.logFile = localPath(parser.value(log));
     options.silent = parser.isSet(silent);
+    if (parser.isSet(answer))
+        options.probeAnswer = parser.value(answer).toStdString();
+    options.flood = parser.isSet(flood);
+    const std::pair<const QCommandLineOption*, std::optional<std::size_t>*> counts[] = {
+        {&hangUp, &options.hangUpAfter}, {&stopReading, &options.stopReadingAfter}};
+    for (const auto& [option, count] : counts) {
+        if (!parser.isSet(*option))
+            continue;
+        bool isCount = false;
+        *count = parser.value(*option).toULongLong(&isCount);
+        if (!isCount)
+            return usageError(QString("--%1 takes a count of bytes").arg(option->names().constFirst()),
+                              parser.helpText());
+    }
     return runSimulatedController(options, std::cout, std::cerr);
 }
 

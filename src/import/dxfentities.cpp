@@ -10,6 +10,7 @@ namespace dxfcut {
 namespace {
 
 constexpr int kLayerCode = 8;
+constexpr int kBlockNameCode = 2;
 using enum ValueScale;
 
 // The one table of the kinds that become records.
@@ -18,6 +19,19 @@ constexpr EntityKind kEntityKinds[] = {
     {"CIRCLE", {{{10, X}, {20, Y}, {40, Radius}}}, 3, false},
     {"ARC", {{{10, X}, {20, Y}, {40, Radius}, {50, Angle}, {51, Angle}}}, 5, true},
 };
+
+// Vertices: 10/20 point, 42 bulge, 70 flags. Inserts: 10/20 point, 41/42 scales, 50 rotation,
+// 70/71 columns and rows, 44/45 their spacing. Blocks: 10/20 base point.
+constexpr GroupedKind kPolylineKinds[] = {
+    {"LWPOLYLINE", {10, 20, 42, 70}, 4, true, false},
+    {"POLYLINE", {70}, 1, true, false},
+    {"VERTEX", {10, 20, 42, 70}, 4, false, false},
+};
+constexpr GroupedKind kBlockKinds[] = {
+    {"INSERT", {10, 20, 41, 42, 50, 70, 71, 44, 45}, 9, true, true},
+    {"BLOCK", {10, 20}, 2, false, true},
+};
+constexpr DrawingScales kDrawingUnits{1, 1, 1};
 
 double roundHalfToEven(double value)
 {
@@ -46,6 +60,19 @@ const EntityKind* entityKind(std::string_view name)
     for (const EntityKind& kind : kEntityKinds)
         if (kind.name == name)
             return &kind;
+    return nullptr;
+}
+
+const GroupedKind* groupedKind(std::string_view name, const ReadOptions& options)
+{
+    if (options.polylines)
+        for (const GroupedKind& kind : kPolylineKinds)
+            if (kind.name == name)
+                return &kind;
+    if (options.blocks)
+        for (const GroupedKind& kind : kBlockKinds)
+            if (kind.name == name)
+                return &kind;
     return nullptr;
 }
 
@@ -81,6 +108,8 @@ bool EntityAssembler::next(DxfEntity& entity)
         }
         if (entity.kind != nullptr)
             take(entity, pair);
+        else if (entity.grouped != nullptr)
+            takeGrouped(entity, pair);
     }
     return true;
 }
@@ -101,6 +130,7 @@ void EntityAssembler::keepNextName(const DxfPair& pair)
     m_haveNext = pair.value != "ENDSEC";
     m_nextName.assign(pair.value);
     m_nextLine = pair.valueLine;
+    m_nextInBlocks = m_section.inBlocks();
 }
 
 void EntityAssembler::begin(DxfEntity& entity) const
@@ -112,13 +142,18 @@ void EntityAssembler::begin(DxfEntity& entity) const
     entity.values.fill(0);
     entity.valueLines.fill(0);
     entity.given = 0;
+    entity.inBlocks = m_nextInBlocks;
+    entity.layerGiven = false;
+    entity.layerZero = false;
+    entity.grouped = entity.kind == nullptr ? groupedKind(entity.name, m_options) : nullptr;
+    entity.groups.clear();
+    entity.blockName.clear();
 }
 
 void EntityAssembler::take(DxfEntity& entity, const DxfPair& pair)
 {
     if (pair.code == kLayerCode) {
-        entity.layer = layerNumber(pair.value, pair.valueLine);
-        m_layer = entity.layer;
+        takeLayer(entity, pair);
         return;
     }
     const EntityKind& kind = *entity.kind;
@@ -128,9 +163,41 @@ void EntityAssembler::take(DxfEntity& entity, const DxfPair& pair)
         const double number = textToNumber(pair.value);
         if (std::isinf(number))
             throw DxfError(pair.valueLine, "數值太大,無法讀取");
-        entity.values[index] = scaled(number, kind.codes[index].scale, m_scales);
+        entity.values[index] = scaled(number, kind.codes[index].scale, entity.inBlocks ? kDrawingUnits : m_scales);
         entity.valueLines[index] = pair.valueLine;
         entity.given |= 1u << index;
+        return;
+    }
+}
+
+void EntityAssembler::takeLayer(DxfEntity& entity, const DxfPair& pair)
+{
+    entity.layer = layerNumber(pair.value, pair.valueLine);
+    entity.layerGiven = true;
+    entity.layerZero = pair.value == "0";
+    if (entity.kind != nullptr && !entity.inBlocks)
+        m_layer = entity.layer;
+}
+
+void EntityAssembler::takeGrouped(DxfEntity& entity, const DxfPair& pair)
+{
+    const GroupedKind& kind = *entity.grouped;
+    if (pair.code == kLayerCode) {
+        if (kind.layered)
+            takeLayer(entity, pair);
+        return;
+    }
+    if (pair.code == kBlockNameCode && kind.named) {
+        entity.blockName.assign(pair.value);
+        return;
+    }
+    for (std::size_t index = 0; index < kind.codeCount; ++index) {
+        if (kind.codes[index] != pair.code)
+            continue;
+        const double number = textToNumber(pair.value);
+        if (std::isinf(number))
+            throw DxfError(pair.valueLine, "數值太大,無法讀取");
+        entity.groups.push_back({pair.code, number, pair.valueLine});
         return;
     }
 }

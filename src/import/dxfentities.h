@@ -2,11 +2,13 @@
 #pragma once
 
 #include "dxfsections.h"
+#include "readoptions.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dxfcut {
 
@@ -30,6 +32,25 @@ struct EntityKind {
 // LINE, CIRCLE or ARC; nullptr for every other kind, which is passed over.
 const EntityKind* entityKind(std::string_view name);
 
+// A kind the options read as the list of its numbers (polylines, their vertices, blocks, inserts):
+// its codes can come many times, one per vertex, so no single value per code is kept.
+struct GroupedKind {
+    std::string_view name;
+    std::array<int, 9> codes; // the numbers it keeps, unscaled
+    std::size_t codeCount = 0;
+    bool layered = false; // its layer (code 8) matters
+    bool named = false;   // it names a block (code 2)
+};
+
+// The grouped kind of that name when the options ask for it; nullptr otherwise.
+const GroupedKind* groupedKind(std::string_view name, const ReadOptions& options);
+
+struct GroupNumber {
+    int code = 0;
+    double value = 0; // as the drawing gives it, unscaled
+    long line = 0;    // 1-based line of the value
+};
+
 // The factors that turn drawing units into record units.
 struct DrawingScales {
     double x = 1;
@@ -46,6 +67,13 @@ struct DxfEntity {
     std::array<double, kMaxValues> values{}; // scaled, in the order of kind->codes
     std::array<long, kMaxValues> valueLines{};
     unsigned given = 0; // bit i set: values[i] was in the drawing
+    bool inBlocks = false; // it stands in the BLOCKS section; its values are then in drawing units
+    bool layerGiven = false;
+    bool layerZero = false; // its layer is "0", which in a block means the layer of the INSERT
+
+    const GroupedKind* grouped = nullptr;
+    std::vector<GroupNumber> groups; // of a grouped kind, in file order
+    std::string blockName;           // code 2 of a grouped kind that names a block
 
     bool complete() const;
 };
@@ -56,10 +84,14 @@ std::int32_t layerNumber(std::string_view layerName, long line);
 
 // Reads one entity per call. A code given twice keeps its last value; codes the kind does not use are
 // never converted. An entity without a layer (code 8) takes the layer of the most recent LINE, CIRCLE
-// or ARC that had one, complete or not; other kinds never change it.
+// or ARC of ENTITIES that had one, complete or not; other kinds, and entities of BLOCKS, never change
+// it. Entities of BLOCKS keep drawing units: their scale is applied where they are placed.
 class EntityAssembler {
 public:
-    EntityAssembler(EntitiesSection& section, DrawingScales scales) : m_section(section), m_scales(scales) {}
+    EntityAssembler(EntitiesSection& section, DrawingScales scales, ReadOptions options = {})
+        : m_section(section), m_scales(scales), m_options(options)
+    {
+    }
 
     // The next entity, complete or not; false when the drawing has no more. Throws DxfError for a value
     // that reads as infinite and for a layer outside the 32-bit range, even if the code comes again.
@@ -69,10 +101,14 @@ private:
     bool findFirstEntity();
     void begin(DxfEntity& entity) const;
     void take(DxfEntity& entity, const DxfPair& pair);
+    void takeGrouped(DxfEntity& entity, const DxfPair& pair);
+    void takeLayer(DxfEntity& entity, const DxfPair& pair);
     void keepNextName(const DxfPair& pair);
 
     EntitiesSection& m_section;
     DrawingScales m_scales;
+    ReadOptions m_options;
+    bool m_nextInBlocks = false;
     std::int32_t m_layer = 0;  // carried from entity to entity
     bool m_haveNext = false;   // a code 0 naming the next entity has been read
     std::string m_nextName;

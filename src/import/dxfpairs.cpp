@@ -41,6 +41,8 @@ bool DxfPairReader::nextLine(std::string& line)
 {
     if (m_lines.next(line))
         return true;
+    if (m_lines.lineTooLong())
+        throw DxfError(m_lines.lineNumber() + 1, "這一行超過 1048576 個位元組,不是 DXF 圖檔的內容");
     if (m_lines.failed())
         throw DxfError(m_lines.lineNumber() + 1, "讀取圖檔時發生錯誤");
     return false;

@@ -31,7 +31,8 @@ public:
     explicit DxfPairReader(std::istream& drawing) : m_lines(drawing) {}
 
     // The next pair; false at the end of the drawing. Throws DxfError for a code line that is no group
-    // code, for a drawing that ends after a code line, and when the stream fails.
+    // code, for a drawing that ends after a code line, for a line longer than LineReader::kLongestLine, and
+    // when the stream fails.
     bool next(DxfPair& pair);
     // 1-based number of the last line read.
     long lineNumber() const { return m_lines.lineNumber(); }

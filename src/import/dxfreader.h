@@ -1,6 +1,7 @@
 // The DXF reader: group-code/value pairs of the ENTITIES section become entity records.
 #pragma once
 
+#include "readoptions.h"
 #include "workinglist.h"
 
 #include <istream>
@@ -11,17 +12,31 @@ namespace dxfcut {
 
 // What one read found: records written, entities passed over, and the first failure with its place.
 struct ReadReport {
-    std::map<std::string, int> read;       // records written, by kind: LINE, ARC, CIRCLE
-    std::map<std::string, int> passedOver; // entities of every other kind, by kind
-    std::map<std::string, int> incomplete; // LINE, ARC or CIRCLE lacking a required value, by kind
+    // Entities that wrote records, by kind: LINE, ARC, CIRCLE; with the options also LWPOLYLINE,
+    // POLYLINE and INSERT (each once, whatever number of records it made).
+    std::map<std::string, int> read;
+    // Entities of every other kind, by kind; with the blocks option also what an INSERT could not
+    // place, under names such as "INSERT (unequal scale)" (one for each arc or circle left out).
+    std::map<std::string, int> passedOver;
+    std::map<std::string, int> incomplete; // LINE, ARC or CIRCLE lacking a required value, or a polyline
+                                           // with fewer than two vertices or a vertex without X or Y
     bool failed = false;
     bool listFull = false;  // the drawing holds more than 32,767 records (failed is true too)
     long failureLine = 0;   // 1-based line of the drawing where the read failed
     std::string failure;    // what failed and where, for the summary; empty when the read worked
 };
 
+// The passed-over kinds counted each on its own; the kinds that come after them are counted together
+// under kOtherKinds, so that a drawing that names every entity differently cannot grow the counts
+// with its size. Real drawings use a few dozen kinds.
+inline constexpr std::size_t kMostKindsCounted = 256;
+inline const std::string kOtherKinds = "(其他種類)";
+
 // Reads every complete LINE, CIRCLE and ARC of the drawing's ENTITIES section into `records`, in file
-// order, as entity record texts; coordinates and radii are multiplied by the scales.
-ReadReport readDrawing(std::istream& drawing, double xScale, double yScale, WorkingList& records);
+// order, as entity record texts; coordinates and radii are multiplied by the scales. With the options,
+// polylines become LINE and ARC records and INSERT places its block's entities, in file order too;
+// with them off (the default) the records and counts are those of the plain read.
+ReadReport readDrawing(std::istream& drawing, double xScale, double yScale, WorkingList& records,
+                       const ReadOptions& options = {});
 
 } // namespace dxfcut

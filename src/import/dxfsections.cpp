@@ -25,8 +25,17 @@ bool EntitiesSection::next(DxfPair& pair)
                 m_place = Place::Outside;
             return true;
         }
+        if (m_place == Place::Blocks) {
+            if (nextBlocksPair(pair))
+                return true;
+            continue;
+        }
         if (m_place == Place::SectionName && pair.code == 2 && pair.value == "ENTITIES") {
             m_place = Place::Entities;
+            continue;
+        }
+        if (m_withBlocks && m_place == Place::SectionName && pair.code == 2 && pair.value == "BLOCKS") {
+            m_place = Place::Blocks;
             continue;
         }
         if (isMarker(pair, "EOF"))
@@ -37,6 +46,23 @@ bool EntitiesSection::next(DxfPair& pair)
     if (m_place == Place::Entities)
         throw DxfError(m_pairs.lineNumber(), "圖檔在 ENTITIES 區段內結束,缺少 0 ENDSEC");
     return false;
+}
+
+bool EntitiesSection::nextBlocksPair(DxfPair& pair)
+{
+    if (isMarker(pair, "EOF")) {
+        m_place = Place::Stopped;
+        return false;
+    }
+    if (isMarker(pair, "ENDSEC"))
+        m_place = Place::Outside;
+    if (isMarker(pair, "SECTION")) {
+        // A BLOCKS section left open must not swallow the ENTITIES after it: it ends here, as if
+        // closed, so that the block before is finished and the next section is found.
+        m_place = Place::SectionName;
+        pair.value = "ENDSEC";
+    }
+    return true;
 }
 
 } // namespace dxfcut

@@ -60,6 +60,13 @@ bool LineReader::next(std::string& line)
         }
         const std::size_t stop = nextLineEnd();
         line.append(m_buffer.data() + m_position, m_buffer.data() + stop);
+        if (line.size() > kLongestLine) {
+            m_failed = true;
+            m_lineTooLong = true;
+            m_position = m_size = 0; // nothing after it is read: fill() gives no more once failed
+            line.clear();
+            return false;
+        }
         any = true;
         m_position = stop;
         if (stop != m_size) {

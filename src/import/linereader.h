@@ -10,6 +10,10 @@ namespace dxfcut {
 // Reads in blocks, so a drawing of any size streams through in bounded memory (beyond its longest line).
 class LineReader {
 public:
+    // No writer's DXF line is longer than 2,049 bytes. A longer one is taken as a damaged file, so that one
+    // without line ends cannot make the reader hold all of it.
+    static constexpr std::size_t kLongestLine = 1 << 20;
+
     explicit LineReader(std::istream& input);
 
     // The next line without its end; false when the input is exhausted. A last line without a line end
@@ -17,8 +21,11 @@ public:
     bool next(std::string& line);
     // 1-based number of the line that next() returned last.
     long lineNumber() const { return m_lineNumber; }
-    // True when the stream reported an error other than its end.
+    // True when the stream reported an error other than its end, or a line was longer than kLongestLine;
+    // next() then returns false, now and after.
     bool failed() const { return m_failed; }
+    // True when reading stopped at a line longer than kLongestLine (its number is lineNumber() + 1).
+    bool lineTooLong() const { return m_lineTooLong; }
 
 private:
     bool fill();
@@ -31,6 +38,7 @@ private:
     std::size_t m_size = 0;
     long m_lineNumber = 0;
     bool m_failed = false;
+    bool m_lineTooLong = false;
     bool m_pendingLineFeed = false; // a CR ended the last line; an LF right after it belongs to it
     // Where the next LF and CR of the block stand (m_size: none left). Each is searched for again only
     // once the reading has passed it, so a file that uses only one of them is not scanned twice per line.

@@ -1,8 +1,23 @@
 // OP: the read of the chosen drawing into List1, with its dump TRY1.txt.
 #include "op.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dxfcut {
 namespace {
+
+// What the advanced options ask of the reader. A polyline's arc must end within the chaining
+// tolerance of its vertices (in record units), and never further off than the plain touch rule allows.
+ReadOptions readOptions(const SharedState& state)
+{
+    ReadOptions options;
+    options.polylines = state.Options.polylines;
+    options.blocks = state.Options.blocks;
+    const double smallerScale = std::min(std::fabs(state.XScale), std::fabs(state.YScale));
+    options.endTolerance = std::min(options.endTolerance, state.Options.tolerance * smallerScale);
+    return options;
+}
 
 ReadReport unopenedDrawing(const std::string& path)
 {
@@ -26,7 +41,7 @@ ReadReport OP(SharedState& state, FileSystem& files, MessageBox& messages, DumpW
 {
     state.List1.clear();
     const auto drawing = files.openRead(state.DrawingFileName);
-    const ReadReport report = drawing ? readDrawing(*drawing, state.XScale, state.YScale, state.List1)
+    const ReadReport report = drawing ? readDrawing(*drawing, state.XScale, state.YScale, state.List1, readOptions(state))
                                       : unopenedDrawing(state.DrawingFileName);
     if (report.failed) {
         // Nothing of a partly read drawing may reach the planner, and TRY1.txt keeps the last good read.

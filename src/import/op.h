@@ -9,7 +9,8 @@
 
 namespace dxfcut {
 
-// Clears List1 and reads DrawingFileName into it with XScale and YScale, then dumps it to TRY1.txt.
+// Clears List1 and reads DrawingFileName into it with XScale and YScale and the polyline and block
+// options of state.Options, then dumps it to TRY1.txt.
 // A read that fails (also a file that cannot be opened) shows "失敗", or the list-full message when
 // the drawing has more than 32,767 records, leaves List1 empty so that nothing of a partly read
 // drawing is planned, and leaves TRY1.txt as it was. A dump that cannot be written is collected

@@ -97,7 +97,12 @@ bool QtSerialLine::write(std::string_view bytes)
         return true; // waiting for an empty write to leave would stall for the whole wait
     if (m_port.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
         return fail("無法寫入連接埠", m_port.errorString());
-    return drain();
+    if (drain())
+        return true;
+    // What is still queued will never leave a lost line; left queued, close() would wait the stall
+    // limit for it a second time before the operator is told.
+    m_port.clear(QSerialPort::Output);
+    return false;
 }
 
 // Pushes the queue out now. A lost line shows only here, as a failed flush or a ResourceError, while

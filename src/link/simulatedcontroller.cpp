@@ -1,6 +1,7 @@
 // A simulated controller on a pseudo-terminal: answers the identification request and records every byte.
 #include "simulatedcontroller.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -15,8 +16,11 @@
 namespace dxfcut {
 namespace {
 
-// What the controller says to "?VM": short, and ended by CR as all its answers are.
-constexpr std::string_view kProbeAnswer = "SIM 1.0\r";
+// The flood: the same complaint over and over, as a controller that rejects every line might send.
+constexpr std::string_view kFloodLine = "?ERR\r";
+// A flood that found the line full tries again this much later, so that it never spins.
+constexpr std::chrono::milliseconds kFloodRetry(5);
+constexpr std::size_t kReadChunk = 4096;
 // The line counts as idle, and what came is printed, after this long without a byte.
 constexpr std::chrono::milliseconds kIdleBeforeReport(1000);
 
@@ -80,8 +84,10 @@ int runSimulatedController(const SimulatorOptions& options, std::ostream& out, s
 }
 
 SimulatedController::SimulatedController(const SimulatorOptions& options)
-    : m_options(options), m_start(Clock::now()), m_lastArrival(m_start)
+    : m_options(options), m_start(Clock::now()), m_lastArrival(m_start), m_floodResumes(m_start)
 {
+    while (m_floodBlock.size() < kReadChunk)
+        m_floodBlock += kFloodLine;
 }
 
 SimulatedController::~SimulatedController()
@@ -144,28 +150,86 @@ bool SimulatedController::setRawLine()
 
 void SimulatedController::serve(int stopDescriptor, std::ostream& out)
 {
-    pollfd watched[2] = {{m_master, POLLIN, 0}, {stopDescriptor, POLLIN, 0}};
+    if (m_options.hangUpAfter == 0u)
+        hangUp();
     for (;;) {
-        const int ready = ::poll(watched, 2, millisecondsBeforeReport());
+        // poll passes over a negative descriptor: a line hung up is no longer watched.
+        pollfd watched[2] = {{m_master, watchedEvents(), 0}, {stopDescriptor, POLLIN, 0}};
+        const int ready = ::poll(watched, 2, millisecondsBeforeWaking());
         if (ready < 0 && errno != EINTR)
             break;
         if (ready > 0 && watched[1].revents != 0)
             break;
-        if (ready > 0 && (watched[0].revents & POLLIN) != 0)
+        const short events = ready > 0 ? watched[0].revents : short(0);
+        if ((events & POLLIN) != 0)
             receive();
-        else if (ready > 0 && watched[0].revents != 0)
+        else if ((events & (POLLHUP | POLLERR)) != 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(10)); // a hang-up must not spin
+        if ((events & POLLOUT) != 0 && m_master >= 0 && !sendFlood())
+            m_floodResumes = Clock::now() + kFloodRetry;
         if (millisecondsBeforeReport() == 0)
             report(out);
     }
+    takeWhatIsLeft();
     report(out);
+    if (m_options.flood)
+        out << "flood: the line took " << m_flooded << " bytes\n";
+    if (m_hungUp)
+        out << "hung up after " << m_received.size() << " bytes\n";
+    out.flush();
     m_log.flush();
+}
+
+// Bytes the uploader wrote just before the stop are still on the line: a controller would have had them.
+void SimulatedController::takeWhatIsLeft()
+{
+    for (;;) {
+        pollfd line{m_master, POLLIN, 0};
+        if (receivableBytes() == 0 || ::poll(&line, 1, 0) <= 0 || (line.revents & POLLIN) == 0)
+            return;
+        const std::size_t before = m_received.size();
+        receive();
+        if (m_received.size() == before)
+            return;
+    }
+}
+
+short SimulatedController::watchedEvents() const
+{
+    short events = 0;
+    if (receivableBytes() > 0)
+        events |= POLLIN;
+    if (m_options.flood && m_answered && Clock::now() >= m_floodResumes)
+        events |= POLLOUT;
+    return events;
+}
+
+// The sooner of the next report and the next try of a flood that found the line full.
+int SimulatedController::millisecondsBeforeWaking() const
+{
+    const int report = millisecondsBeforeReport();
+    if (!m_options.flood || !m_answered)
+        return report;
+    const auto retry = std::chrono::ceil<std::chrono::milliseconds>(m_floodResumes - Clock::now());
+    const int flood = int(std::max<long long>(retry.count(), 0));
+    return report < 0 ? flood : std::min(report, flood);
+}
+
+// What the next read may take: no more than the faults allow, so that the record stops at the exact byte.
+std::size_t SimulatedController::receivableBytes() const
+{
+    std::size_t limit = kReadChunk;
+    for (const std::optional<std::size_t>& last : {m_options.hangUpAfter, m_options.stopReadingAfter}) {
+        if (last)
+            limit = std::min(limit, *last > m_received.size() ? *last - m_received.size() : 0);
+    }
+    return m_master < 0 ? 0 : limit;
 }
 
 void SimulatedController::receive()
 {
-    unsigned char bytes[4096];
-    const ssize_t count = ::read(m_master, bytes, sizeof bytes);
+    unsigned char bytes[kReadChunk];
+    const ssize_t count = ::read(m_master, bytes, receivableBytes());
     if (count <= 0)
         return;
     m_lastArrival = Clock::now();
@@ -178,14 +242,38 @@ void SimulatedController::receive()
         if (m_probe.take(byte.value) && !m_options.silent)
             answerProbe();
     }
+    if (m_options.hangUpAfter && m_received.size() >= *m_options.hangUpAfter)
+        hangUp();
+}
+
+// Both descriptors go, as with a pulled adapter: the uploader's end then reads and writes nothing more.
+void SimulatedController::hangUp()
+{
+    ::close(m_slave);
+    ::close(m_master);
+    m_slave = -1;
+    m_master = -1;
+    m_hungUp = true;
 }
 
 void SimulatedController::answerProbe()
 {
     // An answer left unread by an earlier uploader would otherwise reach the next one first.
     ::tcflush(m_slave, TCIFLUSH);
-    const ssize_t written = ::write(m_master, kProbeAnswer.data(), kProbeAnswer.size());
+    const std::string& answer = m_options.probeAnswer;
+    const ssize_t written = ::write(m_master, answer.data(), answer.size());
     static_cast<void>(written); // an answer nobody can take is simply lost, as on a real line
+    m_answered = true;
+}
+
+// As much of the flood as the line takes now; false when it took nothing (full, or gone).
+bool SimulatedController::sendFlood()
+{
+    const ssize_t written = ::write(m_master, m_floodBlock.data(), m_floodBlock.size());
+    if (written <= 0)
+        return false;
+    m_flooded += std::size_t(written);
+    return true;
 }
 
 // -1 (wait for bytes) when everything received has been reported; otherwise the time left until the line

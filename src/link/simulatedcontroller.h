@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@ namespace dxfcut {
 struct SimulatorOptions {
     std::string logFile; // the raw log, one byte per line (see logLine); empty for none
     bool silent = false; // never answer "?VM", as a controller that is switched off
+    // What it says to "?VM", sent as it stands; a single byte is as good an answer as any.
+    std::string probeAnswer = "SIM 1.0\r";
+    // Line faults, to see the uploader cope with them:
+    bool flood = false; // once it has answered, sends bytes for as long as the line takes them
+    // Closes its side of the line (master and its own slave) once it has received this many bytes, as
+    // when a USB adapter is pulled.
+    std::optional<std::size_t> hangUpAfter;
+    // Takes no byte more once it has received this many: the line fills and the uploader's writes stall.
+    std::optional<std::size_t> stopReadingAfter;
 };
 
 // `dxfcut simulate`: prints the device path on the first line of `out`, then serves until SIGINT or
@@ -36,17 +46,26 @@ public:
     const std::string& devicePath() const { return m_devicePath; }
     const std::string& errorText() const { return m_error; }
 
-    // Receives, answers and reports on `out` until `stopDescriptor` becomes readable, then reports what
-    // is left and flushes the log.
+    // Receives, answers and reports on `out` until `stopDescriptor` becomes readable, then takes what is
+    // still on the line, reports what is left and flushes the log.
     void serve(int stopDescriptor, std::ostream& out);
     const std::vector<ReceivedByte>& received() const { return m_received; }
+    // How many bytes of its flood the line took.
+    std::size_t floodedBytes() const { return m_flooded; }
+    bool hungUp() const { return m_hungUp; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
     bool setRawLine();
+    short watchedEvents() const;
+    int millisecondsBeforeWaking() const;
+    std::size_t receivableBytes() const;
     void receive();
+    void takeWhatIsLeft();
+    void hangUp();
     void answerProbe();
+    bool sendFlood();
     int millisecondsBeforeReport() const;
     void report(std::ostream& out);
 
@@ -61,6 +80,11 @@ private:
     std::vector<ReceivedByte> m_received;
     std::size_t m_reported = 0;
     ProbeWatch m_probe;
+    bool m_answered = false; // the flood starts after the first answer
+    bool m_hungUp = false;
+    std::string m_floodBlock;
+    std::size_t m_flooded = 0;
+    Clock::time_point m_floodResumes; // a full line is tried again from then on
 };
 
 } // namespace dxfcut

@@ -13,16 +13,12 @@ namespace {
 enum class Pass { Forward, Backward };
 enum class Join { None, ByFirst, BySecond };
 
-// On the doubles read back from the record texts, with no epsilon: 0 and 0.01 do not touch, while
-// 1000 and 1000.01 do, their difference as doubles being just below 0.01.
-bool touches(Point a, Point b)
+// How a waiting segment would join the current one (first point `f`, free end `g`). Points are compared
+// on the doubles read back from the record texts, with no epsilon: with the tolerance 0.01, 0 and 0.01 do
+// not touch, while 1000 and 1000.01 do, their difference as doubles being just below 0.01.
+Join joinOf(const SegmentEnds& candidate, Point f, Point g, Pass pass, double tolerance)
 {
-    return std::fabs(a.x - b.x) < kTouchTolerance && std::fabs(a.y - b.y) < kTouchTolerance;
-}
-
-// How a waiting segment would join the current one (first point `f`, free end `g`).
-Join joinOf(const SegmentEnds& candidate, Point f, Point g, Pass pass)
-{
+    const auto touches = [tolerance](Point a, Point b) { return touchesWithin(a, b, tolerance); };
     // The current segment itself, or a copy lying the same way, would fold the chain back on itself.
     const bool sameWay = pass == Pass::Forward ? touches(candidate.first, f) && touches(candidate.second, g)
                                                : touches(candidate.second, f) && touches(candidate.first, g);
@@ -37,7 +33,7 @@ Join joinOf(const SegmentEnds& candidate, Point f, Point g, Pass pass)
 
 class ChainBuilder {
 public:
-    explicit ChainBuilder(const std::vector<std::string>& pool);
+    ChainBuilder(const std::vector<std::string>& pool, double tolerance);
     std::vector<Chain> build();
 
 private:
@@ -45,6 +41,7 @@ private:
     void grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced, Chain& placed);
     void take(int record);
 
+    double m_tolerance;
     std::vector<SegmentEnds> m_ends;
     SegmentIndex m_index;
     int m_waiting; // records still in the pool, the seed of the chain being built not counted
@@ -68,8 +65,9 @@ std::vector<bool> nonEmpty(const std::vector<std::string>& pool)
     return flags;
 }
 
-ChainBuilder::ChainBuilder(const std::vector<std::string>& pool)
-    : m_ends(endsOf(pool)), m_index(m_ends, nonEmpty(pool)), m_waiting(static_cast<int>(pool.size()))
+ChainBuilder::ChainBuilder(const std::vector<std::string>& pool, double tolerance)
+    : m_tolerance(tolerance), m_ends(endsOf(pool)), m_index(m_ends, nonEmpty(pool), tolerance),
+      m_waiting(static_cast<int>(pool.size()))
 {
 }
 
@@ -114,12 +112,12 @@ Chain ChainBuilder::chainFrom(int seed)
 void ChainBuilder::grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced, Chain& placed)
 {
     for (;;) {
-        const auto joins = [&](const SegmentEnds& ends) { return joinOf(ends, f, g, pass) != Join::None; };
+        const auto joins = [&](const SegmentEnds& ends) { return joinOf(ends, f, g, pass, m_tolerance) != Join::None; };
         const int found = m_index.earliest(g, joins);
         if (found < 0)
             return;
         const SegmentEnds& ends = m_ends[static_cast<std::size_t>(found)];
-        const bool bySecond = joinOf(ends, f, g, pass) == Join::BySecond;
+        const bool bySecond = joinOf(ends, f, g, pass, m_tolerance) == Join::BySecond;
         if (!seedPlaced) {
             placed.push_back({seed, false});
             seedPlaced = true;
@@ -135,9 +133,9 @@ void ChainBuilder::grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced,
 
 } // namespace
 
-std::vector<Chain> chainSegments(const std::vector<std::string>& pool)
+std::vector<Chain> chainSegments(const std::vector<std::string>& pool, double tolerance)
 {
-    return ChainBuilder(pool).build();
+    return ChainBuilder(pool, tolerance).build();
 }
 
 } // namespace dxfcut

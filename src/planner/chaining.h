@@ -1,6 +1,8 @@
 // Segment chaining: joins a group's lines and arcs into runs that are cut without lifting the tool.
 #pragma once
 
+#include "segmentindex.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ using Chain = std::vector<ChainLink>;
 // built, each in cutting order; every record of the pool is in exactly one chain.
 // Records are LINE and ARC record texts (anything not starting with "ARC" is read as a line); an empty
 // text is never joined but still seeds a chain. Coordinates are finite, as the reader writes them.
-std::vector<Chain> chainSegments(const std::vector<std::string>& pool);
+// `tolerance` is the touch tolerance in hundredths of a drawing unit, positive and finite.
+std::vector<Chain> chainSegments(const std::vector<std::string>& pool, double tolerance = kTouchTolerance);
 
 } // namespace dxfcut

@@ -1,13 +1,17 @@
 // LIT: one planner pass, from a group's records to the plan, the cutting program and the drill block.
 #pragma once
 
+#include "nearmisses.h"
 #include "sharedstate.h"
 #include "textfiles.h"
+
+#include <vector>
 
 namespace dxfcut {
 
 struct PassResult {
     int chains = 0; // chains this pass added to the plan (a lone segment is a chain of one)
+    std::vector<NearMiss> nearMisses; // between the ends of this pass's chains
 };
 
 // Takes the LINE/ARC/CIRCLE record bodies of List1 into the plan in List6 (chains first, then

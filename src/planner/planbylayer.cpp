@@ -7,6 +7,8 @@
 #include "planpass.h"
 #include "textfiles.h"
 
+#include <utility>
+
 namespace dxfcut {
 namespace {
 
@@ -20,7 +22,7 @@ void clearScratch(SharedState& state)
 // Each pass re-emits the whole plan and the next pass throws that away, so only the last group gets a
 // full LIT; the plan grows by appending, so a program too long for List1 on an earlier pass is too
 // long on the last one as well. This keeps a drawing of many layers from costing layers x plan.
-int planLayers(SharedState& state, DumpWriter& dumps)
+PassResult planLayers(SharedState& state, DumpWriter& dumps)
 {
     for (const std::string& record : state.List1.lines())
         state.List8.append(record);
@@ -29,14 +31,15 @@ int planLayers(SharedState& state, DumpWriter& dumps)
     if (groups.empty())
         groups.push_back({}); // no records at all: one pass on an empty group still makes the plan "UP"
 
-    int chains = 0;
+    PassResult total;
     for (std::size_t index = 0; index < groups.size(); ++index) {
         for (const std::string& body : groups[index].bodies)
             state.List1.append(body);
-        if (index + 1 < groups.size()) {
-            chains += extendPlan(state).chains;
-        } else {
-            chains += LIT(state, dumps).chains;
+        const bool last = index + 1 == groups.size();
+        const PassResult pass = last ? LIT(state, dumps) : extendPlan(state);
+        total.chains += pass.chains;
+        total.nearMisses.insert(total.nearMisses.end(), pass.nearMisses.begin(), pass.nearMisses.end());
+        if (last) {
             for (const std::string& line : state.List1.lines())
                 state.List7.append(line);
         }
@@ -48,7 +51,7 @@ int planLayers(SharedState& state, DumpWriter& dumps)
     clearScratch(state);
     state.List7.clear();
     state.List8.clear();
-    return chains;
+    return total;
 }
 
 // Nothing of a plan that did not fit may be uploaded: plan "UP", program "CALL $UP", drill label alone.
@@ -71,7 +74,9 @@ PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messa
     // After a failed read OP leaves List1 empty, so the drawing is planned as an empty one.
     summary.read = OP(state, files, messages, dumps);
     try {
-        summary.chains = planLayers(state, dumps);
+        PassResult planned = planLayers(state, dumps);
+        summary.chains = planned.chains;
+        summary.nearMisses = std::move(planned.nearMisses);
     } catch (const ListFullError& error) {
         messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
         planNothing(state, dumps);

@@ -2,9 +2,14 @@
 #include "planpass.h"
 
 #include "chaining.h"
+#include "cuttingorder.h"
 #include "emission.h"
+#include "figureassembly.h"
 #include "planassembly.h"
 #include "planrecord.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace dxfcut {
 namespace {
@@ -22,15 +27,45 @@ std::vector<std::string> takePool(const std::vector<std::string>& group, Working
     return segments;
 }
 
+std::vector<std::string> circlesOf(const std::vector<std::string>& group)
+{
+    std::vector<std::string> circles;
+    std::copy_if(group.begin(), group.end(), std::back_inserter(circles),
+                 [](const std::string& record) { return selectionKind(record) == RecordKind::Circle; });
+    return circles;
+}
+
+void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group, const std::vector<std::string>& pool,
+                          const std::vector<Chain>& chains, double tolerance)
+{
+    const std::vector<std::string> circles = circlesOf(group);
+    const std::vector<Figure> figures = layerFigures(pool, chains, circles, tolerance);
+    const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst};
+    const std::vector<Placement> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
+    appendFigures(pool, chains, circles, figures, order, state.List5, state.List6);
+}
+
 } // namespace
+
+double recordTolerance(double drawingUnits)
+{
+    const AdvancedOptions defaults;
+    const double tolerance = std::isnan(drawingUnits) ? defaults.tolerance : drawingUnits;
+    return std::clamp(tolerance, kSmallestTolerance, kLargestTolerance) * kHundredthsPerUnit;
+}
 
 PassResult extendPlan(SharedState& state)
 {
     const std::vector<std::string> group = state.List1.lines();
     const std::vector<std::string> pool = takePool(group, state.List2);
-    const std::vector<Chain> chains = chainSegments(pool);
-    appendChains(pool, chains, state.List5, state.List6);
-    appendCircles(group, state.List6);
+    const double tolerance = recordTolerance(state.Options.tolerance);
+    const std::vector<Chain> chains = chainSegments(pool, tolerance);
+    if (state.Options.shortestTravel || state.Options.insideFirst) {
+        appendInCuttingOrder(state, group, pool, chains, tolerance);
+    } else {
+        appendChains(pool, chains, state.List5, state.List6);
+        appendCircles(group, state.List6);
+    }
     putLeadingMark(state.List6, state.List7);
 
     state.List1.clear();
@@ -38,7 +73,7 @@ PassResult extendPlan(SharedState& state)
     state.List6.clear();
     for (const std::string& record : state.List1.lines())
         state.List6.append(record);
-    return {static_cast<int>(chains.size())};
+    return {static_cast<int>(chains.size()), findNearMisses(pool, chains, tolerance)};
 }
 
 void emitPlan(SharedState& state)

@@ -8,7 +8,6 @@
 namespace dxfcut {
 namespace {
 
-constexpr double kCellSize = 2 * kTouchTolerance;
 // Far out, every point falls into the same border cell and is still compared exactly; beyond about
 // 1e14 hundredths neighbouring doubles are more than the tolerance apart anyway.
 constexpr double kLastCell = 1e15;
@@ -45,9 +44,9 @@ EndsKey endsKey(const SegmentEnds& ends)
              std::bit_cast<std::uint64_t>(ends.second.x), std::bit_cast<std::uint64_t>(ends.second.y)}};
 }
 
-std::int64_t cellCoordinate(double value)
+std::int64_t cellCoordinate(double value, double cellSize)
 {
-    const double cell = std::floor(value / kCellSize);
+    const double cell = std::floor(value / cellSize);
     if (std::isnan(cell))
         return 0;
     return static_cast<std::int64_t>(std::clamp(cell, -kLastCell, kLastCell));
@@ -55,14 +54,19 @@ std::int64_t cellCoordinate(double value)
 
 } // namespace
 
+bool touchesWithin(Point a, Point b, double tolerance)
+{
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
+}
+
 std::size_t SegmentIndex::CellKeyHash::operator()(const CellKey& key) const
 {
     return static_cast<std::size_t>(mix(static_cast<std::uint64_t>(key.x) * 0x9e3779b97f4a7c15ULL
                                         ^ static_cast<std::uint64_t>(key.y)));
 }
 
-SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed)
-    : m_inPool(ends.size(), true), m_groupOf(ends.size(), -1), m_nextInGroup(ends.size(), -1)
+SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed, double tolerance)
+    : m_cellSize(2 * tolerance), m_inPool(ends.size(), true), m_groupOf(ends.size(), -1), m_nextInGroup(ends.size(), -1)
 {
     std::unordered_map<EndsKey, int, EndsKeyHash> groupByEnds;
     groupByEnds.reserve(ends.size());
@@ -87,9 +91,9 @@ SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vect
     }
 }
 
-SegmentIndex::CellKey SegmentIndex::cellOf(Point point)
+SegmentIndex::CellKey SegmentIndex::cellOf(Point point) const
 {
-    return {cellCoordinate(point.x), cellCoordinate(point.y)};
+    return {cellCoordinate(point.x, m_cellSize), cellCoordinate(point.y, m_cellSize)};
 }
 
 void SegmentIndex::addToCell(int group, Point end)

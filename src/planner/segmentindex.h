@@ -13,6 +13,13 @@ namespace dxfcut {
 
 // Two points touch when they differ by less than this on each axis (hundredths of a drawing unit).
 inline constexpr double kTouchTolerance = 0.01;
+// The join tolerance of the advanced options is in drawing units; its default must land on exactly the
+// record tolerance above, or drawings would chain differently with the options untouched.
+inline constexpr double kHundredthsPerUnit = 100;
+static_assert(0.0001 * kHundredthsPerUnit == kTouchTolerance);
+
+// Two points touch when both coordinate differences are strictly below `tolerance` (hundredths).
+bool touchesWithin(Point a, Point b, double tolerance);
 
 // Segments are bucketed by the cells of their two ends. A cell is twice the touch tolerance wide and a
 // query looks at the 3 x 3 cells around its point, so a touching end can never hide in a cell that is not
@@ -20,8 +27,10 @@ inline constexpr double kTouchTolerance = 0.01;
 // every test together, so a pile of copies costs one test, not one per copy.
 class SegmentIndex {
 public:
-    // Indexes every record whose `indexed` flag is set; all records start out in the pool.
-    SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
+    // Indexes every record whose `indexed` flag is set; all records start out in the pool. `tolerance` is
+    // the touch tolerance in hundredths, positive and finite.
+    SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed,
+                 double tolerance = kTouchTolerance);
 
     // The record leaves the pool.
     void remove(int record);
@@ -57,12 +66,13 @@ private:
         std::array<Cell*, 2> cells{};
     };
 
-    static CellKey cellOf(Point point);
+    CellKey cellOf(Point point) const;
     void addToCell(int group, Point end);
     int firstMemberInPool(Group& group);
     void groupSpent(const Group& group);
     Cell* skipSpent(Cell* cell);
 
+    double m_cellSize;
     std::vector<bool> m_inPool;
     std::vector<int> m_groupOf;     // -1: not indexed
     std::vector<int> m_nextInGroup; // the next record with the same ends, -1 after the last

@@ -136,3 +136,23 @@ TEST(OP, ATry1ThatCannotBeWrittenIsCollectedAndTheReadStands)
 
 } // namespace
 } // namespace dxfcut
+
+namespace dxfcut {
+namespace {
+
+TEST(OP, PassesThePolylineAndBlockOptionsToTheReader)
+{
+    const std::string drawing = testing::entitiesDrawing(
+        testing::lines({"0", "LWPOLYLINE", "8", "2", "10", "0", "20", "0", "10", "1", "20", "0"}));
+    Job plain(drawing);
+    plain.run();
+    EXPECT_EQ(plain.state.List1.count(), 0);
+
+    Job withPolylines(drawing);
+    withPolylines.state.Options.polylines = true;
+    EXPECT_FALSE(withPolylines.run().failed);
+    EXPECT_EQ(withPolylines.state.List1.lines(), (std::vector<std::string>{"2 LINE 0,0,100,0"}));
+}
+
+} // namespace
+} // namespace dxfcut

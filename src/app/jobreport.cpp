@@ -1,0 +1,68 @@
+// The whole job in words, before it runs: for the command line's summary and the main window's status bar.
+#include "jobreport.h"
+
+#include "numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dxfcut {
+namespace {
+
+std::string point(Point p)
+{
+    return "(" + reportNumber(p.x) + ", " + reportNumber(p.y) + ")";
+}
+
+// Whole seconds as minutes and seconds once they pass a minute: 75 s is "1 min 15 s".
+std::string duration(double seconds)
+{
+    const long whole = std::lround(seconds);
+    if (whole < 60)
+        return reportNumber(seconds) + " s";
+    return std::to_string(whole / 60) + " min " + std::to_string(whole % 60) + " s";
+}
+
+std::string label(const std::string& name)
+{
+    return (name + ":").append(std::max<std::size_t>(20, name.size() + 2) - name.size() - 1, ' ');
+}
+
+} // namespace
+
+std::string reportNumber(double value)
+{
+    return numberText(textToNumber(ROUND(value, 3)));
+}
+
+std::vector<std::string> jobReportLines(const JobSummary& job, const std::vector<NearMiss>& nearMisses)
+{
+    std::vector<std::string> lines = {
+        label("cut length") + reportNumber(job.cutLength) + " drawing units",
+        label("travel length") + reportNumber(job.travelLength) + " drawing units",
+        label("transfer time") + duration(job.transferSeconds) + " (" + std::to_string(job.transferLines) +
+            " lines, 50 ms each, and the stop sequence)",
+        label("cutting time") + (job.estimatedCuttingSeconds
+                                     ? "about " + duration(*job.estimatedCuttingSeconds) +
+                                           " (an estimate from the travel and low speeds of DATACAD.TXT)"
+                                     : std::string("no estimate: the speeds of DATACAD.TXT are not numbers above 0")),
+        label("near misses") + std::to_string(nearMisses.size()),
+    };
+    for (const NearMiss& miss : nearMisses)
+        lines.push_back("  " + point(miss.first) + " and " + point(miss.second) + " are " +
+                        reportNumber(miss.distance) + " apart");
+    return lines;
+}
+
+std::string jobStatusText(const JobSummary& job, const std::vector<NearMiss>& nearMisses)
+{
+    std::string text = "切割 " + reportNumber(job.cutLength) + "、空跑 " + reportNumber(job.travelLength) +
+                       ";傳輸約 " + reportNumber(std::round(job.transferSeconds)) + " 秒";
+    if (job.estimatedCuttingSeconds)
+        text += ";切割約 " + reportNumber(std::round(*job.estimatedCuttingSeconds)) + " 秒(估計)";
+    if (!nearMisses.empty())
+        text += ";" + std::to_string(nearMisses.size()) + " 處端點接近但未接合";
+    return text;
+}
+
+} // namespace dxfcut

@@ -1,0 +1,21 @@
+// The whole job in words, before it runs: for the command line's summary and the main window's status bar.
+#pragma once
+
+#include "jobsummary.h"
+#include "nearmisses.h"
+
+#include <string>
+#include <vector>
+
+namespace dxfcut {
+
+// The command line's lines, "label: value", lengths in drawing units; the cutting time says it is an estimate.
+std::vector<std::string> jobReportLines(const JobSummary& job, const std::vector<NearMiss>& nearMisses);
+
+// One line for the status bar, in the operator's words.
+std::string jobStatusText(const JobSummary& job, const std::vector<NearMiss>& nearMisses);
+
+// A number of drawing units or seconds as the reports show it: at most three decimals, no trailing zeros.
+std::string reportNumber(double value);
+
+} // namespace dxfcut

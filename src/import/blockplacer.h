@@ -1,0 +1,50 @@
+// INSERT entities placed: their blocks' shapes written as records, nested blocks and arrays included.
+#pragma once
+
+#include "blocks.h"
+#include "shaperecord.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dxfcut {
+
+// What is passed over while placing, by the names of ReadReport.passedOver.
+inline constexpr const char* kUnequalScale = "INSERT (unequal scale)";
+inline constexpr const char* kUnknownBlock = "INSERT (unknown block)";
+inline constexpr const char* kTooDeep = "INSERT (too deep)";
+inline constexpr const char* kInsertsItself = "INSERT (inserts itself)";
+inline constexpr const char* kTooManyCopies = "INSERT (too many copies)";
+
+class BlockPlacer {
+public:
+    // Blocks nest this deep at most: the INSERT of the drawing is the first level.
+    static constexpr std::size_t kDeepestNesting = 16;
+    // Copies of blocks placed in one read at most, so that arrays of empty blocks cannot run for ever.
+    static constexpr long kMostCopies = 1'000'000;
+
+    BlockPlacer(const BlockTable& blocks, ShapeRecordWriter& writer, std::map<std::string, int>& passedOver)
+        : m_blocks(blocks), m_writer(writer), m_passedOver(passedOver)
+    {
+    }
+
+    // Writes the records of an INSERT of the drawing on `layer`, every record in the block's order,
+    // copy by copy (columns within rows). False when its block is not defined (counted as passed over).
+    bool place(const InsertEntity& insert, std::int32_t layer);
+
+private:
+    void placeCopies(const InsertEntity& insert, const Block& block, const Placement& outer, std::int32_t layer,
+                     long line);
+    void placeItems(const Block& block, const Placement& placement, std::int32_t layer, long line);
+    void placeNested(const InsertEntity& insert, const Placement& outer, std::int32_t layer, long line);
+
+    const BlockTable& m_blocks;
+    ShapeRecordWriter& m_writer;
+    std::map<std::string, int>& m_passedOver;
+    std::vector<std::string_view> m_path; // the blocks being placed, outermost first
+    long m_copies = 0;
+};
+
+} // namespace dxfcut

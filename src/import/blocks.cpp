@@ -1,0 +1,50 @@
+// The blocks of a drawing's BLOCKS section, and the INSERT entities that place them.
+#include "blocks.h"
+
+#include <cmath>
+
+namespace dxfcut {
+namespace {
+
+// An array count: at least one copy; 70 and 71 are 16-bit in a drawing.
+int copyCount(double value)
+{
+    const double whole = std::trunc(value);
+    if (!(whole >= 1))
+        return 1;
+    return whole > 32767 ? 32767 : static_cast<int>(whole);
+}
+
+} // namespace
+
+BlockLayer blockLayer(const DxfEntity& entity)
+{
+    if (!entity.layerGiven || entity.layerZero)
+        return {0, true};
+    return {entity.layer, false};
+}
+
+InsertEntity insertEntity(const DxfEntity& entity)
+{
+    InsertEntity insert;
+    insert.block = entity.blockName;
+    insert.line = entity.line;
+    InsertValues& values = insert.values;
+    for (const GroupNumber& group : entity.groups) {
+        switch (group.code) {
+        case 10: values.at.x = group.value; break;
+        case 20: values.at.y = group.value; break;
+        case 41: values.scaleX = group.value; break;
+        case 42: values.scaleY = group.value; break;
+        case 50: values.rotation = group.value; break;
+        case 70: values.columns = copyCount(group.value); break;
+        case 71: values.rows = copyCount(group.value); break;
+        case 44: values.columnSpacing = group.value; break;
+        case 45: values.rowSpacing = group.value; break;
+        default: break;
+        }
+    }
+    return insert;
+}
+
+} // namespace dxfcut

@@ -1,0 +1,16 @@
+// What the reader takes from a drawing beyond its LINE, ARC and CIRCLE entities; all off by default.
+#pragma once
+
+namespace dxfcut {
+
+struct ReadOptions {
+    bool polylines = false; // LWPOLYLINE and 2D POLYLINE become LINE and ARC records
+    bool blocks = false;    // INSERT places its block's entities
+    // Record units: an arc made from a bulge must end this close to its vertices on each axis, or it is
+    // written as a LINE, so that it still chains with its neighbours.
+    double endTolerance = 0.01;
+
+    friend bool operator==(const ReadOptions&, const ReadOptions&) = default;
+};
+
+} // namespace dxfcut

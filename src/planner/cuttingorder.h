@@ -1,0 +1,38 @@
+// The order in which a layer's figures are cut: inside first, shortest travel, or as built.
+#pragma once
+
+#include "figures.h"
+
+#include <vector>
+
+namespace dxfcut {
+
+// One figure in the cutting order and where its cut starts: the index into its joints. An open chain
+// cut from joint 1 (its end) is cut reversed; a closed chain started at joint k is cut from its k-th
+// record on, round to the one before it; a circle has the one joint, its top point.
+struct Placement {
+    int figure = 0;
+    int joint = 0;
+    bool operator==(const Placement&) const = default;
+};
+
+struct OrderRules {
+    bool shortestTravel = false; // nearest next start from `from`, then pairs of travels exchanged
+    bool insideFirst = false;    // what lies inside a closed chain or circle is cut before it
+};
+
+// Where a placed figure's cut starts and where it ends (hundredths).
+Point entryPoint(const Figure& figure, int joint);
+Point exitPoint(const Figure& figure, int joint);
+
+// Every figure once. With neither rule, the figures in the order given, each from joint 0. Inside first
+// alone keeps that order wherever the rule allows (the earliest figure whose insides are all cut comes
+// next). Shortest travel starts at `from` (hundredths) and takes the nearest start each time, among the
+// figures the inside rule allows, then reverses runs of the order while that shortens the total travel and
+// the inside rule still holds.
+std::vector<Placement> cuttingOrder(const std::vector<Figure>& figures, Point from, OrderRules rules);
+
+// The travel from `from` through every placement in turn (hundredths): from each exit to the next entry.
+double travelLength(const std::vector<Figure>& figures, const std::vector<Placement>& order, Point from);
+
+} // namespace dxfcut

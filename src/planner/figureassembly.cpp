@@ -1,0 +1,67 @@
+// A layer's chains and circles appended to the plan in their cutting order.
+#include "figureassembly.h"
+
+#include "planrecord.h"
+
+#include <algorithm>
+
+namespace dxfcut {
+
+Chain placedChain(const Chain& chain, FigureKind kind, int joint)
+{
+    Chain placed = chain;
+    if (kind == FigureKind::OpenChain && joint == 1) {
+        std::reverse(placed.begin(), placed.end());
+        for (ChainLink& link : placed)
+            link.reversed = !link.reversed;
+    } else if (kind == FigureKind::ClosedChain) {
+        std::rotate(placed.begin(), placed.begin() + joint, placed.end());
+    }
+    return placed;
+}
+
+void appendFigures(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                   const std::vector<std::string>& circles, const std::vector<Figure>& figures,
+                   const std::vector<Placement>& order, WorkingList& assembled, WorkingList& plan)
+{
+    for (const Placement& placed : order) {
+        const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
+        const auto source = static_cast<std::size_t>(figure.source);
+        if (figure.kind == FigureKind::Circle) {
+            plan.append(std::string(kTravelMark));
+            plan.append(circles[source]);
+            continue;
+        }
+        assembled.clear();
+        for (const ChainLink& link : placedChain(chains[source], figure.kind, placed.joint)) {
+            const std::string& record = pool[static_cast<std::size_t>(link.record)];
+            assembled.append(link.reversed ? reversedRecord(record) : record);
+        }
+        assembled.append(std::string(kTravelMark));
+        for (const std::string& line : assembled.lines())
+            plan.append(line);
+        assembled.clear();
+    }
+}
+
+Point planEndPoint(const std::vector<std::string>& plan)
+{
+    for (auto record = plan.rbegin(); record != plan.rend(); ++record) {
+        switch (recordKind(*record)) {
+        case RecordKind::Circle: {
+            const CircleRecord circle = readCircle(*record);
+            return {circle.centre.x, circle.centre.y + circle.radius};
+        }
+        case RecordKind::Line:
+        case RecordKind::Arc: {
+            const SegmentEnds ends = segmentEnds(*record);
+            return isReversed(*record) ? ends.first : ends.second;
+        }
+        default:
+            break;
+        }
+    }
+    return {0, 0};
+}
+
+} // namespace dxfcut

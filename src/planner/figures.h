@@ -1,0 +1,43 @@
+// The figures of one layer that the cutting order arranges: its chains and circles, with their shapes.
+#pragma once
+
+#include "chaining.h"
+
+#include <string>
+#include <vector>
+
+namespace dxfcut {
+
+enum class FigureKind { OpenChain, ClosedChain, Circle };
+
+struct Bounds {
+    Point low;
+    Point high;
+};
+
+// All coordinates in hundredths of a drawing unit, as the records hold them.
+struct Figure {
+    FigureKind kind = FigureKind::OpenChain;
+    int source = 0;            // index of the chain, or of the circle among the layer's circle records
+    std::vector<Point> joints; // where a cut may start: an open chain's start and end, the start of every
+                               // record of a closed chain in cutting order, a circle's top point
+    std::vector<Point> outline; // points along the figure, arcs and circles approximated by chords
+    Bounds bounds;
+    double area = 0;           // enclosed area: 0 for an open chain
+    Point centre;              // a circle's centre and radius, which decide its disc exactly
+    double radius = 0;
+};
+
+// Where each record of a chain starts and ends its cut, reversal marks taken into account.
+struct CutEnds {
+    Point start;
+    Point end;
+};
+CutEnds cutEnds(const std::string& record, bool reversed);
+
+// The chains first, in the order built, then the circles in the layer's order. A chain is closed when the
+// end of its last cut touches the start of its first within `tolerance` (hundredths).
+std::vector<Figure> layerFigures(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                                 const std::vector<std::string>& circles, double tolerance);
+
+} // namespace dxfcut

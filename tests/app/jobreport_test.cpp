@@ -1,0 +1,46 @@
+// The job's report lines: lengths, times with the estimate marked, and the near misses with their places.
+#include "jobreport.h"
+
+#include <gtest/gtest.h>
+
+namespace dxfcut {
+namespace {
+
+JobSummary sampleJob()
+{
+    JobSummary job;
+    job.cutLength = 1234.56789;
+    job.travelLength = 10;
+    job.transferLines = 126;
+    job.transferSeconds = 126 * 0.05 + 0.8; // 7.1 s
+    job.estimatedCuttingSeconds = 75.4;
+    return job;
+}
+
+TEST(JobReport, LinesForTheCommandLine)
+{
+    const std::vector<NearMiss> misses = {{{10, 20}, {10.005, 20}, 0.005}};
+    const std::vector<std::string> lines = jobReportLines(sampleJob(), misses);
+    const std::vector<std::string> expected = {
+        "cut length:         1234.568 drawing units",
+        "travel length:      10 drawing units",
+        "transfer time:      7.1 s (126 lines, 50 ms each, and the stop sequence)",
+        "cutting time:       about 1 min 15 s (an estimate from the travel and low speeds of DATACAD.TXT)",
+        "near misses:        1",
+        "  (10, 20) and (10.005, 20) are 0.005 apart",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(JobReport, StatusLineAndAJobWithoutAnEstimate)
+{
+    JobSummary job = sampleJob();
+    EXPECT_EQ(jobStatusText(job, {}), "切割 1234.568、空跑 10;傳輸約 7 秒;切割約 75 秒(估計)");
+    job.estimatedCuttingSeconds.reset();
+    const std::vector<NearMiss> misses(2);
+    EXPECT_EQ(jobStatusText(job, misses), "切割 1234.568、空跑 10;傳輸約 7 秒;2 處端點接近但未接合");
+    EXPECT_NE(jobReportLines(job, {}).at(3).find("no estimate"), std::string::npos);
+}
+
+} // namespace
+} // namespace dxfcut

@@ -1,0 +1,64 @@
+// Real drawings read with polylines and blocks: they read wherever the plain read does, and only gain records.
+#include "dxfreader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace dxfcut {
+namespace {
+
+struct Read {
+    ReadReport report;
+    std::vector<std::string> records;
+};
+
+Read readCorpus(const std::filesystem::path& path, const ReadOptions& options)
+{
+    std::ifstream drawing(path, std::ios::binary);
+    EXPECT_TRUE(drawing.is_open()) << path;
+    WorkingList records("List1");
+    Read read{readDrawing(drawing, 100, 100, records, options), {}};
+    read.records = records.lines();
+    return read;
+}
+
+// `part` in order within `whole`, other lines between allowed.
+bool inOrderWithin(const std::vector<std::string>& part, const std::vector<std::string>& whole)
+{
+    std::size_t at = 0;
+    for (const std::string& line : whole)
+        if (at < part.size() && line == part[at])
+            ++at;
+    return at == part.size();
+}
+
+TEST(CorpusWithOptions, EveryDrawingReadsAndKeepsItsPlainRecords)
+{
+    ReadOptions options;
+    options.polylines = true;
+    options.blocks = true;
+    int gained = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DXFCUT_CORPUS_DIR)) {
+        if (entry.path().extension() != ".dxf")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const Read plain = readCorpus(entry.path(), ReadOptions{});
+        const Read full = readCorpus(entry.path(), options);
+        if (plain.report.failed)
+            continue;
+        ASSERT_FALSE(full.report.failed) << full.report.failure;
+        for (const char* kind : {"LINE", "ARC", "CIRCLE"})
+            EXPECT_EQ(full.report.read.count(kind) ? full.report.read.at(kind) : 0,
+                      plain.report.read.count(kind) ? plain.report.read.at(kind) : 0) << kind;
+        EXPECT_TRUE(inOrderWithin(plain.records, full.records));
+        if (full.records.size() > plain.records.size())
+            ++gained;
+    }
+    // Several of these drawings are made of polylines and blocks: the options must find some.
+    EXPECT_GT(gained, 0);
+}
+
+} // namespace
+} // namespace dxfcut

@@ -1,0 +1,112 @@
+// Near misses: free chain ends that almost touch, and the tolerance that decides what touches.
+#include "chaining.h"
+#include "nearmisses.h"
+#include "planchecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dxfcut {
+namespace {
+
+std::vector<NearMiss> missesOf(const std::vector<std::string>& pool, double tolerance = kTouchTolerance)
+{
+    return findNearMisses(pool, chainSegments(pool, tolerance), tolerance);
+}
+
+// With the default tolerance 0.01 hundredths, ends 0.01 or more apart on an axis do not touch, and ends
+// less than 1 hundredth (100 times the tolerance) apart are near misses. Positions in drawing units.
+TEST(NearMisses, EndsThatAlmostTouchAreReportedOnceWithTheirPositions)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> pool;
+        std::vector<NearMiss> expected;
+    };
+    const Case cases[] = {
+        {"ends that touch are joined, not missed", {"LINE 0,0,1000,0", "LINE 1000.005,0,1000,500"}, {}},
+        {"0.5 hundredths apart", {"LINE 0,0,1000,0", "LINE 1000.5,0,1000,500"},
+         {{{10, 0}, {10.005, 0}, 0.005}}},
+        // 0.6 and 0.8 apart: 1.0 hundredth, just not under the reach.
+        {"one hundredth apart is too far", {"LINE 0,0,1000,0", "LINE 1000.6,0.8,1000,500"}, {}},
+        {"0.3 and 0.4 apart: 0.5", {"LINE 0,0,1000,0", "LINE 1000.3,0.4,1000,500"},
+         {{{10, 0}, {10.003, 0.004}, 0.005}}},
+        // A square whose last corner misses its first: the chain's own two ends.
+        {"a square left open", {"LINE 0,0,1000,0", "LINE 1000,0,1000,1000", "LINE 1000,1000,0,1000", "LINE 0,1000,0,0.5"},
+         {{{0, 0}, {0, 0.005}, 0.005}}},
+        {"a closed square has no free ends", {"LINE 0,0,1000,0", "LINE 1000,0,1000,1000", "LINE 1000,1000,0,0"}, {}},
+        {"far apart", {"LINE 0,0,1000,0", "LINE 2000,0,3000,0"}, {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::vector<NearMiss> found = missesOf(row.pool);
+        ASSERT_EQ(found.size(), row.expected.size());
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_DOUBLE_EQ(found[k].first.x, row.expected[k].first.x);
+            EXPECT_DOUBLE_EQ(found[k].first.y, row.expected[k].first.y);
+            EXPECT_DOUBLE_EQ(found[k].second.x, row.expected[k].second.x);
+            EXPECT_DOUBLE_EQ(found[k].second.y, row.expected[k].second.y);
+            EXPECT_NEAR(found[k].distance, row.expected[k].distance, 1e-12);
+        }
+    }
+}
+
+TEST(NearMisses, CopiesOfOneEndCountAsOnePosition)
+{
+    // Three copies of one line, each a chain of its own (copies never join), and a line whose start lies
+    // 0.5 hundredths from their common end: one miss, not three.
+    const std::vector<NearMiss> found =
+        missesOf({"LINE 0,0,1000,0", "LINE 0,0,1000,0", "LINE 0,0,1000,0", "LINE 1000.5,0,2000,0"});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_DOUBLE_EQ(found[0].first.x, 10);
+    EXPECT_DOUBLE_EQ(found[0].second.x, 10.005);
+}
+
+TEST(NearMisses, AWiderToleranceJoinsWhatTheDefaultMisses)
+{
+    // Ends 0.05 drawing units (5 hundredths) apart: a near miss by default, joined at tolerance 0.1.
+    const std::vector<std::string> pool{"LINE 0,0,1000,0", "LINE 1005,0,1005,500"};
+    EXPECT_EQ(chainSegments(pool).size(), 2u);
+    EXPECT_EQ(missesOf(pool, recordTolerance(0.0001)).size(), 0u); // 5 hundredths is beyond 100 x 0.01
+    EXPECT_EQ(missesOf(pool, recordTolerance(0.001)).size(), 1u);  // within 100 x 0.1
+    EXPECT_EQ(chainSegments(pool, recordTolerance(0.1)).size(), 1u);
+    EXPECT_EQ(missesOf(pool, recordTolerance(0.1)).size(), 0u);
+}
+
+TEST(NearMisses, TheOptionToleranceIsKeptInItsRange)
+{
+    struct Case {
+        double drawingUnits;
+        double hundredths;
+    };
+    const Case cases[] = {
+        {0.0001, 0.01}, {0.00001, 0.001}, {0.1, 10}, {0.000001, 0.001}, {1, 10}, {-1, 0.001}, {std::nan(""), 0.01},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.drawingUnits);
+        EXPECT_DOUBLE_EQ(recordTolerance(row.drawingUnits), row.hundredths);
+    }
+    // The default must be exactly the tolerance the chaining has always used.
+    EXPECT_EQ(recordTolerance(AdvancedOptions{}.tolerance), kTouchTolerance);
+}
+
+TEST(NearMisses, ToleranceReachesThePlanAndThePlanByLayerSummary)
+{
+    // Two lines whose ends are 0.0005 drawing units apart: two chains by default, one at 0.001.
+    const testing::Lines pool{"LINE 0,0,1000,0", "LINE 1000.05,0,1000,500"};
+    AdvancedOptions wide;
+    wide.tolerance = 0.001;
+    EXPECT_EQ(testing::planLayer(pool, AdvancedOptions{}), (testing::Lines{"UP", pool[0], "UP", pool[1], "UP"}));
+    EXPECT_EQ(testing::planLayer(pool, wide), (testing::Lines{"UP", pool[0], pool[1], "UP"}));
+
+    SharedState state;
+    for (const std::string& record : pool)
+        state.List1.append(record);
+    const PassResult pass = extendPlan(state);
+    ASSERT_EQ(pass.nearMisses.size(), 1u);
+    EXPECT_NEAR(pass.nearMisses[0].distance, 0.0005, 1e-12);
+}
+
+} // namespace
+} // namespace dxfcut
