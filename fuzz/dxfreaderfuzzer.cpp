@@ -69,8 +69,8 @@ bool codeOf(std::string_view line, long& code)
 }
 
 struct OwnCount {
-    bool mustFail = false;           // the bytes break the pair structure or the ENTITIES section
-    std::map<std::string, int> byKind; // code-0 names inside ENTITIES, ENDSEC aside
+    bool mustFail = false;          // the bytes break the pair structure or the ENTITIES section
+    std::vector<std::string> names; // code-0 names inside ENTITIES, ENDSEC aside, in file order
 };
 
 OwnCount countEntities(std::string_view bytes)
@@ -97,7 +97,7 @@ OwnCount countEntities(std::string_view bytes)
             if (code == 0 && value == "ENDSEC")
                 place = Outside;
             else if (code == 0)
-                ++count.byKind[std::string(value)];
+                count.names.emplace_back(value);
             continue;
         }
         if (place == SectionName && code == 2 && value == "ENTITIES") {
@@ -199,20 +199,63 @@ int sum(const std::map<std::string, int>& counts)
     return total;
 }
 
+bool becomesRecords(const std::string& kind) { return kind == "LINE" || kind == "CIRCLE" || kind == "ARC"; }
+
+// What the report should hold, worked out from the names alone: LINE, CIRCLE and ARC as read or
+// incomplete, every other kind passed over; past kMostKindsCounted distinct passed-over kinds, the new
+// ones go together under kOtherKinds.
+std::map<std::string, int> expectedCounts(const std::vector<std::string>& names)
+{
+    std::map<std::string, int> counts;
+    std::map<std::string, int> passedOver;
+    int others = 0;
+    for (const std::string& name : names) {
+        if (becomesRecords(name))
+            ++counts[name];
+        else if (passedOver.count(name) > 0 || passedOver.size() < dxfcut::kMostKindsCounted)
+            ++passedOver[name];
+        else
+            ++others;
+    }
+    if (others > 0)
+        passedOver[dxfcut::kOtherKinds] += others;
+    for (const auto& [kind, count] : passedOver)
+        counts[kind] += count;
+    return counts;
+}
+
+std::string shown(const std::map<std::string, int>& counts)
+{
+    std::string text;
+    for (const auto& [kind, count] : counts)
+        text += visible(kind) + "=" + std::to_string(count) + " ";
+    return text;
+}
+
 void checkCounts(const dxfcut::ReadReport& report, const OwnCount& own, std::string_view bytes)
 {
     std::map<std::string, int> reported = report.passedOver;
     for (const auto* counts : {&report.read, &report.incomplete})
         for (const auto& [kind, count] : *counts)
             reported[kind] += count;
-    std::string detail;
-    for (const auto& [kind, count] : own.byKind)
-        detail += visible(kind) + "=" + std::to_string(count) + " ";
-    detail += "counted here; the reader: ";
-    for (const auto& [kind, count] : reported)
-        detail += visible(kind) + "=" + std::to_string(count) + " ";
-    require(reported == own.byKind, "read + incomplete + passed over is every entity, by kind",
-            detail + "in " + visible(bytes.substr(0, 400)));
+    const std::map<std::string, int> expected = expectedCounts(own.names);
+    require(reported == expected, "read + incomplete + passed over is every entity, by kind",
+            shown(expected) + "counted here; the reader: " + shown(reported) + "in " + visible(bytes.substr(0, 400)));
+}
+
+// Polylines and blocks make records of their own: each must have the shape and numbers of its kind too.
+void readWithEveryOption(std::string_view bytes)
+{
+    std::istringstream drawing{std::string(bytes), std::ios::binary};
+    dxfcut::WorkingList records("List1");
+    dxfcut::ReadOptions options;
+    options.polylines = true;
+    options.blocks = true;
+    const dxfcut::ReadReport report = dxfcut::readDrawing(drawing, kScale, kScale, records, options);
+    for (const std::string& record : records.lines())
+        checkRecord(record);
+    require(!report.failed || (!report.failure.empty() && report.failureLine > 0), "a failure says where",
+            report.failure);
 }
 
 } // namespace
@@ -220,6 +263,7 @@ void checkCounts(const dxfcut::ReadReport& report, const OwnCount& own, std::str
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    readWithEveryOption(bytes);
     std::istringstream drawing{std::string(bytes), std::ios::binary};
     dxfcut::WorkingList records("List1");
     const dxfcut::ReadReport report = dxfcut::readDrawing(drawing, kScale, kScale, records);

@@ -179,8 +179,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double value = 0;
     std::memcpy(&value, data, size < sizeof value ? size : sizeof value);
     const std::string defaultText = dxfcut::numberText(value);
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
+        (void)dxfcut::ROUND(value, 2); // no record holds one; it must only come back without harm
         return 0;
+    }
     checkDefaultText(value, defaultText);
     checkRounding(value, defaultText);
     return 0;

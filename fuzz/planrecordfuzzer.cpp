@@ -49,6 +49,7 @@ void readAnything(std::string_view text)
     (void)dxfcut::readArc(text);
     (void)dxfcut::readCircle(text);
     (void)dxfcut::segmentEnds(text);
+    (void)dxfcut::recordKind(text);
     require(dxfcut::selectionKind(text) != dxfcut::RecordKind::TravelMark, "selection never sees a travel mark",
             visible(text));
     require(dxfcut::isReversed(dxfcut::reversedRecord(text)), "a record with ,B added is reversed", visible(text));

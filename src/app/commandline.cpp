@@ -3,6 +3,7 @@
 
 #include "convert.h"
 #include "filesystem.h"
+#include "optionsfile.h"
 #include "qtserialline.h"
 #include "simulatedcontroller.h"
 #include "upload.h"
@@ -22,14 +23,17 @@ const char* const kOverview =
     "\n"
     "Usage:\n"
     "  dxfcut                 the main window (MAIN.txt must be in the current folder)\n"
-    "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse]\n"
+    "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse] [OPTIONS]\n"
     "      Read and plan DRAWING and assemble the controller program, without serial traffic.\n"
     "  dxfcut upload DRAWING --port PORT [--speed TEXT] [--templates DIR] [--out DIR] [--x-reverse]\n"
-    "                [--y-reverse] [--start]\n"
+    "                [--y-reverse] [--start] [OPTIONS]\n"
     "      The whole upload without windows: the same bytes and pauses as the upload window.\n"
     "  dxfcut simulate [--log FILE] [--silent]\n"
     "      A simulated controller on a pseudo-terminal, to try the upload without a machine.\n"
-    "  dxfcut --help | dxfcut VERB --help\n";
+    "  dxfcut --help | dxfcut VERB --help\n"
+    "\n"
+    "OPTIONS, the advanced settings of the window 進階設定, all off unless given:\n"
+    "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n";
 
 std::string localPath(const QString& path)
 {
@@ -49,9 +53,38 @@ struct JobOptions {
     QCommandLineOption templates{"templates", "Read MAIN.txt and MAIN1.txt from DIR (default: the current folder).", "DIR"};
     QCommandLineOption xReverse{"x-reverse", "Reverse the X axis, as the box X軸反向 does."};
     QCommandLineOption yReverse{"y-reverse", "Reverse the Y axis, as the box Y軸反向 does."};
+    QCommandLineOption polylines{"polylines", "Read LWPOLYLINE and 2D POLYLINE as lines and arcs."};
+    QCommandLineOption blocks{"blocks", "Place the entities of each INSERT's block."};
+    QCommandLineOption shortestTravel{"shortest-travel", "Cut each layer's chains in an order that shortens the travel."};
+    QCommandLineOption insideFirst{"inside-first", "Cut what lies inside a closed chain or circle before it."};
+    QCommandLineOption tolerance{"tolerance", "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
+                                              "default 0.0001).", "VALUE"};
 
-    void addTo(QCommandLineParser& parser) const { parser.addOptions({help, out, templates, xReverse, yReverse}); }
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOptions({help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst,
+                           tolerance});
+    }
+
+    // The advanced settings the flags give; nullopt when --tolerance is no number in its range.
+    std::optional<AdvancedOptions> advanced(const QCommandLineParser& parser) const
+    {
+        AdvancedOptions options;
+        options.polylines = parser.isSet(polylines);
+        options.blocks = parser.isSet(blocks);
+        options.shortestTravel = parser.isSet(shortestTravel);
+        options.insideFirst = parser.isSet(insideFirst);
+        if (parser.isSet(tolerance)) {
+            const std::optional<double> value = readTolerance(parser.value(tolerance).toStdString());
+            if (!value)
+                return std::nullopt;
+            options.tolerance = *value;
+        }
+        return options;
+    }
 };
+
+const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
 // Parses a verb's arguments; an exit code when the parse ends the run (help, or wrong arguments).
 std::optional<int> parseVerb(QCommandLineParser& parser, const QStringList& arguments, const QCommandLineOption& help,
@@ -85,6 +118,9 @@ int runUploadVerb(const QStringList& arguments)
     parser.addOptions({port, speed, start});
     if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))
         return *exit;
+    const std::optional<AdvancedOptions> advanced = job.advanced(parser);
+    if (!advanced)
+        return usageError(kToleranceRange, parser.helpText());
 
     UploadOptions options;
     options.drawing = localPath(parser.positionalArguments().at(1));
@@ -97,6 +133,7 @@ int runUploadVerb(const QStringList& arguments)
     options.xReverse = parser.isSet(job.xReverse);
     options.yReverse = parser.isSet(job.yReverse);
     options.start = parser.isSet(start);
+    options.options = *advanced;
     LocalFileSystem files;
     QtSerialLine line;
     ThreadSleeper sleeper;
@@ -158,6 +195,9 @@ int runConvertVerb(const QStringList& arguments)
     job.addTo(parser);
     if (const auto exit = parseVerb(parser, arguments, job.help, "convert"))
         return *exit;
+    const std::optional<AdvancedOptions> advanced = job.advanced(parser);
+    if (!advanced)
+        return usageError(kToleranceRange, parser.helpText());
 
     ConvertOptions options;
     options.drawing = localPath(parser.positionalArguments().at(1));
@@ -165,6 +205,7 @@ int runConvertVerb(const QStringList& arguments)
     options.templateFolder = localPath(parser.value(job.templates));
     options.xReverse = parser.isSet(job.xReverse);
     options.yReverse = parser.isSet(job.yReverse);
+    options.options = *advanced;
     LocalFileSystem files;
     return runConvert(options, files, std::cout, std::cerr);
 }

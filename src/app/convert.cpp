@@ -63,6 +63,7 @@ int runConvert(const ConvertOptions& options, FileSystem& files, std::ostream& o
     state.XScale = 100;
     state.YScale = 100;
     state.DrawingFileName = options.drawing;
+    state.Options = options.options;
 
     const PlanSummary plan = PlanByLayer(state, files, messages, options.outputFolder);
     if (plan.read.failed) {

@@ -1,6 +1,7 @@
 // `dxfcut convert`: a drawing read, planned and assembled as the windows would, without serial traffic.
 #pragma once
 
+#include "advancedoptions.h"
 #include "filesystem.h"
 
 #include <ostream>
@@ -14,6 +15,9 @@ struct ConvertOptions {
     std::string templateFolder;  // MAIN.txt and MAIN1.txt come from here; empty: the current folder
     bool xReverse = false;
     bool yReverse = false;
+    // 進階設定 as the flags give them, all off unless a flag is given; its own initializer lets a braced list of
+    // the fields before it leave it out.
+    AdvancedOptions options{};
 };
 
 // Exit codes of the command line.

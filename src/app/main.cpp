@@ -1,10 +1,12 @@
 // dxfcut's entry point: the main window without arguments, a verb of the command line with them.
+#include "advancedform.h"
 #include "commandline.h"
 #include "filesystem.h"
 #include "mainwindow.h"
 #include "mainwindowlogic.h"
 #include "qtfiledialog.h"
 #include "qtmessagebox.h"
+#include "qtoptionsstore.h"
 #include "qtserialline.h"
 #include "windowsleeper.h"
 #include "sharedstate.h"
@@ -41,8 +43,11 @@ int runWindows(int argc, char* argv[])
     dxfcut::QtSerialLine line;
     dxfcut::WindowSleeper sleeper;
     const std::string workingFolder = QFile::encodeName(QDir::currentPath()).toStdString();
+    // dxfcut.ini sits beside DATACAD.TXT, in the folder the program was started in.
+    dxfcut::QtOptionsStore optionsStore(dxfcut::pathInFolder(workingFolder, dxfcut::kOptionsFileName));
+    state.Options = dxfcut::loadAdvancedOptions(optionsStore, messages);
     dxfcut::Form1 window(state, files, messages, dialog, line, sleeper, QFile::encodeName(QDir::homePath()).toStdString(),
-                         workingFolder);
+                         workingFolder, &optionsStore);
     messages.setParent(&window);
     dialog.setParent(&window);
     window.show();

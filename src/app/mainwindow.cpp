@@ -1,6 +1,7 @@
 // Form1, the main window: read a drawing, open the preview, end; the command program in its one list.
 #include "mainwindow.h"
 
+#include "advancedwindow.h"
 #include "big5.h"
 #include "mainwindowlogic.h"
 #include "opens.h"
@@ -21,9 +22,11 @@
 namespace dxfcut {
 
 MainWindow::MainWindow(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog,
-                       SerialLine& line, Sleeper& sleeper, std::string dialogFolder, std::string settingsFolder)
+                       SerialLine& line, Sleeper& sleeper, std::string dialogFolder, std::string settingsFolder,
+                       OptionsStore* optionsStore)
     : m_state(state), m_files(files), m_messages(messages), m_dialog(dialog), m_line(line), m_sleeper(sleeper),
-      m_dialogFolder(std::move(dialogFolder)), m_settingsFolder(std::move(settingsFolder))
+      m_dialogFolder(std::move(dialogFolder)), m_settingsFolder(std::move(settingsFolder)),
+      m_optionsStore(optionsStore)
 {
     setObjectName("Form1");
     setWindowTitle("dxfcut");
@@ -49,6 +52,7 @@ void MainWindow::placeControls()
     m_upload = button("Command1", "上傳至控制器", 1800);
     m_previewButton = button("Command4", "預     覽", 3480);
     m_end = button("Command3", "結束", 6840);
+    m_advanced = button("AdvancedSettings", "進階設定", 8280); // right of 結束, the four left where they were
 
     m_listModel = new QStringListModel(this);
     m_list = new QListView(client);
@@ -78,6 +82,7 @@ void MainWindow::placeControls()
     connect(m_upload, &QPushButton::clicked, this, &MainWindow::Command1_Click);
     connect(m_previewButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
     connect(m_end, &QPushButton::clicked, this, &MainWindow::Command3_Click);
+    connect(m_advanced, &QPushButton::clicked, this, &MainWindow::openAdvancedSettings);
 }
 
 void MainWindow::updateClock()
@@ -160,6 +165,13 @@ void MainWindow::Command4_Click()
 void MainWindow::Command3_Click()
 {
     close();
+}
+
+void MainWindow::openAdvancedSettings()
+{
+    AdvancedWindow window(m_state.Options, m_optionsStore, m_messages, this);
+    if (window.exec() == QDialog::Accepted)
+        m_statusMessage->setText("進階設定已更新,重新讀取圖檔後生效");
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

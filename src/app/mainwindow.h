@@ -4,6 +4,7 @@
 #include "filedialog.h"
 #include "filesystem.h"
 #include "messagebox.h"
+#include "optionsfile.h"
 #include "sharedstate.h"
 #include "previewwindow.h"
 #include "serialline.h"
@@ -25,8 +26,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `settingsFolder` holds DATACAD.TXT (the current folder); `dialogFolder` is where the file choice opens.
+    // `optionsStore` keeps what 進階設定 sets; without one the options hold for this run only.
     MainWindow(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog, SerialLine& line,
-               Sleeper& sleeper, std::string dialogFolder, std::string settingsFolder);
+               Sleeper& sleeper, std::string dialogFolder, std::string settingsFolder,
+               OptionsStore* optionsStore = nullptr);
     ~MainWindow() override;
 
     PreviewWindow* preview() const { return m_preview; }
@@ -45,6 +48,7 @@ private:
     void Command1_Click(); // 上傳至控制器
     void Command4_Click(); // 預     覽
     void Command3_Click(); // 結束
+    void openAdvancedSettings(); // 進階設定
     void setButtonsEnabled(bool enabled);
     void showList1();
     void updateClock();
@@ -57,12 +61,14 @@ private:
     Sleeper& m_sleeper;
     std::string m_dialogFolder;
     std::string m_settingsFolder;
+    OptionsStore* m_optionsStore;
     ViewState m_previewView; // the preview's view outlives its window
 
     QPushButton* m_read;
     QPushButton* m_upload;
     QPushButton* m_previewButton;
     QPushButton* m_end;
+    QPushButton* m_advanced;
     QListView* m_list;
     QStringListModel* m_listModel;
     QLabel* m_statusMessage;

@@ -66,6 +66,7 @@ int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line,
     state.XScale = 100;
     state.YScale = 100;
     state.DrawingFileName = options.drawing;
+    state.Options = options.options;
 
     StreamMessageBox messages(err, options.start ? MessageResponse::Yes : MessageResponse::No);
     const PlanSummary plan = PlanByLayer(state, files, messages, options.outputFolder);

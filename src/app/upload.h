@@ -1,6 +1,7 @@
 // `dxfcut upload`: the whole road from drawing to controller without windows.
 #pragma once
 
+#include "advancedoptions.h"
 #include "filesystem.h"
 #include "serialline.h"
 
@@ -19,6 +20,7 @@ struct UploadOptions {
     bool xReverse = false;            // else DATACAD.TXT line 2
     bool yReverse = false;            // else DATACAD.TXT line 3
     bool start = false;               // answers Yes to "現在執行程式?"
+    AdvancedOptions options{};        // 進階設定 as the flags give them; dxfcut.ini is not read
 };
 
 // Reads and plans the drawing, then uploads it with the same bytes and pauses as the window. Messages go to

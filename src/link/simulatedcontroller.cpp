@@ -1,4 +1,4 @@
-// A simulated controller on a pseudo-terminal: answers the identification request and records every byte.
+// A simulated controller on a pseudo-terminal: answers "?VM", records every byte, and can play line faults.
 #include "simulatedcontroller.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace dxfcut {
 
@@ -15,6 +16,7 @@ struct Colour {
 inline constexpr Colour kCutColour{255, 0, 0};
 inline constexpr Colour kTravelColour{255, 255, 0};
 inline constexpr Colour kAxisColour{0, 0, 255};
+inline constexpr Colour kOrderColour{255, 255, 255}; // the cutting order's numbers and arrows
 
 // Picture units: origin at the top-left corner of the area, x to the right, y downward; one unit is
 // 0.751875 twips wide and 0.815625 twips high. Numbers arrive in single precision, as the area takes them.
@@ -26,6 +28,8 @@ public:
     // A circular arc about (x, y) from one angle to another in radians, counter-clockwise on the screen
     // with 0 pointing right; the radius is counted in horizontal units, so the arc stays circular.
     virtual void arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour) = 0;
+    // A short text in the area's own small font, the same size at every scale, its baseline starting at (x, y).
+    virtual void text(float x, float y, const std::string& text, Colour colour) = 0;
 };
 
 } // namespace dxfcut

@@ -2,6 +2,7 @@
 // survives being covered and uncovered.
 #include "imagecanvas.h"
 
+#include <QFont>
 #include <QPen>
 
 #include <cmath>
@@ -62,6 +63,19 @@ void ImageCanvas::arc(float x, float y, float radius, float startRadians, float 
     p.setPen(QPen(QColor(colour.red, colour.green, colour.blue), 0));
     const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); };
     p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), sixteenths(startRadians), sixteenths(span));
+    if (m_changed)
+        m_changed();
+}
+
+void ImageCanvas::text(float x, float y, const std::string& text, Colour colour)
+{
+    QPainter& p = painter();
+    QFont font = p.font();
+    font.setPixelSize(11); // readable beside a one-pixel path, at any zoom
+    font.setStyleStrategy(QFont::NoAntialias); // whole pixels in the colour, as the lines are
+    p.setFont(font);
+    p.setPen(QColor(colour.red, colour.green, colour.blue));
+    p.drawText(toPixels(x, y), QString::fromStdString(text));
     if (m_changed)
         m_changed();
 }

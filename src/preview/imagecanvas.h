@@ -21,10 +21,12 @@ public:
     void clear() override;
     void line(float x1, float y1, float x2, float y2, Colour colour) override;
     void arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour) override;
+    void text(float x, float y, const std::string& text, Colour colour) override;
 
     // The image as drawn so far; ends the painting that is under way so that every line is in it.
     const QImage& image();
     QPointF toPixels(double x, double y) const { return {x * m_unitWidth, y * m_unitHeight}; }
+    QPointF toPicture(QPointF pixels) const { return {pixels.x() / m_unitWidth, pixels.y() / m_unitHeight}; }
     // Called after every change, so the window repaints while the step-by-step box waits for the operator.
     void setChangedHandler(std::function<void()> changed) { m_changed = std::move(changed); }
 

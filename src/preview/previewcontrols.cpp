@@ -1,7 +1,9 @@
 // The preview's controls as operations: quadrant choice, zoom, and the step-by-step sequence.
 #include "previewcontrols.h"
 
+#include "ordermarks.h"
 #include "pathrenderer.h"
+#include "viewfit.h"
 
 namespace dxfcut {
 namespace {
@@ -29,16 +31,19 @@ void PreviewControls::Form_Load()
 {
     resetView(m_view);
     m_selected.reset();
+    m_orderMarks = false;
 }
 
 void PreviewControls::prepareView(int index)
 {
     m_canvas.clear();
     const AxisLines axes = axesOf(index, m_view.ViewWidth, m_view.ViewHeight);
-    m_canvas.line(static_cast<float>(axes.x1), static_cast<float>(axes.y1), static_cast<float>(axes.x2),
-                  static_cast<float>(axes.y2), kAxisColour);
-    m_canvas.line(static_cast<float>(axes.x3), static_cast<float>(axes.y3), static_cast<float>(axes.x4),
-                  static_cast<float>(axes.y4), kAxisColour);
+    // The axes are the plan's: a dragged view moves them with it (an offset of 0 changes no coordinate).
+    const double dx = m_view.offsetX, dy = m_view.offsetY;
+    m_canvas.line(static_cast<float>(axes.x1 + dx), static_cast<float>(axes.y1 + dy), static_cast<float>(axes.x2 + dx),
+                  static_cast<float>(axes.y2 + dy), kAxisColour);
+    m_canvas.line(static_cast<float>(axes.x3 + dx), static_cast<float>(axes.y3 + dy), static_cast<float>(axes.x4 + dx),
+                  static_cast<float>(axes.y4 + dy), kAxisColour);
     m_view.QuadrantMode = index + 1;
 }
 
@@ -48,8 +53,11 @@ void PreviewControls::Option1_Click(int index)
         return;
     m_selected = index;
     prepareView(index);
-    if (!m_view.StepMode)
-        顯示(m_plan, m_view, m_canvas, m_messages);
+    if (m_view.StepMode)
+        return;
+    顯示(m_plan, m_view, m_canvas, m_messages);
+    if (m_orderMarks)
+        drawOrderMarks(m_plan, m_view, m_canvas);
 }
 
 void PreviewControls::相限5()
@@ -82,7 +90,53 @@ void PreviewControls::Command3_Click()
     m_view.StepMode = true;
     redrawSelected();
     顯示(m_plan, m_view, m_canvas, m_messages);
+    // Cancel switches step mode off: the marks would then number cuts that are not drawn.
+    if (m_orderMarks && m_view.StepMode)
+        drawOrderMarks(m_plan, m_view, m_canvas);
     m_view.StepMode = false;
+}
+
+void PreviewControls::chooseQuadrant(int index)
+{
+    m_view.offsetX = 0;
+    m_view.offsetY = 0;
+    Option1_Click(index);
+}
+
+int PreviewControls::fitWholePlan()
+{
+    const FitView fit = dxfcut::fitWholePlan(m_plan, m_view.ViewWidth, m_view.ViewHeight);
+    m_view.ViewScale = fit.scale;
+    m_view.StepMode = false;
+    chooseQuadrant(fit.quadrantMode - 1);
+    return fit.quadrantMode - 1;
+}
+
+void PreviewControls::zoomAbout(double x, double y, double factor)
+{
+    // The plan origin is drawn at (GOX(0), GOY(0)); every plan point moves away from it by the factor,
+    // so moving the origin by (1 - factor) times its distance to (x, y) keeps the point there in place.
+    if (m_view.QuadrantMode != 0) {
+        m_view.offsetX += (x - GOX(m_view, 0)) * (1 - factor);
+        m_view.offsetY += (y - GOY(m_view, 0)) * (1 - factor);
+    }
+    m_view.ViewScale = m_view.ViewScale * factor;
+    m_view.StepMode = false;
+    redrawSelected();
+}
+
+void PreviewControls::pan(double dx, double dy)
+{
+    m_view.offsetX += dx;
+    m_view.offsetY += dy;
+    m_view.StepMode = false;
+    redrawSelected();
+}
+
+void PreviewControls::setOrderMarks(bool shown)
+{
+    m_orderMarks = shown;
+    redrawSelected();
 }
 
 } // namespace dxfcut

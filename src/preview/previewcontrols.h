@@ -29,6 +29,19 @@ public:
     void Command2_Click(); // 縮小: scale x 0.8, redrawn
     void Command3_Click(); // 順序: the plan again, one plan line per OK
 
+    // The operator's choice of a quadrant: the view returns to its place (no drag offset), then Option1_Click.
+    void chooseQuadrant(int index);
+    // 全圖: the quadrant view and the scale that show the whole plan, undragged, drawn; returns the option
+    // index now selected.
+    int fitWholePlan();
+    // The wheel: the scale times `factor`, the plan point under the picture point (x, y) staying there.
+    void zoomAbout(double x, double y, double factor);
+    // A drag: the view moves by (dx, dy) picture units.
+    void pan(double dx, double dy);
+    // The order marks box: numbers at the chain starts and arrows on the cuts over every complete drawing.
+    void setOrderMarks(bool shown);
+    bool orderMarks() const { return m_orderMarks; }
+
     std::optional<int> selectedOption() const { return m_selected; }
     const ViewState& view() const { return m_view; }
 
@@ -41,6 +54,7 @@ private:
     Canvas& m_canvas;
     MessageBox& m_messages;
     std::optional<int> m_selected;
+    bool m_orderMarks = false; // off at every opening, as the box is
 };
 
 } // namespace dxfcut

@@ -4,10 +4,15 @@
 #include "twips.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace dxfcut {
 namespace {
@@ -33,6 +38,12 @@ const Placement kOptions[] = {
     {"Option1_4", "全部相限", 9270, 2610, 1125, 345},
 };
 
+// Beside the four buttons, in the free space left of the picture's right edge.
+const Placement kFit{"Fit", "全圖", 5190, 120, 1005, 435};
+const Placement kOrderMarks{"OrderMarks", "標示順序", 6300, 120, 1800, 435};
+
+constexpr int kNotch = 120; // eighths of a degree: one click of an ordinary wheel
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
@@ -53,7 +64,53 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (!m_canvas)
         return;
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), m_canvas->image());
+    painter.setClipRect(contentsRect());
+    painter.drawImage(QPointF(contentsRect().topLeft()) + m_dragShift, m_canvas->image());
+}
+
+QPointF PictureBox::pictureAt(QPointF widgetPosition) const
+{
+    return m_canvas->toPicture(widgetPosition - QPointF(contentsRect().topLeft()));
+}
+
+void PictureBox::wheelEvent(QWheelEvent* event)
+{
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / kNotch;
+    m_wheelRemainder -= notches * kNotch;
+    if (notches != 0 && m_canvas && m_turned)
+        m_turned(pictureAt(event->position()), notches);
+    event->accept();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QFrame::mousePressEvent(event);
+    m_dragStart = event->position();
+    m_dragShift = {};
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragStart)
+        return QFrame::mouseMoveEvent(event);
+    m_dragShift = event->position() - *m_dragStart;
+    update();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_dragStart)
+        return QFrame::mouseReleaseEvent(event);
+    const QPointF shift = event->position() - *m_dragStart;
+    m_dragStart.reset();
+    m_dragShift = {};
+    if (shift.isNull() || !m_canvas || !m_dragged) {
+        update();
+        return;
+    }
+    m_dragged(m_canvas->toPicture(shift));
 }
 
 QImage quadrantIcon(int index)
@@ -123,12 +180,43 @@ void PreviewWindow::placeControls()
     }
     for (std::size_t i = 1; i < buttons.size(); ++i)
         chain(buttons[i]);
+    placeViewControls();
 
     connect(buttons[0], &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(buttons[1], &QPushButton::clicked, this, [this] { m_controls->Command1_Click(); });
     connect(buttons[2], &QPushButton::clicked, this, [this] { m_controls->Command2_Click(); });
     connect(buttons[3], &QPushButton::clicked, this, [this] { m_controls->Command3_Click(); });
-    connect(m_options, &QButtonGroup::idClicked, this, [this](int index) { m_controls->Option1_Click(index); });
+    connect(m_options, &QButtonGroup::idClicked, this, [this](int index) { m_controls->chooseQuadrant(index); });
+}
+
+// 全圖, the order marks box, the wheel and the drag: ways to look at the plan, beside the quadrant choice.
+void PreviewWindow::placeViewControls()
+{
+    auto* fit = new QPushButton(QString::fromUtf8(kFit.caption), this);
+    fit->setObjectName(kFit.name);
+    fit->setGeometry(twipsRect(kFit.left, kFit.top, kFit.width, kFit.height, this));
+    auto* marks = new QCheckBox(QString::fromUtf8(kOrderMarks.caption), this);
+    marks->setObjectName(kOrderMarks.name);
+    marks->setGeometry(
+        twipsRect(kOrderMarks.left, kOrderMarks.top, kOrderMarks.width, kOrderMarks.height, this));
+    // The tab order of the window's own controls stays as laid out: these two take focus by the mouse only.
+    fit->setFocusPolicy(Qt::ClickFocus);
+    marks->setFocusPolicy(Qt::ClickFocus);
+    connect(fit, &QPushButton::clicked, this, &PreviewWindow::fitWholePlan);
+    connect(marks, &QCheckBox::toggled, this, [this](bool shown) { m_controls->setOrderMarks(shown); });
+    m_picture->setWheelHandler([this](QPointF at, int notches) {
+        double factor = 1;
+        for (int notch = 0; notch < std::abs(notches); ++notch)
+            factor *= notches > 0 ? 1.2 : 0.8; // the factors of 放大 and 縮小
+        m_controls->zoomAbout(at.x(), at.y(), factor);
+    });
+    m_picture->setDragHandler([this](QPointF by) { m_controls->pan(by.x(), by.y()); });
+}
+
+void PreviewWindow::fitWholePlan()
+{
+    const int index = m_controls->fitWholePlan();
+    m_options->button(index)->setChecked(true);
 }
 
 void PreviewWindow::Command6_Click()

@@ -11,26 +11,45 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
 namespace dxfcut {
 
-// Picture1: shows the canvas's image.
+// Picture1: shows the canvas's image; turns the wheel into zoom steps and a drag into a move of the view.
 class PictureBox : public QFrame {
 public:
     explicit PictureBox(QWidget* parent);
     ImageCanvas& canvas() { return *m_canvas; }
     void createCanvas(double pixelsPerTwip);
+    // Whole wheel notches (positive away from the operator) at a picture point, in picture units.
+    void setWheelHandler(std::function<void(QPointF at, int notches)> turned) { m_turned = std::move(turned); }
+    // A finished drag with the left button, in picture units.
+    void setDragHandler(std::function<void(QPointF by)> dragged) { m_dragged = std::move(dragged); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QPointF pictureAt(QPointF widgetPosition) const;
+
     std::unique_ptr<ImageCanvas> m_canvas;
+    std::function<void(QPointF, int)> m_turned;
+    std::function<void(QPointF)> m_dragged;
+    int m_wheelRemainder = 0; // eighths of a degree short of a whole notch, from fine-grained wheels
+    std::optional<QPointF> m_dragStart;
+    QPointF m_dragShift; // pixels: while dragging, the drawn image follows the pointer; the plan is
+                         // drawn anew once, when the button is let go
 };
 
 // The icons beside the option buttons: a blue axis cross on grey, the quadrant filled dark green.
@@ -51,7 +70,9 @@ signals:
 
 private:
     void placeControls();
+    void placeViewControls();
     void Command6_Click();
+    void fitWholePlan(); // 全圖
 
     PictureBox* m_picture;
     std::unique_ptr<PreviewControls> m_controls;

@@ -2,6 +2,15 @@
 #include "viewmapping.h"
 
 namespace dxfcut {
+namespace {
+
+// An offset of 0 leaves the value untouched, bit for bit: adding +0 would turn a -0 into +0.
+double shifted(double value, double offset)
+{
+    return offset == 0 ? value : value + offset;
+}
+
+} // namespace
 
 void resetView(ViewState& view)
 {
@@ -9,6 +18,8 @@ void resetView(ViewState& view)
     view.ViewHeight = 8000;
     view.StepMode = false;
     view.ViewScale = 0.5;
+    view.offsetX = 0;
+    view.offsetY = 0;
 }
 
 double GOX(const ViewState& view, double x)
@@ -16,10 +27,10 @@ double GOX(const ViewState& view, double x)
     const double scaled = view.ViewScale * x;
     switch (view.QuadrantMode) {
     case 1:
-    case 4: return scaled;
+    case 4: return shifted(scaled, view.offsetX);
     case 2:
-    case 3: return view.ViewWidth + scaled;
-    case 5: return view.ViewWidth / 2 + scaled;
+    case 3: return shifted(view.ViewWidth + scaled, view.offsetX);
+    case 5: return shifted(view.ViewWidth / 2 + scaled, view.offsetX);
     default: return 0;
     }
 }
@@ -29,10 +40,10 @@ double GOY(const ViewState& view, double y)
     const double scaled = view.ViewScale * y;
     switch (view.QuadrantMode) {
     case 1:
-    case 2: return view.ViewHeight - scaled;
+    case 2: return shifted(view.ViewHeight - scaled, view.offsetY);
     case 3:
-    case 4: return -scaled;
-    case 5: return view.ViewHeight - (view.ViewHeight / 2 + scaled);
+    case 4: return shifted(-scaled, view.offsetY);
+    case 5: return shifted(view.ViewHeight - (view.ViewHeight / 2 + scaled), view.offsetY);
     default: return 0;
     }
 }

@@ -10,12 +10,15 @@ struct ViewState {
     double ViewHeight = 8000;
     int QuadrantMode = 0;      // 1 to 4: the quadrant around the plan origin; 5: all four; 0: none chosen yet
     bool StepMode = false;     // the next drawing asks before every plan line
+    double offsetX = 0;        // picture units the view is dragged by, right and down; 0 at every opening
+    double offsetY = 0;
 };
 
-// Form_Load: the square and the scale as every opening sets them; the quadrant is kept.
+// Form_Load: the square, the scale and the drag offset as every opening sets them; the quadrant is kept.
 void resetView(ViewState& view);
 
-// Picture x and y of a plan point under the current scale and quadrant (0 while none is chosen).
+// Picture x and y of a plan point under the current scale, quadrant and drag offset (0 while no quadrant is
+// chosen).
 double GOX(const ViewState& view, double x);
 double GOY(const ViewState& view, double y);
 // A plan length as picture length.

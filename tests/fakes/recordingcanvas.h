@@ -1,16 +1,18 @@
-// A canvas for tests: records every clear, line and arc in picture units, in the order drawn.
+// A canvas for tests: records every clear, line, arc and text in picture units, in the order drawn.
 #pragma once
 
 #include "canvas.h"
 
+#include <string>
 #include <vector>
 
 namespace dxfcut::testing {
 
 struct DrawnShape {
-    enum Kind { Clear, Line, Arc } kind;
-    float a = 0, b = 0, c = 0, d = 0, e = 0; // line: x1 y1 x2 y2; arc: x y radius start end
+    enum Kind { Clear, Line, Arc, Text } kind;
+    float a = 0, b = 0, c = 0, d = 0, e = 0; // line: x1 y1 x2 y2; arc: x y radius start end; text: x y
     Colour colour;
+    std::string text{}; // the text of a Text
 };
 
 class RecordingCanvas : public Canvas {
@@ -25,6 +27,10 @@ public:
     void arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour) override
     {
         shapes.push_back({DrawnShape::Arc, x, y, radius, startRadians, endRadians, colour});
+    }
+    void text(float x, float y, const std::string& text, Colour colour) override
+    {
+        shapes.push_back({DrawnShape::Text, x, y, 0, 0, 0, colour, text});
     }
 };
 

@@ -20,7 +20,8 @@ using testing::ChildProcess;
 using testing::UploadExpectation;
 
 // One line from (0,0) to (10,0) on layer 0: a program of a few lines, so that a whole upload takes a second.
-constexpr const char* kDrawing = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDSEC\n0\nEOF\n";
+constexpr const char* kDrawing =
+    "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDSEC\n0\nEOF\n";
 constexpr const char* kLowSpeed = "2.5";
 
 struct WorkFolder {
@@ -178,7 +179,8 @@ std::string wholeUpload(const WorkFolder& folder)
 void expectLostLine(const UploadRun& run)
 {
     EXPECT_EQ(run.uploadExit, 1) << run.uploadOutput;
-    EXPECT_NE(run.uploadOutput.find("序列埠 " + run.device + " 傳送失敗"), std::string::npos) << run.uploadOutput;
+    const std::string named = "序列埠 " + run.device + " 傳送失敗";
+    EXPECT_NE(run.uploadOutput.find(named), std::string::npos) << run.uploadOutput;
     EXPECT_NE(run.uploadOutput.find("序列埠已關閉"), std::string::npos) << run.uploadOutput;
     EXPECT_EQ(run.uploadOutput.find("傳輸完畢!"), std::string::npos) << run.uploadOutput;
     EXPECT_EQ(run.uploadOutput.find("現在執行程式?"), std::string::npos) << run.uploadOutput;

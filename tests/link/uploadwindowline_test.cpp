@@ -41,8 +41,8 @@ struct LineUpload {
         files.files["start/MAIN1.txt"] = "TAIL\r\n";
         for (const char* record : {"UP", "LINE 0,0,1000,0", "UP"})
             state.List6.append(record);
-        window = std::make_unique<上傳>(UploadContext{state, files, messages, line, sleeper, "cwd", {"start", "start"}},
-                                       nullptr);
+        const UploadContext context{state, files, messages, line, sleeper, "cwd", {"start", "start"}};
+        window = std::make_unique<上傳>(context, nullptr);
         window->show();
     }
 

@@ -1,0 +1,51 @@
+// What the 進階設定 window does apart from its widgets: the form's texts to options, loading and saving.
+#include "advancedform.h"
+
+namespace dxfcut {
+
+AdvancedForm formOf(const AdvancedOptions& options)
+{
+    return {options.polylines, options.blocks, options.shortestTravel, options.insideFirst,
+            toleranceText(options.tolerance)};
+}
+
+std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& messages)
+{
+    const std::optional<double> tolerance = readTolerance(form.toleranceText);
+    if (!tolerance) {
+        messages.show("端點公差須為 " + toleranceText(kSmallestTolerance) + " 到 " + toleranceText(kLargestTolerance)
+                          + " 之間的數字,「" + form.toleranceText + "」不是",
+                      MessageButtons::Ok, kMessageTitle);
+        return std::nullopt;
+    }
+    AdvancedOptions options;
+    options.polylines = form.polylines;
+    options.blocks = form.blocks;
+    options.shortestTravel = form.shortestTravel;
+    options.insideFirst = form.insideFirst;
+    options.tolerance = *tolerance;
+    return options;
+}
+
+AdvancedOptions loadAdvancedOptions(OptionsStore& store, MessageBox& messages)
+{
+    const OptionsLoad load = loadOptions(store);
+    if (!load.rejected.empty()) {
+        std::string entries;
+        for (const std::string& entry : load.rejected)
+            entries += (entries.empty() ? "" : "、") + entry;
+        messages.show(store.location() + " 中的設定 " + entries + " 無法使用,已改用預設值", MessageButtons::Ok,
+                      kMessageTitle);
+    }
+    return load.options;
+}
+
+bool saveAdvancedOptions(OptionsStore& store, const AdvancedOptions& options, MessageBox& messages)
+{
+    if (saveOptions(store, options))
+        return true;
+    messages.show("無法寫入 " + store.location() + ",這些進階設定只在這次執行中有效", MessageButtons::Ok, kMessageTitle);
+    return false;
+}
+
+} // namespace dxfcut

@@ -1,0 +1,80 @@
+// 進階設定, the advanced settings window: four switches and the join tolerance, kept in dxfcut.ini.
+#include "advancedwindow.h"
+
+#include "advancedform.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dxfcut {
+
+AdvancedWindow::AdvancedWindow(AdvancedOptions& options, OptionsStore* store, MessageBox& messages, QWidget* parent)
+    : QDialog(parent), m_options(options), m_store(store), m_messages(messages)
+{
+    setObjectName("AdvancedWindow");
+    setWindowTitle("進階設定");
+    placeControls();
+    const AdvancedForm form = formOf(m_options);
+    m_polylines->setChecked(form.polylines);
+    m_blocks->setChecked(form.blocks);
+    m_shortestTravel->setChecked(form.shortestTravel);
+    m_insideFirst->setChecked(form.insideFirst);
+    m_tolerance->setText(QString::fromStdString(form.toleranceText));
+}
+
+void AdvancedWindow::placeControls()
+{
+    const auto box = [this](const char* name, const char* caption) {
+        auto* created = new QCheckBox(QString::fromUtf8(caption), this);
+        created->setObjectName(name);
+        return created;
+    };
+    m_polylines = box("Polylines", "讀取聚合線 (LWPOLYLINE、POLYLINE)");
+    m_blocks = box("Blocks", "放置圖塊 (INSERT)");
+    m_shortestTravel = box("ShortestTravel", "縮短空行程的切割順序");
+    m_insideFirst = box("InsideFirst", "先切內側的圖形");
+    m_tolerance = new QLineEdit(this);
+    m_tolerance->setObjectName("Tolerance");
+
+    auto* tolerance = new QFormLayout;
+    tolerance->addRow("端點公差 (圖面單位,0.00001 到 0.1):", m_tolerance);
+    auto* confirmButton = new QPushButton("確定", this);
+    confirmButton->setObjectName("Confirm");
+    confirmButton->setDefault(true);
+    auto* cancelButton = new QPushButton("取消", this);
+    cancelButton->setObjectName("Cancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(confirmButton);
+    buttons->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    for (QCheckBox* each : {m_polylines, m_blocks, m_shortestTravel, m_insideFirst})
+        layout->addWidget(each);
+    layout->addLayout(tolerance);
+    layout->addWidget(new QLabel("重新讀取圖檔後生效。", this));
+    layout->addLayout(buttons);
+
+    connect(confirmButton, &QPushButton::clicked, this, &AdvancedWindow::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void AdvancedWindow::confirm()
+{
+    const AdvancedForm form{m_polylines->isChecked(), m_blocks->isChecked(), m_shortestTravel->isChecked(),
+                            m_insideFirst->isChecked(), m_tolerance->text().toStdString()};
+    const std::optional<AdvancedOptions> checked = checkForm(form, m_messages);
+    if (!checked)
+        return; // the window stays open for the operator to mend the tolerance
+    m_options = *checked;
+    if (m_store)
+        saveAdvancedOptions(*m_store, m_options, m_messages);
+    accept();
+}
+
+} // namespace dxfcut

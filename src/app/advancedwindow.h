@@ -1,0 +1,35 @@
+// 進階設定, the advanced settings window: four switches and the join tolerance, kept in dxfcut.ini.
+#pragma once
+
+#include "advancedoptions.h"
+#include "messagebox.h"
+#include "optionsfile.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace dxfcut {
+
+class AdvancedWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `options` is changed only by 確定; `store` may be null, and the options then hold for this run only.
+    AdvancedWindow(AdvancedOptions& options, OptionsStore* store, MessageBox& messages, QWidget* parent);
+
+private:
+    void placeControls();
+    void confirm(); // 確定
+
+    AdvancedOptions& m_options;
+    OptionsStore* m_store;
+    MessageBox& m_messages;
+    QCheckBox* m_polylines;
+    QCheckBox* m_blocks;
+    QCheckBox* m_shortestTravel;
+    QCheckBox* m_insideFirst;
+    QLineEdit* m_tolerance;
+};
+
+} // namespace dxfcut

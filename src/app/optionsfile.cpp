@@ -1,0 +1,92 @@
+// dxfcut.ini beside DATACAD.TXT: the advanced options kept between runs, read and written by key.
+#include "optionsfile.h"
+
+#include <charconv>
+
+namespace dxfcut {
+namespace {
+
+struct SwitchKey {
+    const char* key;
+    bool AdvancedOptions::*member;
+};
+
+const SwitchKey kSwitches[] = {
+    {"polylines", &AdvancedOptions::polylines},
+    {"blocks", &AdvancedOptions::blocks},
+    {"shortest_travel", &AdvancedOptions::shortestTravel},
+    {"inside_first", &AdvancedOptions::insideFirst},
+};
+
+const char* const kToleranceKey = "tolerance";
+
+std::optional<bool> readSwitch(const std::string& text)
+{
+    if (text == "true" || text == "1")
+        return true;
+    if (text == "false" || text == "0")
+        return false;
+    return std::nullopt;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+std::optional<double> readTolerance(std::string_view text)
+{
+    const std::string_view number = trimmed(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    // Written so that a NaN, which compares false both ways, is refused too.
+    if (!(value >= kSmallestTolerance && value <= kLargestTolerance))
+        return std::nullopt;
+    return value;
+}
+
+std::string toleranceText(double tolerance)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, tolerance, std::chars_format::fixed);
+    return {buffer, result.ptr};
+}
+
+OptionsLoad loadOptions(OptionsStore& store)
+{
+    OptionsLoad load;
+    for (const SwitchKey& entry : kSwitches) {
+        const std::optional<std::string> text = store.value(entry.key);
+        if (!text)
+            continue;
+        if (const std::optional<bool> on = readSwitch(*text))
+            load.options.*entry.member = *on;
+        else
+            load.rejected.push_back(std::string(entry.key) + "=" + *text);
+    }
+    if (const std::optional<std::string> text = store.value(kToleranceKey)) {
+        if (const std::optional<double> tolerance = readTolerance(*text))
+            load.options.tolerance = *tolerance;
+        else
+            load.rejected.push_back(std::string(kToleranceKey) + "=" + *text);
+    }
+    return load;
+}
+
+bool saveOptions(OptionsStore& store, const AdvancedOptions& options)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const SwitchKey& entry : kSwitches)
+        entries.emplace_back(entry.key, options.*entry.member ? "true" : "false");
+    entries.emplace_back(kToleranceKey, toleranceText(options.tolerance));
+    return store.write(entries);
+}
+
+} // namespace dxfcut

@@ -1,0 +1,33 @@
+// dxfcut.ini kept by QSettings in INI form, so that an operator can also read and edit it by hand.
+#include "qtoptionsstore.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace dxfcut {
+
+QtOptionsStore::QtOptionsStore(const std::string& path)
+    : m_path(QFile::decodeName(path.c_str())), m_location(m_path.toStdString())
+{
+}
+
+std::optional<std::string> QtOptionsStore::value(const std::string& key)
+{
+    const QSettings settings(m_path, QSettings::IniFormat);
+    const QString name = QString::fromStdString(key);
+    if (!settings.contains(name))
+        return std::nullopt;
+    return settings.value(name).toString().toStdString();
+}
+
+bool QtOptionsStore::write(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    // QSettings writes a new file and renames it over the old one, so a failed write leaves the old file.
+    QSettings settings(m_path, QSettings::IniFormat);
+    for (const auto& [key, text] : entries)
+        settings.setValue(QString::fromStdString(key), QString::fromStdString(text));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+} // namespace dxfcut

@@ -1,0 +1,24 @@
+// dxfcut.ini kept by QSettings in INI form, so that an operator can also read and edit it by hand.
+#pragma once
+
+#include "optionsfile.h"
+
+#include <QString>
+
+namespace dxfcut {
+
+class QtOptionsStore : public OptionsStore {
+public:
+    // `path` is the file's path in the file system's bytes, as pathInFolder gives it.
+    explicit QtOptionsStore(const std::string& path);
+
+    std::optional<std::string> value(const std::string& key) override;
+    bool write(const std::vector<std::pair<std::string, std::string>>& entries) override;
+    std::string location() const override { return m_location; }
+
+private:
+    QString m_path;
+    std::string m_location;
+};
+
+} // namespace dxfcut

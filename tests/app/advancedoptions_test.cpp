@@ -1,0 +1,222 @@
+// 進階設定 apart from its window: dxfcut.ini's entries, the tolerance's range, and the options reaching a job.
+#include "advancedform.h"
+#include "convert.h"
+#include "optionsfile.h"
+
+#include "fakes/fakefilesystem.h"
+#include "fakes/scriptedmessagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace dxfcut {
+namespace {
+
+// dxfcut.ini as a map of keys to texts; `writable` false makes every write fail as a read-only folder would.
+class MapStore : public OptionsStore {
+public:
+    std::map<std::string, std::string> entries;
+    bool writable = true;
+
+    std::optional<std::string> value(const std::string& key) override
+    {
+        const auto found = entries.find(key);
+        return found == entries.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    bool write(const std::vector<std::pair<std::string, std::string>>& written) override
+    {
+        if (!writable)
+            return false;
+        entries.clear();
+        entries.insert(written.begin(), written.end());
+        return true;
+    }
+    std::string location() const override { return "/work/dxfcut.ini"; }
+};
+
+TEST(Tolerance, TakesOnlyAWholeNumberWithinItsRange)
+{
+    const struct {
+        const char* text;
+        std::optional<double> expected;
+    } rows[] = {
+        {"0.0001", 0.0001},   {"0.00001", 0.00001}, // the smallest allowed
+        {"0.1", 0.1},         {" 0.05 ", 0.05},     // the largest; blanks around it are fine
+        {"1e-3", 0.001},      {"0.000009", {}},     // just below the range
+        {"0.1000001", {}},    {"0", {}},
+        {"-0.001", {}},       {"", {}},
+        {"0.01mm", {}},       {"0,01", {}},         // text after the number, a decimal comma
+        {"nan", {}},          {"inf", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(readTolerance(row.text), row.expected);
+    }
+}
+
+TEST(Tolerance, IsWrittenAsAPlainDecimalThatReadsBack)
+{
+    for (const double value : {0.0001, 0.00001, 0.1, 0.00125}) {
+        SCOPED_TRACE(value);
+        const std::string text = toleranceText(value);
+        EXPECT_EQ(text.find('e'), std::string::npos) << text;
+        EXPECT_EQ(readTolerance(text), value);
+    }
+    EXPECT_EQ(toleranceText(0.00001), "0.00001");
+}
+
+TEST(OptionsFile, AMissingFileGivesTheDefaults)
+{
+    MapStore store;
+    const OptionsLoad load = loadOptions(store);
+    EXPECT_EQ(load.options, AdvancedOptions{});
+    EXPECT_TRUE(load.rejected.empty());
+}
+
+TEST(OptionsFile, SavedOptionsComeBackAsTheyWere)
+{
+    MapStore store;
+    AdvancedOptions options;
+    options.polylines = true;
+    options.insideFirst = true;
+    options.tolerance = 0.005;
+    ASSERT_TRUE(saveOptions(store, options));
+    // One key per option, readable by hand.
+    const std::map<std::string, std::string> expected{{"polylines", "true"},        {"blocks", "false"},
+                                                      {"shortest_travel", "false"}, {"inside_first", "true"},
+                                                      {"tolerance", "0.005"}};
+    EXPECT_EQ(store.entries, expected);
+    EXPECT_EQ(loadOptions(store).options, options);
+}
+
+TEST(OptionsFile, AnEntryThatDoesNotReadKeepsItsDefaultAndIsNamed)
+{
+    MapStore store;
+    store.entries = {{"polylines", "yes"}, {"blocks", "1"}, {"tolerance", "0.5"}, {"inside_first", "false"}};
+    const OptionsLoad load = loadOptions(store);
+    AdvancedOptions expected;
+    expected.blocks = true; // "1" reads as on
+    EXPECT_EQ(load.options, expected);
+    EXPECT_EQ(load.rejected, (std::vector<std::string>{"polylines=yes", "tolerance=0.5"}));
+
+    testing::ScriptedMessageBox messages;
+    EXPECT_EQ(loadAdvancedOptions(store, messages), expected);
+    ASSERT_EQ(messages.shown.size(), std::size_t(1));
+    EXPECT_EQ(messages.shown[0].text, "/work/dxfcut.ini 中的設定 polylines=yes、tolerance=0.5 無法使用,已改用預設值");
+    EXPECT_EQ(messages.shown[0].title, "訊息");
+}
+
+TEST(OptionsFile, AGoodFileLoadsWithoutAWord)
+{
+    MapStore store;
+    store.entries = {{"shortest_travel", "true"}, {"tolerance", "0.01"}};
+    testing::ScriptedMessageBox messages;
+    const AdvancedOptions options = loadAdvancedOptions(store, messages);
+    EXPECT_TRUE(options.shortestTravel);
+    EXPECT_EQ(options.tolerance, 0.01);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(AdvancedForm, ShowsTheOptionsAndTakesThemBack)
+{
+    AdvancedOptions options;
+    options.blocks = true;
+    options.shortestTravel = true;
+    const AdvancedForm form = formOf(options);
+    EXPECT_TRUE(form.blocks);
+    EXPECT_FALSE(form.polylines);
+    EXPECT_EQ(form.toleranceText, "0.0001");
+    testing::ScriptedMessageBox messages;
+    EXPECT_EQ(checkForm(form, messages), options);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(AdvancedForm, AToleranceOutOfRangeIsRefusedWithAMessage)
+{
+    AdvancedForm form = formOf({});
+    form.polylines = true;
+    form.toleranceText = "0.2";
+    testing::ScriptedMessageBox messages;
+    EXPECT_EQ(checkForm(form, messages), std::nullopt);
+    ASSERT_EQ(messages.shown.size(), std::size_t(1));
+    EXPECT_EQ(messages.shown[0].text, "端點公差須為 0.00001 到 0.1 之間的數字,「0.2」不是");
+    EXPECT_EQ(messages.shown[0].title, "訊息");
+}
+
+TEST(AdvancedForm, AFailedSaveNamesTheFile)
+{
+    MapStore store;
+    store.writable = false;
+    testing::ScriptedMessageBox messages;
+    EXPECT_FALSE(saveAdvancedOptions(store, AdvancedOptions{}, messages));
+    ASSERT_EQ(messages.shown.size(), std::size_t(1));
+    EXPECT_EQ(messages.shown[0].text, "無法寫入 /work/dxfcut.ini,這些進階設定只在這次執行中有效");
+    store.writable = true;
+    messages.shown.clear();
+    EXPECT_TRUE(saveAdvancedOptions(store, AdvancedOptions{}, messages));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Two lines on one layer whose ends lie 0.005 drawing units apart: 0.5 hundredths, so they touch only under
+// a tolerance above 0.005.
+const char* const kNearlyJoined = "0\nSECTION\n2\nENTITIES\n"
+                                  "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                                  "0\nLINE\n8\n0\n10\n10.005\n20\n0\n11\n20\n21\n0\n"
+                                  "0\nENDSEC\n0\nEOF\n";
+
+// A two-vertex LWPOLYLINE from (0, 0) to (10, 0): one LINE record when polylines are read.
+const char* const kPolyline = "0\nSECTION\n2\nENTITIES\n"
+                              "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n10\n10\n20\n0\n"
+                              "0\nENDSEC\n0\nEOF\n";
+
+int countLines(const std::string& text, const std::string& line)
+{
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string each; std::getline(lines, each);)
+        count += each == line + "\r" ? 1 : 0;
+    return count;
+}
+
+struct Job {
+    testing::FakeFileSystem files;
+    ConvertOptions options;
+    std::ostringstream out, err;
+
+    explicit Job(const char* drawing)
+    {
+        files.files["in/part.dxf"] = drawing;
+        files.files["tpl/MAIN.txt"] = "HEAD\r\n";
+        files.files["tpl/MAIN1.txt"] = "TAIL\r\n";
+        options = {"in/part.dxf", "out", "tpl", false, false};
+    }
+    std::string run(const char* file)
+    {
+        EXPECT_EQ(runConvert(options, files, out, err), kExitSuccess) << err.str();
+        return files.files[std::string("out/") + file];
+    }
+};
+
+TEST(AdvancedOptionsInAJob, TheToleranceDecidesWhetherTheEndsJoin)
+{
+    // Each chain starts with one travel, and every travel ends with "CALL $DOWN".
+    Job apart(kNearlyJoined);
+    EXPECT_EQ(countLines(apart.run("LIST1.txt"), "CALL $DOWN"), 2);
+    Job joined(kNearlyJoined);
+    joined.options.options.tolerance = 0.01;
+    EXPECT_EQ(countLines(joined.run("LIST1.txt"), "CALL $DOWN"), 1);
+}
+
+TEST(AdvancedOptionsInAJob, PolylinesAreReadOnlyWhenAsked)
+{
+    Job off(kPolyline);
+    EXPECT_EQ(off.run("TRY1.txt"), "");
+    Job on(kPolyline);
+    on.options.options.polylines = true;
+    EXPECT_EQ(on.run("TRY1.txt"), "0 LINE 0,0,1000,0\r\n");
+}
+
+} // namespace
+} // namespace dxfcut

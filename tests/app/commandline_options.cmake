@@ -1,0 +1,82 @@
+# The advanced settings as flags of convert and upload: refused values (exit 2) and flags that reach the job.
+function(expect_exit expected)
+    execute_process(COMMAND ${DXFCUT} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL expected)
+        message(FATAL_ERROR "dxfcut ${ARGN}: exit ${result}, expected ${expected}\n${out}${err}")
+    endif()
+    set(last_output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# How many lines of FILE are exactly LINE (the files end their lines with CR LF).
+function(count_lines file line result)
+    file(STRINGS ${file} lines)
+    set(count 0)
+    foreach(each IN LISTS lines)
+        string(STRIP "${each}" each)
+        if(each STREQUAL line)
+            math(EXPR count "${count} + 1")
+        endif()
+    endforeach()
+    set(${result} ${count} PARENT_SCOPE)
+endfunction()
+
+foreach(verb convert upload)
+    set(port "")
+    if(verb STREQUAL upload)
+        set(port --port /dev/null) # never opened: the arguments are refused first
+    endif()
+    expect_exit(0 ${verb} --help)
+    foreach(flag --polylines --blocks --shortest-travel --inside-first --tolerance)
+        if(NOT last_output MATCHES "${flag}")
+            message(FATAL_ERROR "${verb} --help does not show ${flag}:\n${last_output}")
+        endif()
+    endforeach()
+    # Outside 0.00001 to 0.1, or no number as a whole: wrong arguments, before any file is touched.
+    foreach(value 0.5 0.000001 0 abc 0.01mm)
+        expect_exit(2 ${verb} a.dxf ${port} --tolerance ${value})
+        if(NOT last_output MATCHES "--tolerance takes a number of drawing units from 0.00001 to 0.1")
+            message(FATAL_ERROR "${verb} --tolerance ${value} does not say why:\n${last_output}")
+        endif()
+    endforeach()
+    expect_exit(2 ${verb} a.dxf --tolerance)
+endforeach()
+
+string(RANDOM LENGTH 12 suffix)
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/options-${suffix}")
+file(MAKE_DIRECTORY ${dir})
+
+# Two lines whose ends lie 0.005 drawing units apart: two chains under the default 0.0001, one under 0.01.
+# Each chain begins with a travel, and each travel ends with CALL $DOWN.
+file(WRITE ${dir}/gap.dxf "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                          "0\nLINE\n8\n0\n10\n10.005\n20\n0\n11\n20\n21\n0\n0\nENDSEC\n0\nEOF\n")
+expect_exit(0 convert ${dir}/gap.dxf --out ${dir}/default --templates ${EXAMPLES})
+count_lines(${dir}/default/LIST1.txt "CALL $DOWN" travels)
+if(NOT travels EQUAL 2)
+    message(FATAL_ERROR "the default tolerance joined ends 0.005 apart: ${travels} travels")
+endif()
+expect_exit(0 convert ${dir}/gap.dxf --out ${dir}/joined --templates ${EXAMPLES} --tolerance 0.01)
+count_lines(${dir}/joined/LIST1.txt "CALL $DOWN" travels)
+if(NOT travels EQUAL 1)
+    message(FATAL_ERROR "--tolerance 0.01 did not join ends 0.005 apart: ${travels} travels")
+endif()
+
+# A two-vertex LWPOLYLINE from (0, 0) to (10, 0) is a LINE record only with --polylines.
+file(WRITE ${dir}/polyline.dxf "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n"
+                               "10\n0\n20\n0\n10\n10\n20\n0\n0\nENDSEC\n0\nEOF\n")
+expect_exit(0 convert ${dir}/polyline.dxf --out ${dir}/without --templates ${EXAMPLES})
+file(READ ${dir}/without/TRY1.txt records)
+if(NOT records STREQUAL "")
+    message(FATAL_ERROR "without --polylines the polyline was read:\n${records}")
+endif()
+expect_exit(0 convert ${dir}/polyline.dxf --out ${dir}/with --templates ${EXAMPLES} --polylines)
+# Compared as hex: file(READ) as text drops the CR.
+file(READ ${dir}/with/TRY1.txt records HEX)
+string(HEX "0 LINE 0,0,1000,0\r\n" expected)
+if(NOT records STREQUAL expected)
+    message(FATAL_ERROR "--polylines did not make the polyline a line record:\n${records}")
+endif()
+
+# Every flag at once on the sample drawing: a whole job.
+expect_exit(0 convert ${EXAMPLES}/bracket.dxf --out ${dir}/all --templates ${EXAMPLES}
+            --polylines --blocks --shortest-travel --inside-first --tolerance 0.001)
+file(REMOVE_RECURSE ${dir})

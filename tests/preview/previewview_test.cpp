@@ -1,0 +1,290 @@
+// Looking at the plan: 全圖's quadrant and scale, the wheel's zoom about the pointer, the drag, the order marks.
+#include "previewcontrols.h"
+#include "viewfit.h"
+#include "viewmapping.h"
+
+#include "fakes/recordingcanvas.h"
+#include "fakes/scriptedmessagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace dxfcut {
+namespace {
+
+using testing::DrawnShape;
+
+// The line from (0, 0) to (1000, 0), then the circle about (2000, 1000) with radius 500, each after a travel.
+const std::initializer_list<const char*> kLineAndCircle = {"UP", "LINE 0,0,1000,0", "UP", "CIRCLE 2000,1000,500"};
+
+WorkingList planOf(std::initializer_list<const char*> records)
+{
+    WorkingList plan{"List6"};
+    for (const char* record : records)
+        plan.append(record);
+    return plan;
+}
+
+struct Preview {
+    WorkingList plan;
+    ViewState view;
+    testing::RecordingCanvas canvas;
+    testing::ScriptedMessageBox messages;
+    PreviewControls controls{plan, view, canvas, messages};
+
+    explicit Preview(std::initializer_list<const char*> records) : plan(planOf(records)) { controls.Form_Load(); }
+
+    std::vector<DrawnShape> shapesOf(DrawnShape::Kind kind, Colour colour) const
+    {
+        std::vector<DrawnShape> found;
+        std::copy_if(canvas.shapes.begin(), canvas.shapes.end(), std::back_inserter(found),
+                     [&](const DrawnShape& shape) { return shape.kind == kind && shape.colour == colour; });
+        return found;
+    }
+};
+
+void expectLine(const DrawnShape& shape, float x1, float y1, float x2, float y2)
+{
+    EXPECT_EQ(shape.kind, DrawnShape::Line);
+    EXPECT_FLOAT_EQ(shape.a, x1);
+    EXPECT_FLOAT_EQ(shape.b, y1);
+    EXPECT_FLOAT_EQ(shape.c, x2);
+    EXPECT_FLOAT_EQ(shape.d, y2);
+}
+
+TEST(ViewOffset, MovesEveryMappedPointAndNoneWithoutAQuadrant)
+{
+    ViewState view;
+    view.offsetX = 100;
+    view.offsetY = -50;
+    view.QuadrantMode = 1;
+    EXPECT_EQ(GOX(view, 1000), 600); // 0.5 x 1000 + 100
+    EXPECT_EQ(GOY(view, 2000), 6950); // 8000 - 0.5 x 2000 - 50
+    view.QuadrantMode = 5;
+    EXPECT_EQ(GOX(view, 0), 4100);
+    view.QuadrantMode = 0;
+    EXPECT_EQ(GOX(view, 1000), 0);
+    EXPECT_EQ(GOY(view, 1000), 0);
+    resetView(view); // every opening starts undragged
+    EXPECT_EQ(view.offsetX, 0);
+    EXPECT_EQ(view.offsetY, 0);
+}
+
+TEST(FitWholePlan, ChoosesTheQuadrantThatHoldsThePlanAndFills95PercentOfTheSquare)
+{
+    // Each scale is 0.95 x 8000 (x 4000 for all four quadrants) over the larger distance from the origin.
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> records;
+        int mode;
+        double scale;
+    } rows[] = {
+        {"line and circle: x to 2500, y to 1500", kLineAndCircle, 1, 7600.0 / 2500},
+        {"left of the origin, above it", {"UP", "LINE -1000,0,-4000,2000"}, 2, 7600.0 / 4000},
+        {"left and below", {"UP", "LINE -100,-200,-400,-800"}, 3, 7600.0 / 800},
+        {"a circle right and below: x to 1500, y to -1500", {"UP", "CIRCLE 1000,-1000,500"}, 4, 7600.0 / 1500},
+        {"across the y axis: all four, x to 3000", {"UP", "LINE -1000,0,3000,500"}, 5, 3800.0 / 3000},
+        {"a quarter arc about (0, 1000) of radius 1000: y to 2000", {"UP", "ARC 0,1000,1000,0,90,0,2000,1000,1000"},
+         1, 7600.0 / 2000},
+        {"an arc through 0 degrees reaches x 1100", {"UP", "ARC 1000,1000,100,350,10,1098.48,1017.36,1098.48,982.64"},
+         1, 7600.0 / 1100},
+        {"a line on the x axis: its length alone", {"UP", "LINE 0,0,1000,0"}, 1, 7600.0 / 1000},
+        {"nothing to show: the opening scale", {"UP"}, 1, 0.5},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const WorkingList plan = planOf(row.records);
+        const FitView fit = fitWholePlan(plan, 8000, 8000);
+        EXPECT_EQ(fit.quadrantMode, row.mode);
+        EXPECT_DOUBLE_EQ(fit.scale, row.scale);
+    }
+}
+
+TEST(FitWholePlan, AnArcCountsOnlyBySweepThePreviewDraws)
+{
+    // About (0, 0) with radius 1000 from 0 to 90 degrees: the first quadrant only, although the circle it lies
+    // on reaches into all four.
+    const WorkingList plan = planOf({"UP", "ARC 0,0,1000,0,90,0,1000,1000,0"});
+    const PlanBox box = planBox(plan);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.bottom, 0);
+    EXPECT_DOUBLE_EQ(box.right, 1000);
+    EXPECT_DOUBLE_EQ(box.top, 1000);
+}
+
+TEST(FitWholePlan, TheButtonSelectsTheViewUndraggedAndDrawsThePlanToTheSquaresEdge)
+{
+    Preview preview(kLineAndCircle);
+    preview.view.offsetX = 300;
+    preview.view.offsetY = 300;
+    EXPECT_EQ(preview.controls.fitWholePlan(), 0);
+    EXPECT_EQ(preview.controls.selectedOption(), 0);
+    EXPECT_EQ(preview.view.QuadrantMode, 1);
+    EXPECT_EQ(preview.view.offsetX, 0);
+    EXPECT_EQ(preview.view.offsetY, 0);
+    // The circle's right side, plan x 2500, lands on 95 % of the square: 7600.
+    const std::vector<DrawnShape> circle = preview.shapesOf(DrawnShape::Arc, kCutColour);
+    ASSERT_EQ(circle.size(), std::size_t(2));
+    EXPECT_FLOAT_EQ(circle[0].a + circle[0].c, 7600);
+}
+
+TEST(WheelZoom, KeepsThePlanPointUnderThePointerInEveryView)
+{
+    const struct {
+        int mode;
+        double planX, planY;
+    } rows[] = {{1, 2000, 3000}, {2, -4000, 1000}, {3, -100, -9000}, {4, 7000, -50}, {5, -300, 2500}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "mode " << row.mode);
+        Preview preview({"UP"});
+        preview.controls.Option1_Click(row.mode - 1);
+        const double x = GOX(preview.view, row.planX), y = GOY(preview.view, row.planY);
+        for (const double factor : {1.2, 1.2, 0.8}) {
+            preview.controls.zoomAbout(x, y, factor);
+            EXPECT_NEAR(GOX(preview.view, row.planX), x, 1e-9);
+            EXPECT_NEAR(GOY(preview.view, row.planY), y, 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(preview.view.ViewScale, 0.5 * 1.2 * 1.2 * 0.8);
+    }
+}
+
+TEST(WheelZoom, MovesThePlanOriginAwayFromThePointer)
+{
+    Preview preview({"UP", "LINE 0,0,1000,0"});
+    preview.controls.Option1_Click(0);
+    // The origin sits at (0, 8000), the pointer at (1000, 6500): at 1.2 times the scale the origin lies 1.2
+    // times as far from the pointer, at (1000 - 1200, 6500 + 1800).
+    preview.controls.zoomAbout(1000, 6500, 1.2);
+    EXPECT_DOUBLE_EQ(GOX(preview.view, 0), -200);
+    EXPECT_DOUBLE_EQ(GOY(preview.view, 0), 8300);
+    // Redrawn: the line now runs from the moved origin 1.2 x 500 = 600 units to the right.
+    const std::vector<DrawnShape> cuts = preview.shapesOf(DrawnShape::Line, kCutColour);
+    ASSERT_FALSE(cuts.empty());
+    expectLine(cuts.back(), -200, 8300, 400, 8300);
+}
+
+TEST(WheelZoom, WithoutAQuadrantChangesOnlyTheScale)
+{
+    Preview preview(kLineAndCircle);
+    preview.controls.zoomAbout(1000, 1000, 0.8);
+    EXPECT_DOUBLE_EQ(preview.view.ViewScale, 0.4);
+    EXPECT_EQ(preview.view.offsetX, 0);
+    EXPECT_TRUE(preview.canvas.shapes.empty());
+}
+
+TEST(Drag, MovesThePlanAndItsAxesUntilAQuadrantIsChosenAgain)
+{
+    Preview preview({"UP", "LINE 0,0,1000,0"});
+    preview.controls.Option1_Click(0);
+    preview.controls.pan(100, -200);
+    const std::vector<DrawnShape> axes = preview.shapesOf(DrawnShape::Line, kAxisColour);
+    ASSERT_EQ(axes.size(), std::size_t(4)); // two before the drag, two after
+    expectLine(axes[2], 100, -200, 100, 7800);
+    expectLine(axes[3], 100, 7800, 8100, 7800);
+    expectLine(preview.shapesOf(DrawnShape::Line, kCutColour).back(), 100, 7800, 600, 7800);
+
+    preview.controls.Command1_Click(); // 放大 keeps the drag and zooms about the plan origin where it lies
+    expectLine(preview.shapesOf(DrawnShape::Line, kCutColour).back(), 100, 7800, 700, 7800);
+
+    preview.controls.chooseQuadrant(0);
+    expectLine(preview.shapesOf(DrawnShape::Line, kCutColour).back(), 0, 8000, 600, 8000);
+}
+
+TEST(OrderMarks, NumberEachChainAtItsStartAndPointAlongEachCut)
+{
+    Preview preview(kLineAndCircle);
+    preview.controls.setOrderMarks(true);
+    preview.controls.Option1_Click(0);
+    const std::vector<DrawnShape> texts = preview.shapesOf(DrawnShape::Text, kOrderColour);
+    ASSERT_EQ(texts.size(), std::size_t(2));
+    // The line starts at (0, 8000) and the circle at its top (1000, 7250); each number 60 units up and right.
+    EXPECT_EQ(texts[0].text, "1");
+    EXPECT_FLOAT_EQ(texts[0].a, 60);
+    EXPECT_FLOAT_EQ(texts[0].b, 7940);
+    EXPECT_EQ(texts[1].text, "2");
+    EXPECT_FLOAT_EQ(texts[1].a, 1060);
+    EXPECT_FLOAT_EQ(texts[1].b, 7190);
+    const std::vector<DrawnShape> arrows = preview.shapesOf(DrawnShape::Line, kOrderColour);
+    ASSERT_EQ(arrows.size(), std::size_t(4));
+    // The line's middle (250, 8000), cut to the right: the head's wings reach 120 back and 60 to each side.
+    expectLine(arrows[0], 250, 8000, 130, 8060);
+    expectLine(arrows[1], 250, 8000, 130, 7940);
+    // The circle's rightmost point (1250, 7500), where the clockwise cut runs down the screen.
+    expectLine(arrows[2], 1250, 7500, 1190, 7380);
+    expectLine(arrows[3], 1250, 7500, 1310, 7380);
+}
+
+TEST(OrderMarks, FollowTheCuttingDirectionOfReversedRecords)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> records;
+        float numberX, numberY; // 60 up and right of where the cut starts
+        float tipX, tipY;       // the middle of the cut
+        float backX, backY;     // between the wings' ends: 120 units behind the tip, against the cut
+    } rows[] = {
+        // Reversed, the line is cut from (500, 8000) to (0, 8000).
+        {"reversed line", {"UP", "LINE 0,0,1000,0,B"}, 560, 7940, 250, 8000, 370, 8000},
+        // The quarter about (0, 0) of radius 1000, drawn about (0, 8000) with radius 500: unreversed it is cut
+        // clockwise from E at 90 degrees, (0, 7500), through 45 degrees, (353.55, 7646.45), moving right and
+        // down along (0.7071, 0.7071), so the wings lie 120 x 0.7071 = 84.85 up and left; reversed, down and right.
+        {"arc", {"UP", "ARC 0,0,1000,0,90,0,1000,1000,0"}, 60, 7440, 353.55f, 7646.45f, 268.70f, 7561.60f},
+        {"reversed arc", {"UP", "ARC 0,0,1000,0,90,0,1000,1000,0,B"}, 560, 7940, 353.55f, 7646.45f, 438.40f,
+         7731.30f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Preview preview(row.records);
+        preview.controls.setOrderMarks(true);
+        preview.controls.Option1_Click(0);
+        const std::vector<DrawnShape> texts = preview.shapesOf(DrawnShape::Text, kOrderColour);
+        ASSERT_EQ(texts.size(), std::size_t(1));
+        EXPECT_NEAR(texts[0].a, row.numberX, 0.1);
+        EXPECT_NEAR(texts[0].b, row.numberY, 0.1);
+        const std::vector<DrawnShape> arrows = preview.shapesOf(DrawnShape::Line, kOrderColour);
+        ASSERT_EQ(arrows.size(), std::size_t(2));
+        for (const DrawnShape& wing : arrows) {
+            EXPECT_NEAR(wing.a, row.tipX, 0.1); // the ANG constant moves 45 degrees by 0.04 units here
+            EXPECT_NEAR(wing.b, row.tipY, 0.1);
+        }
+        EXPECT_NEAR((arrows[0].c + arrows[1].c) / 2, row.backX, 0.1);
+        EXPECT_NEAR((arrows[0].d + arrows[1].d) / 2, row.backY, 0.1);
+    }
+}
+
+TEST(OrderMarks, LeaveOutWhatIsNotDrawn)
+{
+    // An arc of no sweep, and a travel mark at the end with no cut after it: no arrow, no number 2.
+    Preview preview({"UP", "ARC 0,0,1000,30,30,866,500,866,500", "UP"});
+    preview.controls.setOrderMarks(true);
+    preview.controls.Option1_Click(0);
+    EXPECT_EQ(preview.shapesOf(DrawnShape::Text, kOrderColour).size(), std::size_t(1));
+    EXPECT_TRUE(preview.shapesOf(DrawnShape::Line, kOrderColour).empty());
+}
+
+TEST(OrderMarks, TheBoxRedrawsAndTheSequenceMarksOnlyAWholeDrawing)
+{
+    Preview preview(kLineAndCircle);
+    preview.controls.Option1_Click(0);
+    EXPECT_TRUE(preview.shapesOf(DrawnShape::Text, kOrderColour).empty());
+    preview.controls.setOrderMarks(true); // redrawn at once, with the marks
+    EXPECT_EQ(preview.shapesOf(DrawnShape::Clear, {}).size(), std::size_t(2));
+    EXPECT_EQ(preview.shapesOf(DrawnShape::Text, kOrderColour).size(), std::size_t(2));
+
+    preview.canvas.shapes.clear();
+    preview.controls.Command3_Click(); // four OKs: the whole plan, then its marks
+    EXPECT_EQ(preview.messages.shown.size(), std::size_t(4));
+    EXPECT_EQ(preview.shapesOf(DrawnShape::Text, kOrderColour).size(), std::size_t(2));
+
+    preview.canvas.shapes.clear();
+    preview.messages.answers = {MessageResponse::Ok, MessageResponse::Cancel};
+    preview.controls.Command3_Click(); // cancelled after the first travel: no marks for cuts not drawn
+    EXPECT_TRUE(preview.shapesOf(DrawnShape::Text, kOrderColour).empty());
+
+    preview.controls.Form_Load(); // every opening starts with the box off
+    EXPECT_FALSE(preview.controls.orderMarks());
+}
+
+} // namespace
+} // namespace dxfcut
