@@ -1,8 +1,10 @@
 // `dxfcut convert`: a drawing read, planned and assembled as the windows would, without serial traffic.
 #include "convert.h"
 
+#include "jobreport.h"
 #include "planbylayer.h"
 #include "programassembly.h"
+#include "settingsfile.h"
 #include "sharedstate.h"
 #include "streammessagebox.h"
 
@@ -31,7 +33,7 @@ int countLines(const WorkingList& list, const std::string& text)
 }
 
 void printSummary(const ConvertOptions& options, const PlanSummary& plan, const SharedState& state,
-                  int programLines, std::ostream& out)
+                  int programLines, const SetupValues& settings, std::ostream& out)
 {
     const auto circles = plan.read.read.find("CIRCLE");
     out << "drawing:            " << options.drawing << '\n'
@@ -44,6 +46,10 @@ void printSummary(const ConvertOptions& options, const PlanSummary& plan, const 
         << "program lines:      " << state.List1.count() << '\n'
         << "controller program: " << programLines << " lines in "
         << pathInFolder(options.outputFolder, "LIST4.txt") << '\n';
+    // The whole job before it runs, with the speeds the upload window would send.
+    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), programLines, settings[3], settings[4]);
+    for (const std::string& line : jobReportLines(job, plan.nearMisses))
+        out << line << '\n';
 }
 
 } // namespace
@@ -77,7 +83,7 @@ int runConvert(const ConvertOptions& options, FileSystem& files, std::ostream& o
     const AssemblyResult assembly = assembleProgram(state, files, messages, folders);
     if (assembly.outcome != AssemblyOutcome::Assembled)
         return kExitFailure;
-    printSummary(options, plan, state, state.List4.count(), out);
+    printSummary(options, plan, state, state.List4.count(), LoadSettings(files, ""), out);
     // A dump that could not be written was shown already; the program stands, but the job is not whole.
     const bool dumpsFailed = !plan.dumpFailures.empty() || !assembly.dumpFailures.empty();
     return dumpsFailed ? kExitFailure : kExitSuccess;

@@ -111,7 +111,11 @@ void MainWindow::Command2_Click()
     setButtonsEnabled(true);
 
     showList1();
-    m_statusMessage->setText(QString::fromStdString(readSummaryText(summary)));
+    m_nearMisses = summary.nearMisses;
+    std::string status = readSummaryText(summary);
+    if (!summary.read.failed && !summary.planFull)
+        status += " | " + jobStatusAfterRead(m_state, m_files, summary, m_settingsFolder);
+    m_statusMessage->setText(QString::fromStdString(status));
     const QString drawing = QFileInfo(QFile::decodeName(m_state.DrawingFileName.c_str())).fileName();
     setWindowTitle(drawing.isEmpty() ? "dxfcut" : "dxfcut - " + drawing);
     if (m_preview && m_preview->controls().selectedOption()) // an open preview shows the new plan
@@ -155,6 +159,7 @@ void MainWindow::Command4_Click()
     setInputEnabled(false);
     if (!m_preview) {
         m_preview = new PreviewWindow(m_state.List6, m_previewView, m_messages, this);
+        m_preview->controls().setNearMisses(&m_nearMisses);
         connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();

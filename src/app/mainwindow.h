@@ -63,6 +63,7 @@ private:
     std::string m_settingsFolder;
     OptionsStore* m_optionsStore;
     ViewState m_previewView; // the preview's view outlives its window
+    std::vector<NearMiss> m_nearMisses; // of the last read, marked in the preview
 
     QPushButton* m_read;
     QPushButton* m_upload;

@@ -1,7 +1,10 @@
 // What the main window's buttons and events do, apart from the widgets: start-up, read, resize.
 #include "mainwindowlogic.h"
 
+#include "jobreport.h"
 #include "opens.h"
+#include "settingsfile.h"
+#include "templates.h"
 
 #include <algorithm>
 
@@ -51,6 +54,20 @@ std::string readSummaryText(const PlanSummary& summary)
     if (summary.planFull)
         text += ";程式超過 32767 行,未產生";
     return text;
+}
+
+std::string jobStatusAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
+                               const std::string& settingsFolder)
+{
+    int templateLines = 0;
+    for (const char* name : {"MAIN.txt", "MAIN1.txt"})
+        if (const auto lines = readTemplateLines(files, pathInFolder(state.StartFolder, name)))
+            templateLines += static_cast<int>(lines->size());
+    // The upload's program: the templates, the cutting program, the drill block and the two jumps.
+    const int assembledLines = templateLines + state.List1.count() + state.List9.count() + 2;
+    const SetupValues settings = LoadSettings(files, settingsFolder);
+    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), assembledLines, settings[3], settings[4]);
+    return jobStatusText(job, summary.nearMisses);
 }
 
 ListSize listSizeForWindow(int windowWidth, int windowHeight, ListSize current)

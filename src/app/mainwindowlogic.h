@@ -23,6 +23,12 @@ PlanSummary readDrawing(SharedState& state, FileSystem& files, MessageBox& messa
 // whose drawing yields nothing sees why.
 std::string readSummaryText(const PlanSummary& summary);
 
+// The whole job before it runs, for the status bar after a read: cut and travel lengths, the transfer time
+// of the program the upload would assemble from the templates in StartFolder, the cutting time estimated
+// from the speeds of DATACAD.TXT in `settingsFolder`, and the near misses.
+std::string jobStatusAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
+                               const std::string& settingsFolder);
+
 // The visible list's size after the window's outer size changed, all in twips: the width follows when
 // the window is wider than 280, the height when it is higher than 980.
 struct ListSize {

@@ -2,6 +2,7 @@
 #include "previewcontrols.h"
 
 #include "ordermarks.h"
+#include "nearmissmarks.h"
 #include "pathrenderer.h"
 #include "viewfit.h"
 
@@ -58,6 +59,8 @@ void PreviewControls::Option1_Click(int index)
     顯示(m_plan, m_view, m_canvas, m_messages);
     if (m_orderMarks)
         drawOrderMarks(m_plan, m_view, m_canvas);
+    if (m_nearMisses)
+        drawNearMisses(*m_nearMisses, m_view, m_canvas);
 }
 
 void PreviewControls::相限5()

@@ -3,10 +3,12 @@
 
 #include "canvas.h"
 #include "messagebox.h"
+#include "nearmisses.h"
 #include "viewmapping.h"
 #include "workinglist.h"
 
 #include <optional>
+#include <vector>
 
 namespace dxfcut {
 
@@ -42,6 +44,9 @@ public:
     void setOrderMarks(bool shown);
     bool orderMarks() const { return m_orderMarks; }
 
+    // The read's near misses, marked over every complete drawing; null or empty: none.
+    void setNearMisses(const std::vector<NearMiss>* misses) { m_nearMisses = misses; }
+
     std::optional<int> selectedOption() const { return m_selected; }
     const ViewState& view() const { return m_view; }
 
@@ -55,6 +60,7 @@ private:
     MessageBox& m_messages;
     std::optional<int> m_selected;
     bool m_orderMarks = false; // off at every opening, as the box is
+    const std::vector<NearMiss>* m_nearMisses = nullptr;
 };
 
 } // namespace dxfcut

@@ -64,7 +64,12 @@ TEST(Convert, WritesTheFiveFilesAndASummary)
     const std::string summary = job.out.str();
     for (const char* expected : {"read:               1 CIRCLE, 1 LINE\n", "passed over:        none\n",
                                  "chains:             1\n", "circles:            1\n", "travels:            2\n",
-                                 "program lines:      18\n", "controller program: 31 lines"}) {
+                                 "program lines:      18\n", "controller program: 31 lines",
+                                 // the line of 10 units and the circle of radius 2; the travels from the origin
+                                 // to the circle's top (5, 7), then from there to the line's start (0, 0)
+                                 "cut length:         22.566 drawing units\n",
+                                 "travel length:      17.205 drawing units\n",
+                                 "transfer time:      2.35 s (31 lines", "near misses:        0\n"}) {
         EXPECT_NE(summary.find(expected), std::string::npos) << expected << "\nin:\n" << summary;
     }
     EXPECT_EQ(job.err.str(), "");

@@ -81,7 +81,11 @@ private slots:
         QCOMPARE(lines.first(), QString("CALL $UP"));
         QVERIFY(lines.contains("MA 10,0"));
         QVERIFY(session.messages.shown.empty());
-        QCOMPARE(session.status(), QString("已讀取 CIRCLE 1、LINE 1;略過 TEXT 1"));
+        // The line of 10 and the circle of radius 2 on one layer: 22.566 cut; travels from the origin to the
+        // line's start (0, 0), then from its end (10, 0) to the circle's top (5, 7): 8.602; 18 + 9 + 2
+        // program lines at 50 ms and 0.8 s of pauses; 22.566 s at the low speed 1 and 0.086 s of travel.
+        QCOMPARE(session.status(), QString("已讀取 CIRCLE 1、LINE 1;略過 TEXT 1 | 切割 22.566、空跑 8.602;傳輸約 2 秒;"
+                                           "切割約 23 秒(估計)"));
         QCOMPARE(session.window->windowTitle(), QString("dxfcut - part.dxf"));
         QCOMPARE(session.dialog.requests.at(0).title, std::string("選擇欲載入之檔案"));
         QCOMPARE(session.dialog.requests.at(0).initialFolder, std::string("/home/operator"));

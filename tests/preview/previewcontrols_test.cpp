@@ -1,4 +1,5 @@
 // The preview's logic: view mapping, drawing the plan, the step-by-step display, quadrants and zoom.
+#include "nearmissmarks.h"
 #include "pathrenderer.h"
 #include "previewcontrols.h"
 
@@ -236,6 +237,27 @@ TEST(Zoom, ReopeningKeepsTheQuadrantButSelectsNothing)
     EXPECT_EQ(preview.view.QuadrantMode, 3);
     EXPECT_EQ(preview.view.ViewScale, 0.5);
     EXPECT_FALSE(preview.controls.selectedOption().has_value());
+}
+
+TEST(NearMissMarks, ACrossAtBothEndsOverTheDrawing)
+{
+    Preview preview({"UP", "LINE 0,0,1000,0", "UP", "LINE 1000.5,0,2000,0", "UP"});
+    const std::vector<NearMiss> misses = {{{10, 0}, {10.005, 0}, 0.005}}; // drawing units
+    preview.controls.setNearMisses(&misses);
+    preview.controls.Option1_Click(0);
+    const auto& shapes = preview.canvas.shapes;
+    ASSERT_GE(shapes.size(), 4u);
+    // Mode 1 at scale 0.5: (10, 0) drawing units is (1000, 0) in the plan and (500, 8000) in the picture.
+    const auto first = shapes.end() - 4;
+    expectLine(first[0], kNearMissColour, 440, 7940, 560, 8060);
+    expectLine(first[1], kNearMissColour, 440, 8060, 560, 7940);
+    EXPECT_EQ(first[2].a, static_cast<float>(1000.5 * 0.5 - 60));
+
+    preview.controls.setNearMisses(nullptr);
+    preview.canvas.shapes.clear();
+    preview.controls.Option1_Click(0);
+    for (const DrawnShape& shape : preview.canvas.shapes)
+        EXPECT_NE(shape.colour, kNearMissColour);
 }
 
 } // namespace
