@@ -59,6 +59,10 @@ struct DrawingScales {
 };
 DrawingScales drawingScales(double xScale, double yScale);
 
+// The most numbers one entity may carry: the x, y and bulge of 65,536 polyline vertices, more records than
+// a working list holds.
+inline constexpr std::size_t kMostGroupsOfAnEntity = 3 * 65536;
+
 struct DxfEntity {
     std::string name;                 // the code-0 value that started it
     const EntityKind* kind = nullptr; // nullptr: a kind that is passed over

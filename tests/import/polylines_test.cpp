@@ -224,6 +224,21 @@ TEST(Polylines, AnUnreadableVertexFailsTheRead)
     EXPECT_EQ(read.report.failure, "第 10 行:數值太大,無法讀取");
 }
 
+TEST(Polylines, OneTooLongForTheListsIsRefusedBeforeItFillsTheMemory)
+{
+    // 70,000 vertices would make 69,999 lines: more than List1 holds. It fails as a list that is full,
+    // and the polyline is never held whole.
+    std::string drawing = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n";
+    for (int vertex = 0; vertex < 70000; ++vertex)
+        drawing += "10\n" + std::to_string(vertex) + "\n20\n0\n42\n0\n";
+    drawing += "0\nENDSEC\n0\nEOF\n";
+    const Read read = readText(drawing, polylines());
+    EXPECT_TRUE(read.report.failed);
+    EXPECT_TRUE(read.report.listFull);
+    EXPECT_TRUE(read.records.empty());
+    EXPECT_FALSE(readText(drawing, {}).report.failed); // without the option it is passed over, as always
+}
+
 double backFromText(const std::string& field)
 {
     return textToNumber(field);
