@@ -1,6 +1,8 @@
 // A layer's chains and circles appended to the plan in their cutting order.
 #include "figureassembly.h"
 
+#include "planassembly.h"
+
 #include "planrecord.h"
 
 #include <algorithm>
@@ -32,15 +34,7 @@ void appendFigures(const std::vector<std::string>& pool, const std::vector<Chain
             plan.append(circles[source]);
             continue;
         }
-        assembled.clear();
-        for (const ChainLink& link : placedChain(chains[source], figure.kind, placed.joint)) {
-            const std::string& record = pool[static_cast<std::size_t>(link.record)];
-            assembled.append(link.reversed ? reversedRecord(record) : record);
-        }
-        assembled.append(std::string(kTravelMark));
-        for (const std::string& line : assembled.lines())
-            plan.append(line);
-        assembled.clear();
+        appendChain(pool, placedChain(chains[source], figure.kind, placed.joint), assembled, plan);
     }
 }
 

@@ -5,20 +5,24 @@
 
 namespace dxfcut {
 
+void appendChain(const std::vector<std::string>& pool, const Chain& chain, WorkingList& assembled, WorkingList& plan)
+{
+    assembled.clear();
+    for (const ChainLink& link : chain) {
+        const std::string& record = pool[static_cast<std::size_t>(link.record)];
+        assembled.append(link.reversed ? reversedRecord(record) : record);
+    }
+    assembled.append(std::string(kTravelMark));
+    for (const std::string& line : assembled.lines())
+        plan.append(line);
+    assembled.clear();
+}
+
 void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
                   WorkingList& assembled, WorkingList& plan)
 {
-    for (const Chain& chain : chains) {
-        assembled.clear();
-        for (const ChainLink& link : chain) {
-            const std::string& record = pool[static_cast<std::size_t>(link.record)];
-            assembled.append(link.reversed ? reversedRecord(record) : record);
-        }
-        assembled.append(std::string(kTravelMark));
-        for (const std::string& line : assembled.lines())
-            plan.append(line);
-        assembled.clear();
-    }
+    for (const Chain& chain : chains)
+        appendChain(pool, chain, assembled, plan);
 }
 
 void appendCircles(const std::vector<std::string>& group, WorkingList& plan)

@@ -12,6 +12,9 @@ namespace dxfcut {
 // Appends each chain to the plan in cutting order, a reversed record with ",B", and one travel mark
 // after it. A chain is assembled in `assembled` first (List5, emptied again), so a chain too long for a
 // working list stops there.
+// One chain in cutting order, by way of List5 (`assembled`), followed by "UP".
+void appendChain(const std::vector<std::string>& pool, const Chain& chain, WorkingList& assembled, WorkingList& plan);
+
 void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
                   WorkingList& assembled, WorkingList& plan);
 

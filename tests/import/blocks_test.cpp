@@ -15,21 +15,14 @@ using testing::lines;
 using Records = std::vector<std::string>;
 using Counts = std::map<std::string, int>;
 
-struct Read {
-    ReadReport report;
-    Records records;
-};
+using Read = testing::SampleRead;
 
 Read readText(const std::string& bytes, bool polylines = false)
 {
-    std::istringstream input(bytes);
-    WorkingList records("List1");
     ReadOptions options;
     options.blocks = true;
     options.polylines = polylines;
-    Read read{readDrawing(input, 100, 100, records, options), {}};
-    read.records = records.lines();
-    return read;
+    return testing::readSample(bytes, options);
 }
 
 std::string block(const std::string& name, const std::string& baseX, const std::string& baseY, const std::string& body)

@@ -15,18 +15,11 @@ using testing::lines;
 using Records = std::vector<std::string>;
 using Counts = std::map<std::string, int>;
 
-struct Read {
-    ReadReport report;
-    Records records;
-};
+using Read = testing::SampleRead;
 
 Read readText(const std::string& bytes, double xScale = 100, double yScale = 100)
 {
-    std::istringstream input(bytes);
-    WorkingList records("List1");
-    Read read{readDrawing(input, xScale, yScale, records), {}};
-    read.records = records.lines();
-    return read;
+    return testing::readSample(bytes, {}, xScale, yScale);
 }
 
 // The drawings of the worked examples, R2000 style with subclass markers.

@@ -1,6 +1,11 @@
 // Small inline drawings for the reader's tests, written as the lines a DXF file is made of.
 #pragma once
 
+#include "dxfreader.h"
+
+#include <sstream>
+#include <vector>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -20,6 +25,22 @@ inline std::string lines(std::initializer_list<std::string_view> items, std::str
 inline std::string entitiesDrawing(const std::string& body)
 {
     return lines({"0", "SECTION", "2", "ENTITIES"}) + body + lines({"0", "ENDSEC", "0", "EOF"});
+}
+
+// What a read of a sample gives: the report and the records it wrote.
+struct SampleRead {
+    ReadReport report;
+    std::vector<std::string> records;
+};
+
+inline SampleRead readSample(const std::string& bytes, const ReadOptions& options = {}, double xScale = 100,
+                             double yScale = 100)
+{
+    std::istringstream input(bytes);
+    WorkingList records("List1");
+    SampleRead read{readDrawing(input, xScale, yScale, records, options), {}};
+    read.records = records.lines();
+    return read;
 }
 
 } // namespace dxfcut::testing

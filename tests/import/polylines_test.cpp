@@ -19,18 +19,11 @@ using testing::lines;
 using Records = std::vector<std::string>;
 using Counts = std::map<std::string, int>;
 
-struct Read {
-    ReadReport report;
-    Records records;
-};
+using Read = testing::SampleRead;
 
 Read readText(const std::string& bytes, ReadOptions options)
 {
-    std::istringstream input(bytes);
-    WorkingList records("List1");
-    Read read{readDrawing(input, 100, 100, records, options), {}};
-    read.records = records.lines();
-    return read;
+    return testing::readSample(bytes, options);
 }
 
 ReadOptions polylines()
