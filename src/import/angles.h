@@ -8,6 +8,7 @@ namespace dxfcut {
 struct Point {
     double x = 0;
     double y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 // Quadrant code 0..7 of an angle in degrees: 0, 90, 180 and 270 exactly give the even codes, the open

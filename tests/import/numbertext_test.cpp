@@ -33,6 +33,7 @@ TEST(NumberText, WritesWhatPrintfWritesWithFifteenDigits)
         {1.0 / 3, "0.333333333333333"},
         {1e300, "1E+300"},
         {9.09494701773e-14, "9.09494701773E-14"},
+        {1.7976931348623157e308, "1.79769313486232E+308"}, // the largest double: its text reads back as infinity
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -138,6 +139,8 @@ TEST(NumberText, ReadsNumbersBeyondTheDoubleAsInfinite)
     EXPECT_EQ(textToNumber("-1e400"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(textToNumber("100000e99999999999999999999"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(textToNumber("1e308"), 1e308);
+    // The largest double written with 15 digits lies beyond it by more than half a step (found by fuzzing).
+    EXPECT_EQ(textToNumber("1.79769313486232E+308"), std::numeric_limits<double>::infinity());
     EXPECT_GT(textToNumber("1e-320"), 0); // a subnormal still reads as itself
 }
 
