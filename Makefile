@@ -50,7 +50,8 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/dxfcut_screenshots examples docs
 
 # The fuzzers under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, each for FUZZ_SECONDS;
-# new inputs stay in fuzz/corpus/NAME/, and the real drawings are read as seeds where they are at hand.
+# new inputs stay in fuzz/corpus/NAME/. The real drawings of other programs are not used as seeds here, so
+# that no slice of them lands in the project's corpus; the replay in `make test` reads them where they are.
 FUZZ_BUILD   := build-fuzz
 FUZZ_SECONDS ?= 120
 FUZZERS      := dxf_reader settings_file plan_record number_text
@@ -63,11 +64,9 @@ fuzz:
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dxfcut_fuzzers
 	@for fuzzer in $(FUZZERS); do \
-	    extra=""; \
-	    if [ $$fuzzer = dxf_reader ] && [ -f ../shared/testdata/dxf/SOURCES.md ]; then extra=../shared/testdata/dxf; fi; \
 	    echo "== $$fuzzer for $(FUZZ_SECONDS) s"; \
 	    $(FUZZ_BUILD)/fuzz/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
-	        -artifact_prefix=$(FUZZ_BUILD)/$$fuzzer- fuzz/corpus/$$fuzzer $$extra || exit 1; \
+	        -artifact_prefix=$(FUZZ_BUILD)/$$fuzzer- fuzz/corpus/$$fuzzer || exit 1; \
 	done
 
 clean:
