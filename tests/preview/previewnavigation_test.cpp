@@ -1,7 +1,5 @@
 // DISP's ways of looking at the plan, in pixels: 全圖, the wheel about the pointer, the drag, the order marks.
-#include "previewwindow.h"
-
-#include "fakes/scriptedmessagebox.h"
+#include "previewwindowfixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -16,52 +14,7 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-struct Window {
-    WorkingList plan{"List6"};
-    ViewState view;
-    testing::ScriptedMessageBox messages;
-    std::unique_ptr<DISP> window;
-
-    explicit Window(std::initializer_list<const char*> records)
-    {
-        for (const char* record : records)
-            plan.append(record);
-        window = std::make_unique<DISP>(plan, view, messages, nullptr);
-        window->show();
-    }
-    template <typename Widget> Widget* child(const char* name) { return window->findChild<Widget*>(name); }
-    ImageCanvas& canvas() { return window->picture()->canvas(); }
-    // Where a picture point lies in Picture1's own coordinates, as the mouse meets it.
-    QPoint widgetPoint(double x, double y)
-    {
-        return (canvas().toPixels(x, y) + QPointF(window->picture()->contentsRect().topLeft())).toPoint();
-    }
-    // True when a pixel of the colour lies within one pixel of the picture point (x, y).
-    bool colourNear(const QImage& drawn, QPointF at, QRgb colour)
-    {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) {
-                const QPoint pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
-                if (drawn.valid(pixel) && drawn.pixel(pixel) == colour)
-                    return true;
-            }
-        return false;
-    }
-    bool colourNear(double x, double y, QRgb colour) { return colourNear(canvas().image(), canvas().toPixels(x, y), colour); }
-    void wheel(QPoint at, int eighthsOfADegree)
-    {
-        QWheelEvent event(at, window->picture()->mapToGlobal(at), {}, {0, eighthsOfADegree}, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(window->picture(), &event);
-    }
-    // Saves what the operator would see when DXFCUT_TEST_GRABS names a folder, to look at by eye.
-    void saveGrab(const char* name)
-    {
-        const QString folder = qEnvironmentVariable("DXFCUT_TEST_GRABS");
-        if (!folder.isEmpty())
-            window->grab().save(folder + "/" + name + ".png");
-    }
-};
+using Window = testing::PreviewWindowFixture;
 
 } // namespace
 

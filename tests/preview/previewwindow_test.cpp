@@ -1,7 +1,5 @@
 // DISP on the screen: where the colours of a drawn plan land in pixels, the icons, tab order, repaints.
-#include "previewwindow.h"
-
-#include "fakes/scriptedmessagebox.h"
+#include "previewwindowfixture.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,34 +9,7 @@ using namespace dxfcut;
 
 namespace {
 
-struct Window {
-    WorkingList plan{"List6"};
-    ViewState view;
-    testing::ScriptedMessageBox messages;
-    std::unique_ptr<DISP> window;
-
-    explicit Window(std::initializer_list<const char*> records)
-    {
-        for (const char* record : records)
-            plan.append(record);
-        window = std::make_unique<DISP>(plan, view, messages, nullptr);
-        window->show();
-    }
-    QImage image() { return window->picture()->canvas().image(); }
-    // True when a pixel of the colour lies within one pixel of the picture point (x, y), in picture units.
-    bool colourNear(double x, double y, QRgb colour)
-    {
-        const QImage drawn = image();
-        const QPointF at = window->picture()->canvas().toPixels(x, y);
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) {
-                const QPoint pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
-                if (drawn.valid(pixel) && drawn.pixel(pixel) == colour)
-                    return true;
-            }
-        return false;
-    }
-};
+using Window = testing::PreviewWindowFixture;
 
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kYellow = 0xFFFFFF00;
