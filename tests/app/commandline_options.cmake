@@ -1,11 +1,5 @@
 # The advanced settings as flags of convert and upload: refused values (exit 2) and flags that reach the job.
-function(expect_exit expected)
-    execute_process(COMMAND ${DXFCUT} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT result EQUAL expected)
-        message(FATAL_ERROR "dxfcut ${ARGN}: exit ${result}, expected ${expected}\n${out}${err}")
-    endif()
-    set(last_output "${out}${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/expectexit.cmake)
 
 # How many lines of FILE are exactly LINE (the files end their lines with CR LF).
 function(count_lines file line result)

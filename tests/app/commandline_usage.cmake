@@ -1,11 +1,5 @@
 # The command line's own answers: help, wrong arguments (exit 2) and a failing drawing (exit 1).
-function(expect_exit expected)
-    execute_process(COMMAND ${DXFCUT} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT result EQUAL expected)
-        message(FATAL_ERROR "dxfcut ${ARGN}: exit ${result}, expected ${expected}\n${out}${err}")
-    endif()
-    set(last_output "${out}${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/expectexit.cmake)
 
 expect_exit(0 --help)
 if(NOT last_output MATCHES "dxfcut convert DRAWING")
