@@ -6,6 +6,7 @@
 #include "optionsfile.h"
 #include "qtserialline.h"
 #include "simulatedcontroller.h"
+#include "threadsleeper.h"
 #include "upload.h"
 #include "windowsleeper.h"
 

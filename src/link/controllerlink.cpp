@@ -1,5 +1,7 @@
 // The exchanges with the motion controller over the serial line: stop, speed, download, start.
 #include "controllerlink.h"
+#include "sleeper.h"
+#include "transferprogress.h"
 
 namespace dxfcut {
 namespace {

@@ -3,6 +3,8 @@
 
 #include "messagebox.h"
 #include "serialline.h"
+#include "sleeper.h"
+#include "transferprogress.h"
 #include "workinglist.h"
 
 #include <stdexcept>

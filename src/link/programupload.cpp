@@ -2,6 +2,7 @@
 #include "programupload.h"
 
 #include "controllerlink.h"
+#include "transferprogress.h"
 
 namespace dxfcut {
 namespace {

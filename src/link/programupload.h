@@ -7,6 +7,8 @@
 #include "programassembly.h"
 #include "serialline.h"
 #include "sharedstate.h"
+#include "sleeper.h"
+#include "transferprogress.h"
 
 #include <string>
 

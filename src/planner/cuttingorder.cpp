@@ -38,7 +38,7 @@ struct Precedence {
 };
 
 // The given order wherever the inside rule allows: the earliest figure whose insides are all cut.
-std::vector<Placement> keptOrder(const std::vector<std::vector<int>>& inside)
+std::vector<FigureStart> keptOrder(const std::vector<std::vector<int>>& inside)
 {
     Precedence precedence(inside);
     std::priority_queue<int, std::vector<int>, std::greater<int>> ready;
@@ -46,7 +46,7 @@ std::vector<Placement> keptOrder(const std::vector<std::vector<int>>& inside)
         if (precedence.ready(static_cast<int>(figure)))
             ready.push(static_cast<int>(figure));
     }
-    std::vector<Placement> order;
+    std::vector<FigureStart> order;
     order.reserve(inside.size());
     while (!ready.empty()) {
         const int figure = ready.top();
@@ -57,12 +57,12 @@ std::vector<Placement> keptOrder(const std::vector<std::vector<int>>& inside)
     return order;
 }
 
-std::vector<Placement> nearestStarts(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside,
+std::vector<FigureStart> nearestStarts(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside,
                                      Point from)
 {
     Precedence precedence(inside);
     EntryGrid grid(figures, from);
-    std::vector<Placement> order;
+    std::vector<FigureStart> order;
     order.reserve(figures.size());
     Point at = from;
     while (order.size() < figures.size()) {
@@ -92,22 +92,22 @@ Point exitPoint(const Figure& figure, int joint)
     return figure.joints[static_cast<std::size_t>(joint)];
 }
 
-std::vector<Placement> cuttingOrder(const std::vector<Figure>& figures, Point from, OrderRules rules)
+std::vector<FigureStart> cuttingOrder(const std::vector<Figure>& figures, Point from, OrderRules rules)
 {
     const std::vector<std::vector<int>> inside =
         rules.insideFirst ? figuresInside(figures) : std::vector<std::vector<int>>(figures.size());
     if (!rules.shortestTravel)
         return keptOrder(inside);
-    std::vector<Placement> order = nearestStarts(figures, inside, from);
+    std::vector<FigureStart> order = nearestStarts(figures, inside, from);
     exchangeTravels(figures, rules.insideFirst ? inside : std::vector<std::vector<int>>{}, from, order);
     return order;
 }
 
-double travelLength(const std::vector<Figure>& figures, const std::vector<Placement>& order, Point from)
+double travelLength(const std::vector<Figure>& figures, const std::vector<FigureStart>& order, Point from)
 {
     double length = 0;
     Point at = from;
-    for (const Placement& placed : order) {
+    for (const FigureStart& placed : order) {
         const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
         const Point entry = entryPoint(figure, placed.joint);
         length += std::hypot(entry.x - at.x, entry.y - at.y);

@@ -10,10 +10,10 @@ namespace dxfcut {
 // One figure in the cutting order and where its cut starts: the index into its joints. An open chain
 // cut from joint 1 (its end) is cut reversed; a closed chain started at joint k is cut from its k-th
 // record on, round to the one before it; a circle has the one joint, its top point.
-struct Placement {
+struct FigureStart {
     int figure = 0;
     int joint = 0;
-    bool operator==(const Placement&) const = default;
+    bool operator==(const FigureStart&) const = default;
 };
 
 struct OrderRules {
@@ -30,9 +30,9 @@ Point exitPoint(const Figure& figure, int joint);
 // next). Shortest travel starts at `from` (hundredths) and takes the nearest start each time, among the
 // figures the inside rule allows, then reverses runs of the order while that shortens the total travel and
 // the inside rule still holds.
-std::vector<Placement> cuttingOrder(const std::vector<Figure>& figures, Point from, OrderRules rules);
+std::vector<FigureStart> cuttingOrder(const std::vector<Figure>& figures, Point from, OrderRules rules);
 
 // The travel from `from` through every placement in turn (hundredths): from each exit to the next entry.
-double travelLength(const std::vector<Figure>& figures, const std::vector<Placement>& order, Point from);
+double travelLength(const std::vector<Figure>& figures, const std::vector<FigureStart>& order, Point from);
 
 } // namespace dxfcut

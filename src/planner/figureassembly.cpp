@@ -24,9 +24,9 @@ Chain placedChain(const Chain& chain, FigureKind kind, int joint)
 
 void appendFigures(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
                    const std::vector<std::string>& circles, const std::vector<Figure>& figures,
-                   const std::vector<Placement>& order, WorkingList& assembled, WorkingList& plan)
+                   const std::vector<FigureStart>& order, WorkingList& assembled, WorkingList& plan)
 {
-    for (const Placement& placed : order) {
+    for (const FigureStart& placed : order) {
         const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
         const auto source = static_cast<std::size_t>(figure.source);
         if (figure.kind == FigureKind::Circle) {

@@ -18,7 +18,7 @@ Chain placedChain(const Chain& chain, FigureKind kind, int joint);
 // emptied again) followed by one travel mark, a circle preceded by one.
 void appendFigures(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
                    const std::vector<std::string>& circles, const std::vector<Figure>& figures,
-                   const std::vector<Placement>& order, WorkingList& assembled, WorkingList& plan);
+                   const std::vector<FigureStart>& order, WorkingList& assembled, WorkingList& plan);
 
 // Where the tool stands after the plan's last cut (hundredths): the end of the last segment, the top of a
 // last circle, the origin when nothing is cut yet.

@@ -25,7 +25,7 @@ double distance(Point a, Point b)
 class Exchanger {
 public:
     Exchanger(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside, Point from,
-              std::vector<Placement>& order);
+              std::vector<FigureStart>& order);
     bool reverseRuns();
     bool moveJoints();
 
@@ -39,13 +39,13 @@ private:
     const std::vector<Figure>& m_figures;
     const std::vector<std::vector<int>>& m_inside;
     Point m_from;
-    std::vector<Placement>& m_order;
+    std::vector<FigureStart>& m_order;
     std::vector<std::size_t> m_position; // of each figure in the order
     double m_budget = kMoveBudget;
 };
 
 Exchanger::Exchanger(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside, Point from,
-                     std::vector<Placement>& order)
+                     std::vector<FigureStart>& order)
     : m_figures(figures), m_inside(inside), m_from(from), m_order(order), m_position(figures.size())
 {
     for (std::size_t position = 0; position < order.size(); ++position)
@@ -54,13 +54,13 @@ Exchanger::Exchanger(const std::vector<Figure>& figures, const std::vector<std::
 
 Point Exchanger::entry(std::size_t position) const
 {
-    const Placement& placed = m_order[position];
+    const FigureStart& placed = m_order[position];
     return entryPoint(m_figures[static_cast<std::size_t>(placed.figure)], placed.joint);
 }
 
 Point Exchanger::exit(std::size_t position) const
 {
-    const Placement& placed = m_order[position];
+    const FigureStart& placed = m_order[position];
     return exitPoint(m_figures[static_cast<std::size_t>(placed.figure)], placed.joint);
 }
 
@@ -78,7 +78,7 @@ void Exchanger::reverse(std::size_t first, std::size_t last)
 {
     std::reverse(m_order.begin() + static_cast<std::ptrdiff_t>(first), m_order.begin() + static_cast<std::ptrdiff_t>(last) + 1);
     for (std::size_t position = first; position <= last; ++position) {
-        Placement& placed = m_order[position];
+        FigureStart& placed = m_order[position];
         if (m_figures[static_cast<std::size_t>(placed.figure)].kind == FigureKind::OpenChain)
             placed.joint = 1 - placed.joint;
         m_position[static_cast<std::size_t>(placed.figure)] = position;
@@ -114,7 +114,7 @@ bool Exchanger::moveJoints()
 {
     bool shortened = false;
     for (std::size_t position = 0; position < m_order.size(); ++position) {
-        Placement& placed = m_order[position];
+        FigureStart& placed = m_order[position];
         const Figure& figure = m_figures[static_cast<std::size_t>(placed.figure)];
         if (figure.kind != FigureKind::ClosedChain)
             continue;
@@ -138,7 +138,7 @@ bool Exchanger::moveJoints()
 } // namespace
 
 void exchangeTravels(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside, Point from,
-                     std::vector<Placement>& order)
+                     std::vector<FigureStart>& order)
 {
     Exchanger exchanger(figures, inside, from, order);
     for (int round = 0; round < kRounds; ++round) {

@@ -14,6 +14,6 @@ namespace dxfcut {
 // moves its start to the joint that makes its two travels shortest. The work is bounded, so that a layer
 // of thousands of figures still plans in about a second.
 void exchangeTravels(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside, Point from,
-                     std::vector<Placement>& order);
+                     std::vector<FigureStart>& order);
 
 } // namespace dxfcut

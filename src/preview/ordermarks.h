@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "previewcolours.h"
 #include "viewmapping.h"
 #include "workinglist.h"
 

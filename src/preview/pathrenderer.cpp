@@ -3,6 +3,7 @@
 
 #include "angles.h"
 #include "planrecord.h"
+#include "previewcolours.h"
 
 #include <algorithm>
 #include <cmath>

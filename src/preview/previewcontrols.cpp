@@ -4,6 +4,7 @@
 #include "ordermarks.h"
 #include "nearmissmarks.h"
 #include "pathrenderer.h"
+#include "previewcolours.h"
 #include "viewfit.h"
 
 namespace dxfcut {

@@ -6,6 +6,7 @@
 #include "fakes/scriptedfiledialog.h"
 #include "qtmessagebox.h"
 #include "qtserialline.h"
+#include "threadsleeper.h"
 #include "windowsleeper.h"
 
 #include <QApplication>

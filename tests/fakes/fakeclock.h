@@ -2,6 +2,7 @@
 #pragma once
 
 #include "serialline.h"
+#include "sleeper.h"
 
 #include <vector>
 

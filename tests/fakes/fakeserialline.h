@@ -3,6 +3,7 @@
 
 #include "fakes/fakeclock.h"
 #include "serialline.h"
+#include "transferprogress.h"
 
 #include <optional>
 #include <string>

@@ -142,4 +142,5 @@ private slots:
 };
 
 QTEST_MAIN(UploadWindowTest)
+#include "sleeper.h"
 #include "uploadwindow_test.moc"

@@ -1,6 +1,7 @@
 // The preview's logic: view mapping, drawing the plan, the step-by-step display, quadrants and zoom.
 #include "nearmissmarks.h"
 #include "pathrenderer.h"
+#include "previewcolours.h"
 #include "previewcontrols.h"
 
 #include "angles.h"

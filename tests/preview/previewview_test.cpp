@@ -1,5 +1,6 @@
 // Looking at the plan: 全圖's quadrant and scale, the wheel's zoom about the pointer, the drag, the order marks.
 #include "previewcontrols.h"
+#include "previewcolours.h"
 #include "viewfit.h"
 #include "viewmapping.h"
 

@@ -24,9 +24,4 @@ void WindowSleeper::sleep(int milliseconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(left));
 }
 
-void ThreadSleeper::sleep(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 } // namespace dxfcut

@@ -6,6 +6,8 @@
 #include "programassembly.h"
 #include "serialline.h"
 #include "sharedstate.h"
+#include "sleeper.h"
+#include "transferprogress.h"
 #include "uploadform.h"
 
 #include <QWidget>

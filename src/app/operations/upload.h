@@ -4,6 +4,7 @@
 #include "advancedoptions.h"
 #include "filesystem.h"
 #include "serialline.h"
+#include "sleeper.h"
 
 #include <optional>
 #include <ostream>

@@ -6,6 +6,7 @@
 #include "mainwindowlogic.h"
 #include "opens.h"
 #include "previewwindow.h"
+#include "sleeper.h"
 #include "twips.h"
 
 #include <QApplication>

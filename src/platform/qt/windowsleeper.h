@@ -1,17 +1,11 @@
 // The transfer's pauses in the window: the time passes with the window repainting, but no input is taken.
 #pragma once
 
-#include "serialline.h"
+#include "sleeper.h"
 
 namespace dxfcut {
 
 class WindowSleeper : public Sleeper {
-public:
-    void sleep(int milliseconds) override;
-};
-
-// The command line's pauses: a plain sleep of the thread.
-class ThreadSleeper : public Sleeper {
 public:
     void sleep(int milliseconds) override;
 };

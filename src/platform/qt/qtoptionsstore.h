@@ -1,7 +1,7 @@
 // dxfcut.ini kept by QSettings in INI form, so that an operator can also read and edit it by hand.
 #pragma once
 
-#include "optionsfile.h"
+#include "optionsstore.h"
 
 #include <QString>
 

@@ -7,7 +7,9 @@
 #include "programupload.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
+#include "sleeper.h"
 #include "streammessagebox.h"
+#include "transferprogress.h"
 
 #include <algorithm>
 #include <filesystem>

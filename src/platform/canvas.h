@@ -13,11 +13,6 @@ struct Colour {
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
-inline constexpr Colour kCutColour{255, 0, 0};
-inline constexpr Colour kTravelColour{255, 255, 0};
-inline constexpr Colour kAxisColour{0, 0, 255};
-inline constexpr Colour kOrderColour{255, 255, 255}; // the cutting order's numbers and arrows
-
 // Picture units: origin at the top-left corner of the area, x to the right, y downward; one unit is
 // 0.751875 twips wide and 0.815625 twips high. Numbers arrive in single precision, as the area takes them.
 class Canvas {

@@ -1,4 +1,4 @@
-// The serial line to the motion controller, and the pauses of the transfer, as the logic sees them.
+// The serial line to the motion controller as the logic sees it.
 #pragma once
 
 #include <string>
@@ -24,23 +24,6 @@ public:
     // Everything received and not read yet.
     virtual std::string readAll() = 0;
     virtual std::string errorText() const = 0;
-};
-
-// The transfer's fixed pauses. The window's sleep keeps repainting; the tests' sleep advances a virtual clock.
-class Sleeper {
-public:
-    virtual ~Sleeper() = default;
-    virtual void sleep(int milliseconds) = 0;
-};
-
-// The slider of the upload window: its range and the line last sent.
-class TransferProgress {
-public:
-    virtual ~TransferProgress() = default;
-    // A download of `lineCount` lines starts: the slider runs from 0 to lineCount - 1.
-    virtual void started(int lineCount) = 0;
-    // The line at `index` (from 0) has gone out and its pause is over.
-    virtual void lineSent(int index) = 0;
 };
 
 } // namespace dxfcut

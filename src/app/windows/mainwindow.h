@@ -8,6 +8,7 @@
 #include "sharedstate.h"
 #include "previewwindow.h"
 #include "serialline.h"
+#include "sleeper.h"
 #include "uploadwindow.h"
 #include "viewmapping.h"
 
