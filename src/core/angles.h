@@ -1,15 +1,11 @@
 // Angle helpers shared by the reader and the planner: quadrant codes, points on a circle, ANG.
 #pragma once
 
+#include "geometry.h"
+
 #include <cstdint>
 
 namespace dxfcut {
-
-struct Point {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 
 // Quadrant code 0..7 of an angle in degrees: 0, 90, 180 and 270 exactly give the even codes, the open
 // quadrants between them the odd ones; a negative angle gives 0 and anything above 270 gives 7.

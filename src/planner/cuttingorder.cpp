@@ -110,7 +110,7 @@ double travelLength(const std::vector<Figure>& figures, const std::vector<Figure
     for (const FigureStart& placed : order) {
         const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
         const Point entry = entryPoint(figure, placed.joint);
-        length += std::hypot(entry.x - at.x, entry.y - at.y);
+        length += distance(entry, at);
         at = exitPoint(figure, placed.joint);
     }
     return length;

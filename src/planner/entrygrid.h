@@ -55,12 +55,12 @@ void EntryGrid::searchCell(std::vector<Entry>& cell, Point at, Eligible& eligibl
     for (const Entry& entry : cell) {
         if (!eligible(entry.figure))
             continue;
-        const double distance = std::hypot(entry.point.x - at.x, entry.point.y - at.y);
-        const bool better = best.figure < 0 || distance < best.distance
-                            || (distance == best.distance
+        const double apart = dxfcut::distance(entry.point, at);
+        const bool better = best.figure < 0 || apart < best.distance
+                            || (apart == best.distance
                                 && (entry.figure < best.figure || (entry.figure == best.figure && entry.joint < best.joint)));
         if (better)
-            best = {entry.figure, entry.joint, distance};
+            best = {entry.figure, entry.joint, apart};
     }
 }
 

@@ -10,11 +10,6 @@ namespace dxfcut {
 
 enum class FigureKind { OpenChain, ClosedChain, Circle };
 
-struct Bounds {
-    Point low;
-    Point high;
-};
-
 // All coordinates in hundredths of a drawing unit, as the records hold them.
 struct Figure {
     FigureKind kind = FigureKind::OpenChain;

@@ -13,11 +13,6 @@
 namespace dxfcut {
 namespace {
 
-double distance(Point a, Point b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 // As the emission sweeps it: an end angle below the start angle goes once round.
 double arcLength(const ArcRecord& arc)
 {

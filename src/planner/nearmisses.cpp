@@ -69,7 +69,7 @@ std::vector<NearMiss> findNearMisses(const std::vector<std::string>& pool, const
                 for (std::size_t other : found->second) {
                     const Point a = ends[end];
                     const Point b = ends[other];
-                    if (other > end && !touchesWithin(a, b, tolerance) && std::hypot(a.x - b.x, a.y - b.y) < reach)
+                    if (other > end && !touchesWithin(a, b, tolerance) && distance(a, b) < reach)
                         pairs.push_back({end, other});
                 }
             }
@@ -81,7 +81,7 @@ std::vector<NearMiss> findNearMisses(const std::vector<std::string>& pool, const
     for (const auto& [a, b] : pairs) {
         const Point first{ends[a].x / kHundredthsPerUnit, ends[a].y / kHundredthsPerUnit};
         const Point second{ends[b].x / kHundredthsPerUnit, ends[b].y / kHundredthsPerUnit};
-        const double apart = std::hypot(ends[a].x - ends[b].x, ends[a].y - ends[b].y) / kHundredthsPerUnit;
+        const double apart = distance(ends[a], ends[b]) / kHundredthsPerUnit;
         misses.push_back({first, second, apart});
     }
     return misses;

@@ -49,7 +49,7 @@ bool liesInside(const Figure& inner, const Figure& outer)
 bool pointInside(Point point, const Figure& container)
 {
     if (container.kind == FigureKind::Circle)
-        return std::hypot(point.x - container.centre.x, point.y - container.centre.y) < container.radius;
+        return distance(point, container.centre) < container.radius;
     return container.kind == FigureKind::ClosedChain && insidePolygon(point, container.outline);
 }
 

@@ -17,11 +17,6 @@ constexpr int kRounds = 4;
 // Shorter by less than this (hundredths) is no shorter: rounding must not make moves go round in circles.
 constexpr double kLeastGain = 1e-6;
 
-double distance(Point a, Point b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 class Exchanger {
 public:
     Exchanger(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside, Point from,
