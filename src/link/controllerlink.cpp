@@ -1,5 +1,6 @@
 // The exchanges with the motion controller over the serial line: stop, speed, download, start.
 #include "controllerlink.h"
+#include "controllertiming.h"
 #include "sleeper.h"
 #include "transferprogress.h"
 
@@ -8,9 +9,6 @@ namespace {
 
 const std::string kCarriageReturn = "\r";
 const std::string kEscape = "\x1B";
-constexpr int kProbeWaitMilliseconds = 200;
-constexpr int kEscapePauseMilliseconds = 200;
-constexpr int kLinePauseMilliseconds = 50;
 
 } // namespace
 
@@ -74,7 +72,7 @@ StopOutcome ControllerLink::StopRunningProgram(const std::string& device)
     }
     m_stage = "終止運作中的程式";
     writeDirect(kEscape);
-    for (int repeat = 0; repeat < 3; ++repeat) {
+    for (int escape = 1; escape < kStopEscapes; ++escape) {
         m_sleeper.sleep(kEscapePauseMilliseconds);
         writeDirect(kEscape);
     }

@@ -10,6 +10,7 @@ namespace dxfcut {
 namespace {
 
 constexpr const char* kJumpToEnd = "JP $END;";
+constexpr int kJumps = 2; // one after the cutting program, one after the drill block
 
 void appendAll(WorkingList& program, const std::vector<std::string>& lines, const std::string& suffix)
 {
@@ -20,6 +21,13 @@ void appendAll(WorkingList& program, const std::vector<std::string>& lines, cons
 void showFailure(MessageBox& messages, const std::string& text)
 {
     messages.show(text + "\n沒有組合出控制器程式,也沒有傳送任何資料。", MessageButtons::Ok, kMessageTitle);
+}
+
+bool fitsInList(std::size_t templateLines, const SharedState& state)
+{
+    return templateLines <= static_cast<std::size_t>(WorkingList::kMaxLines) &&
+           assembledLineCount(static_cast<int>(templateLines), state.List1.count(), state.List9.count()) <=
+               WorkingList::kMaxLines;
 }
 
 // Fills List4 from the templates and the generated lines; ListFullError goes to the caller.
@@ -34,6 +42,9 @@ AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& m
         showFailure(messages, "找不到或無法讀取範本檔:\n" + (head ? tailPath : headPath));
         return AssemblyOutcome::TemplateMissing;
     }
+    // A program that cannot fit is refused before List4 fills up to its limit.
+    if (!fitsInList(head->size() + tail->size(), state))
+        throw ListFullError(state.List4.name());
     appendAll(state.List4, *head, "");
     appendAll(state.List4, state.List1.lines(), ";");
     state.List4.append(kJumpToEnd);
@@ -66,6 +77,11 @@ AssemblyOutcome reemitAndWriteCommands(SharedState& state, FileSystem& files, Me
 }
 
 } // namespace
+
+int assembledLineCount(int templateLines, int programLines, int drillLines)
+{
+    return templateLines + programLines + drillLines + kJumps;
+}
 
 AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox& messages,
                                const ProgramFolders& folders)

@@ -30,6 +30,10 @@ struct AssemblyResult {
     std::vector<std::string> dumpFailures; // LIST1.txt or LIST6.txt that could not be written
 };
 
+// The assembled program's lines: the templates' (MAIN.txt and MAIN1.txt together), the cutting program's,
+// the drill block's, and the jump after each of the two.
+int assembledLineCount(int templateLines, int programLines, int drillLines);
+
 // Re-emits the program from the kept plan with the axis factors in force (LIT), writes CSR.txt, builds
 // the program in List4 and writes it to LIST4.txt. Any failure is shown to the operator, naming the file,
 // and leaves List4 empty: only a whole program is ever there to send. Dumps that could not be written

@@ -1,4 +1,4 @@
-// The whole job before it runs: what is cut, how far the tool travels, how long transfer and cutting take.
+// The whole job before it runs: what is cut, how far the tool travels, how long the cutting takes.
 #include "jobsummary.h"
 
 #include "commandlines.h"
@@ -77,14 +77,12 @@ std::optional<double> speedOf(const std::string& text)
 } // namespace
 
 JobSummary summarizeJob(const std::vector<std::string>& plan, const std::vector<std::string>& program,
-                        int assembledLines, const std::string& travelSpeed, const std::string& lowSpeed)
+                        const std::string& travelSpeed, const std::string& lowSpeed)
 {
     JobSummary summary;
     addPlan(plan, summary);
     summary.travels = static_cast<int>(std::count(program.begin(), program.end(), std::string(kToolDown)));
     summary.programLines = static_cast<int>(program.size());
-    summary.transferLines = assembledLines;
-    summary.transferSeconds = kSecondsPerLine * assembledLines + kExchangeSeconds;
     const std::optional<double> travelling = speedOf(travelSpeed);
     const std::optional<double> cutting = speedOf(lowSpeed);
     if (travelling && cutting)

@@ -1,4 +1,4 @@
-// The whole job before it runs: what is cut, how far the tool travels, how long transfer and cutting take.
+// The whole job before it runs: what is cut, how far the tool travels, how long the cutting takes.
 #pragma once
 
 #include <optional>
@@ -15,21 +15,14 @@ struct JobSummary {
     double cutLength = 0;       // lines by their length, arcs by their sweep, circles whole
     double travelLength = 0;    // straight from the origin to the first cut, then from each cut's end to the next
     int programLines = 0;       // lines of the cutting program
-    int transferLines = 0;      // lines of the assembled program, templates included
-    double transferSeconds = 0; // 50 ms a line, plus the pauses of the exchange before the download
     // Cut length at the low speed plus travel length at the travel speed: an estimate only, since the
     // controller accelerates and brakes. Empty when either speed is not a positive number.
     std::optional<double> estimatedCuttingSeconds;
 };
 
-// Pause after every line of the download, and the fixed pauses of the exchange before it: 200 ms after
-// the probe and three times 200 ms between the escapes that stop a running program.
-inline constexpr double kSecondsPerLine = 0.05;
-inline constexpr double kExchangeSeconds = 0.2 + 3 * 0.2;
-
-// From the plan (List6), the cutting program (List1), the number of lines of the assembled program and
-// the travel and low speeds of DATACAD.TXT as typed (mm/sec, read as numbers are read everywhere).
+// From the plan (List6), the cutting program (List1) and the travel and low speeds of DATACAD.TXT as typed
+// (mm/sec, read as numbers are read everywhere).
 JobSummary summarizeJob(const std::vector<std::string>& plan, const std::vector<std::string>& program,
-                        int assembledLines, const std::string& travelSpeed, const std::string& lowSpeed);
+                        const std::string& travelSpeed, const std::string& lowSpeed);
 
 } // namespace dxfcut

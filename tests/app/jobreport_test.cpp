@@ -6,13 +6,13 @@
 namespace dxfcut {
 namespace {
 
+constexpr int kTransferLines = 126; // 6.3 s at 50 ms a line and 0.8 s of the stop sequence
+
 JobSummary sampleJob()
 {
     JobSummary job;
     job.cutLength = 1234.56789;
     job.travelLength = 10;
-    job.transferLines = 126;
-    job.transferSeconds = 126 * 0.05 + 0.8; // 7.1 s
     job.estimatedCuttingSeconds = 75.4;
     return job;
 }
@@ -20,7 +20,7 @@ JobSummary sampleJob()
 TEST(JobReport, LinesForTheCommandLine)
 {
     const std::vector<NearMiss> misses = {{{10, 20}, {10.005, 20}, 0.005}};
-    const std::vector<std::string> lines = jobReportLines(sampleJob(), misses);
+    const std::vector<std::string> lines = jobReportLines(sampleJob(), kTransferLines, misses);
     const std::vector<std::string> expected = {
         "cut length:         1234.568 drawing units",
         "travel length:      10 drawing units",
@@ -35,11 +35,11 @@ TEST(JobReport, LinesForTheCommandLine)
 TEST(JobReport, StatusLineAndAJobWithoutAnEstimate)
 {
     JobSummary job = sampleJob();
-    EXPECT_EQ(jobStatusText(job, {}), "切割 1234.568、空跑 10;傳輸約 7 秒;切割約 75 秒(估計)");
+    EXPECT_EQ(jobStatusText(job, kTransferLines, {}), "切割 1234.568、空跑 10;傳輸約 7 秒;切割約 75 秒(估計)");
     job.estimatedCuttingSeconds.reset();
     const std::vector<NearMiss> misses(2);
-    EXPECT_EQ(jobStatusText(job, misses), "切割 1234.568、空跑 10;傳輸約 7 秒;2 處端點接近但未接合");
-    EXPECT_NE(jobReportLines(job, {}).at(3).find("no estimate"), std::string::npos);
+    EXPECT_EQ(jobStatusText(job, kTransferLines, misses), "切割 1234.568、空跑 10;傳輸約 7 秒;2 處端點接近但未接合");
+    EXPECT_NE(jobReportLines(job, kTransferLines, {}).at(3).find("no estimate"), std::string::npos);
 }
 
 } // namespace

@@ -41,6 +41,8 @@ TEST(ProgramAssembly, WrapsTheProgramAndTheDrillBlockBetweenTheTemplates)
         "JP $END;",
         "Z"};
     EXPECT_EQ(upload.program(), expected);
+    EXPECT_EQ(assembledLineCount(3, upload.state.List1.count(), upload.state.List9.count()),
+              upload.state.List4.count());
     std::string listing;
     for (const std::string& line : expected)
         listing += line + "\r\n";
@@ -118,6 +120,23 @@ TEST(ProgramAssembly, AProgramPastTheListLimitIsRefused)
     EXPECT_EQ(upload.files.files.count("out/LIST4.txt"), 0u);
     ASSERT_EQ(upload.messages.shown.size(), 1u);
     EXPECT_NE(upload.messages.shown[0].text.find("List4"), std::string::npos);
+}
+
+TEST(ProgramAssembly, AProgramOfExactlyTheListLimitIsAssembledAndOneLineMoreIsNot)
+{
+    // Beside the head: the program's 8 lines, the drill block's 5, the two jumps and the tail's line.
+    const int head = WorkingList::kMaxLines - 16;
+    for (const int extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        Upload upload;
+        std::string lines;
+        for (int i = 0; i < head + extra; ++i)
+            lines += "NOP;\r\n";
+        upload.files.files["tpl/MAIN.txt"] = lines;
+        EXPECT_EQ(upload.run(), extra == 0 ? AssemblyOutcome::Assembled : AssemblyOutcome::ProgramFull);
+        EXPECT_EQ(upload.state.List4.count(), extra == 0 ? WorkingList::kMaxLines : 0);
+        EXPECT_EQ(upload.files.files.count("out/LIST4.txt"), extra == 0 ? 1u : 0u);
+    }
 }
 
 TEST(ProgramAssembly, DumpsThatFailAreReportedOnceAndTheProgramStands)

@@ -1,4 +1,4 @@
-// The job summary: counts, cut and travel lengths, transfer time and the cutting-time estimate.
+// The job summary: counts, cut and travel lengths and the cutting-time estimate.
 #include "emission.h"
 #include "jobsummary.h"
 
@@ -39,16 +39,13 @@ Lines programOf(const Lines& plan)
 TEST(JobSummary, CountsAndLengthsComeFromThePlan)
 {
     const Lines program = programOf(kPlan);
-    const JobSummary summary = summarizeJob(kPlan, program, 120, "100", "1");
+    const JobSummary summary = summarizeJob(kPlan, program, "100", "1");
     EXPECT_EQ(summary.chains, 2);
     EXPECT_EQ(summary.circles, 1);
     EXPECT_EQ(summary.travels, 3);
     EXPECT_NEAR(summary.cutLength, kCutLength, 1e-9);
     EXPECT_NEAR(summary.travelLength, kTravelLength, 1e-9);
     EXPECT_EQ(summary.programLines, static_cast<int>(program.size()));
-    EXPECT_EQ(summary.transferLines, 120);
-    // 120 lines at 50 ms, then 200 ms after the probe and 3 x 200 ms between the escapes.
-    EXPECT_NEAR(summary.transferSeconds, 6.8, 1e-12);
     ASSERT_TRUE(summary.estimatedCuttingSeconds.has_value());
     EXPECT_NEAR(*summary.estimatedCuttingSeconds, kCutLength / 1 + kTravelLength / 100, 1e-9);
 }
@@ -69,7 +66,7 @@ TEST(JobSummary, AnArcIsMeasuredByItsSweepAsTheEmissionSweepsIt)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         const Lines plan{"UP", row.arc, "UP"};
-        EXPECT_NEAR(summarizeJob(plan, programOf(plan), 0, "1", "1").cutLength, row.length, 1e-9);
+        EXPECT_NEAR(summarizeJob(plan, programOf(plan), "1", "1").cutLength, row.length, 1e-9);
     }
 }
 
@@ -92,7 +89,7 @@ TEST(JobSummary, TheEstimateNeedsTwoPositiveSpeeds)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.travelSpeed) + " / " + row.lowSpeed);
-        const JobSummary summary = summarizeJob(kPlan, programOf(kPlan), 0, row.travelSpeed, row.lowSpeed);
+        const JobSummary summary = summarizeJob(kPlan, programOf(kPlan), row.travelSpeed, row.lowSpeed);
         ASSERT_EQ(summary.estimatedCuttingSeconds.has_value(), row.estimated);
         if (row.estimated) {
             EXPECT_NEAR(*summary.estimatedCuttingSeconds, row.seconds, 1e-9);
@@ -100,14 +97,13 @@ TEST(JobSummary, TheEstimateNeedsTwoPositiveSpeeds)
     }
 }
 
-TEST(JobSummary, TheEmptyPlanCutsNothingAndStillHasTheExchange)
+TEST(JobSummary, TheEmptyPlanCutsNothing)
 {
     const Lines plan{"UP"};
-    const JobSummary summary = summarizeJob(plan, programOf(plan), 1, "100", "1");
+    const JobSummary summary = summarizeJob(plan, programOf(plan), "100", "1");
     EXPECT_EQ(summary.chains + summary.circles + summary.travels, 0);
     EXPECT_EQ(summary.cutLength + summary.travelLength, 0);
     EXPECT_EQ(summary.programLines, 1); // CALL $UP
-    EXPECT_NEAR(summary.transferSeconds, 0.85, 1e-12);
     EXPECT_EQ(summary.estimatedCuttingSeconds, std::optional<double>(0));
 }
 

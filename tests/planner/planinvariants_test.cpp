@@ -125,8 +125,8 @@ TEST(PlanInvariants, ShortestTravelShortensTheTravelOfScatteredSquaresSeveralTim
     const Lines plain = testing::planLayer(layer, AdvancedOptions{});
     const Lines ordered = testing::planLayer(layer, shortest);
     expectSameJobReordered(plain, ordered);
-    const double before = summarizeJob(plain, {}, 0, "1", "1").travelLength;
-    const double after = summarizeJob(ordered, {}, 0, "1", "1").travelLength;
+    const double before = summarizeJob(plain, {}, "1", "1").travelLength;
+    const double after = summarizeJob(ordered, {}, "1", "1").travelLength;
     std::cout << "travel of 900 squares: " << before << " as drawn, " << after << " in the shortest order, "
               << before / after << " times shorter\n";
     // Every one of the 900 squares but the first is reached by a travel of at least 2 units (the gap).

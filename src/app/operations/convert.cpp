@@ -47,8 +47,8 @@ void printSummary(const ConvertOptions& options, const PlanSummary& plan, const 
         << "controller program: " << programLines << " lines in "
         << pathInFolder(options.outputFolder, "LIST4.txt") << '\n';
     // The whole job before it runs, with the speeds the upload window would send.
-    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), programLines, settings[3], settings[4]);
-    for (const std::string& line : jobReportLines(job, plan.nearMisses))
+    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    for (const std::string& line : jobReportLines(job, programLines, plan.nearMisses))
         out << line << '\n';
 }
 

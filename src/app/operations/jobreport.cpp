@@ -1,6 +1,7 @@
 // The whole job in words, before it runs: for the command line's summary and the main window's status bar.
 #include "jobreport.h"
 
+#include "controllertiming.h"
 #include "numbertext.h"
 
 #include <algorithm>
@@ -35,12 +36,13 @@ std::string reportNumber(double value)
     return numberText(textToNumber(ROUND(value, 3)));
 }
 
-std::vector<std::string> jobReportLines(const JobSummary& job, const std::vector<NearMiss>& nearMisses)
+std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines,
+                                        const std::vector<NearMiss>& nearMisses)
 {
     std::vector<std::string> lines = {
         label("cut length") + reportNumber(job.cutLength) + " drawing units",
         label("travel length") + reportNumber(job.travelLength) + " drawing units",
-        label("transfer time") + duration(job.transferSeconds) + " (" + std::to_string(job.transferLines) +
+        label("transfer time") + duration(transferSeconds(transferLines)) + " (" + std::to_string(transferLines) +
             " lines, 50 ms each, and the stop sequence)",
         label("cutting time") + (job.estimatedCuttingSeconds
                                      ? "about " + duration(*job.estimatedCuttingSeconds) +
@@ -54,10 +56,10 @@ std::vector<std::string> jobReportLines(const JobSummary& job, const std::vector
     return lines;
 }
 
-std::string jobStatusText(const JobSummary& job, const std::vector<NearMiss>& nearMisses)
+std::string jobStatusText(const JobSummary& job, int transferLines, const std::vector<NearMiss>& nearMisses)
 {
     std::string text = "切割 " + reportNumber(job.cutLength) + "、空跑 " + reportNumber(job.travelLength) +
-                       ";傳輸約 " + reportNumber(std::round(job.transferSeconds)) + " 秒";
+                       ";傳輸約 " + reportNumber(std::round(transferSeconds(transferLines))) + " 秒";
     if (job.estimatedCuttingSeconds)
         text += ";切割約 " + reportNumber(std::round(*job.estimatedCuttingSeconds)) + " 秒(估計)";
     if (!nearMisses.empty())

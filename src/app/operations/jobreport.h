@@ -10,10 +10,12 @@
 namespace dxfcut {
 
 // The command line's lines, "label: value", lengths in drawing units; the cutting time says it is an estimate.
-std::vector<std::string> jobReportLines(const JobSummary& job, const std::vector<NearMiss>& nearMisses);
+// `transferLines` are the lines of the assembled program, templates included, that the upload would send.
+std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines,
+                                        const std::vector<NearMiss>& nearMisses);
 
 // One line for the status bar, in the operator's words.
-std::string jobStatusText(const JobSummary& job, const std::vector<NearMiss>& nearMisses);
+std::string jobStatusText(const JobSummary& job, int transferLines, const std::vector<NearMiss>& nearMisses);
 
 // A number of drawing units or seconds as the reports show it: at most three decimals, no trailing zeros.
 std::string reportNumber(double value);

@@ -2,6 +2,7 @@
 #include "mainwindowlogic.h"
 
 #include "jobreport.h"
+#include "programassembly.h"
 #include "opens.h"
 #include "settingsfile.h"
 #include "templates.h"
@@ -63,11 +64,10 @@ std::string jobStatusAfterRead(const SharedState& state, FileSystem& files, cons
     for (const char* name : {"MAIN.txt", "MAIN1.txt"})
         if (const auto lines = readTemplateLines(files, pathInFolder(state.StartFolder, name)))
             templateLines += static_cast<int>(lines->size());
-    // The upload's program: the templates, the cutting program, the drill block and the two jumps.
-    const int assembledLines = templateLines + state.List1.count() + state.List9.count() + 2;
+    const int assembledLines = assembledLineCount(templateLines, state.List1.count(), state.List9.count());
     const SetupValues settings = LoadSettings(files, settingsFolder);
-    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), assembledLines, settings[3], settings[4]);
-    return jobStatusText(job, summary.nearMisses);
+    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    return jobStatusText(job, assembledLines, summary.nearMisses);
 }
 
 ListSize listSizeForWindow(int windowWidth, int windowHeight, ListSize current)

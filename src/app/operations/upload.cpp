@@ -1,6 +1,7 @@
 // `dxfcut upload`: the whole road from drawing to controller without windows.
 #include "upload.h"
 
+#include "controllertiming.h"
 #include "convert.h"
 #include "numbertext.h"
 #include "planbylayer.h"
@@ -33,8 +34,8 @@ public:
         const int sent = index + 1;
         if (sent != m_count && sent % std::max(1, m_count / 10) != 0)
             return;
-        const int secondsLeft = (m_count - sent) * 50 / 1000; // 50 ms after every line
-        m_stream << "  " << sent << " of " << m_count << " lines sent, about " << secondsLeft << " s to go\n";
+        m_stream << "  " << sent << " of " << m_count << " lines sent, about " << secondsLeft(sent, m_count)
+                 << " s to go\n";
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "uploadwindow.h"
 
 #include "big5.h"
+#include "controllertiming.h"
 #include "programupload.h"
 #include "twips.h"
 
@@ -86,8 +87,8 @@ void UploadWindow::lineSent(int index)
 {
     Slider1->setValue(index);
     const int sent = index + 1;
-    const int secondsLeft = (m_lineCount - sent) * 50 / 1000;
-    progressText->setText(QString("%1 / %2 行,約剩 %3 秒").arg(sent).arg(m_lineCount).arg(secondsLeft));
+    progressText->setText(
+        QString("%1 / %2 行,約剩 %3 秒").arg(sent).arg(m_lineCount).arg(secondsLeft(sent, m_lineCount)));
 }
 
 void UploadWindow::placeControls()
