@@ -68,7 +68,18 @@ struct JobOptions {
                            tolerance});
     }
 
-    // The advanced settings the flags give; nullopt when --tolerance is no number in its range.
+    // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
+    std::optional<JobRequest> request(const QCommandLineParser& parser) const
+    {
+        const std::optional<AdvancedOptions> options = advanced(parser);
+        if (!options)
+            return std::nullopt;
+        return JobRequest{localPath(parser.positionalArguments().at(1)), localPath(parser.value(out)),
+                          localPath(parser.value(templates)), parser.isSet(xReverse), parser.isSet(yReverse),
+                          *options};
+    }
+
+private:
     std::optional<AdvancedOptions> advanced(const QCommandLineParser& parser) const
     {
         AdvancedOptions options;
@@ -87,6 +98,11 @@ struct JobOptions {
 };
 
 const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
+
+std::optional<std::string> valueIfSet(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    return parser.isSet(option) ? std::optional<std::string>(parser.value(option).toStdString()) : std::nullopt;
+}
 
 // Parses a verb's arguments; an exit code when the parse ends the run (help, or wrong arguments).
 std::optional<int> parseVerb(QCommandLineParser& parser, const QStringList& arguments, const QCommandLineOption& help,
@@ -120,22 +136,11 @@ int runUploadVerb(const QStringList& arguments)
     parser.addOptions({port, speed, start});
     if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))
         return *exit;
-    const std::optional<AdvancedOptions> advanced = job.advanced(parser);
-    if (!advanced)
+    const std::optional<JobRequest> request = job.request(parser);
+    if (!request)
         return usageError(kToleranceRange, parser.helpText());
 
-    UploadOptions options;
-    options.drawing = localPath(parser.positionalArguments().at(1));
-    if (parser.isSet(port))
-        options.port = parser.value(port).toStdString();
-    if (parser.isSet(speed))
-        options.speed = parser.value(speed).toStdString();
-    options.outputFolder = localPath(parser.value(job.out));
-    options.templateFolder = localPath(parser.value(job.templates));
-    options.xReverse = parser.isSet(job.xReverse);
-    options.yReverse = parser.isSet(job.yReverse);
-    options.start = parser.isSet(start);
-    options.options = *advanced;
+    const UploadOptions options{*request, valueIfSet(parser, port), valueIfSet(parser, speed), parser.isSet(start)};
     LocalFileSystem files;
     QtSerialLine line;
     ThreadSleeper sleeper;
@@ -197,19 +202,11 @@ int runConvertVerb(const QStringList& arguments)
     job.addTo(parser);
     if (const auto exit = parseVerb(parser, arguments, job.help, "convert"))
         return *exit;
-    const std::optional<AdvancedOptions> advanced = job.advanced(parser);
-    if (!advanced)
+    const std::optional<JobRequest> request = job.request(parser);
+    if (!request)
         return usageError(kToleranceRange, parser.helpText());
-
-    ConvertOptions options;
-    options.drawing = localPath(parser.positionalArguments().at(1));
-    options.outputFolder = localPath(parser.value(job.out));
-    options.templateFolder = localPath(parser.value(job.templates));
-    options.xReverse = parser.isSet(job.xReverse);
-    options.yReverse = parser.isSet(job.yReverse);
-    options.options = *advanced;
     LocalFileSystem files;
-    return runConvert(options, files, std::cout, std::cerr);
+    return runConvert(*request, files, std::cout, std::cerr);
 }
 
 } // namespace

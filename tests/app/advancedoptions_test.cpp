@@ -182,7 +182,7 @@ int countLines(const std::string& text, const std::string& line)
 
 struct Job {
     testing::FakeFileSystem files;
-    ConvertOptions options;
+    JobRequest options;
     std::ostringstream out, err;
 
     explicit Job(const char* drawing)

@@ -27,7 +27,7 @@ const std::string kProgram = testing::crLfText({"CALL $UP", "XMA 5", "YMA 7", "D
 
 struct Job {
     testing::FakeFileSystem files;
-    ConvertOptions options;
+    JobRequest options;
     std::ostringstream out;
     std::ostringstream err;
 

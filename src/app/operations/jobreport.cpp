@@ -36,6 +36,18 @@ std::string reportNumber(double value)
     return numberText(textToNumber(ROUND(value, 3)));
 }
 
+std::string countsText(const std::map<std::string, int>& counts, CountWords words)
+{
+    const bool statusBar = words == CountWords::StatusBar;
+    std::string text;
+    for (const auto& [kind, count] : counts) {
+        const std::string number = std::to_string(count);
+        text += text.empty() ? "" : statusBar ? "、" : ", ";
+        text += statusBar ? kind + " " + number : number + " " + kind;
+    }
+    return text;
+}
+
 std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines,
                                         const std::vector<NearMiss>& nearMisses)
 {

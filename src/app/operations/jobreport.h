@@ -4,6 +4,7 @@
 #include "jobsummary.h"
 #include "nearmisses.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines
 
 // One line for the status bar, in the operator's words.
 std::string jobStatusText(const JobSummary& job, int transferLines, const std::vector<NearMiss>& nearMisses);
+
+// The two reports' ways of counting entities by kind.
+enum class CountWords {
+    CommandLine, // "1 CIRCLE, 2 LINE"
+    StatusBar    // "CIRCLE 1、LINE 2"
+};
+
+// The counts in the order of the kinds' names; empty when there are none.
+std::string countsText(const std::map<std::string, int>& counts, CountWords words);
 
 // A number of drawing units or seconds as the reports show it: at most three decimals, no trailing zeros.
 std::string reportNumber(double value);

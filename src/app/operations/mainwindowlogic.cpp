@@ -10,18 +10,6 @@
 #include <algorithm>
 
 namespace dxfcut {
-namespace {
-
-std::string countsText(const std::map<std::string, int>& counts)
-{
-    std::string text;
-    for (const auto& [kind, count] : counts)
-        text += (text.empty() ? "" : "、") + kind + " " + std::to_string(count);
-    return text;
-}
-
-} // namespace
-
 bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const std::string& workingFolder)
 {
     state.StartFolder = workingFolder;
@@ -47,11 +35,13 @@ std::string readSummaryText(const PlanSummary& summary)
 {
     if (summary.read.failed)
         return "讀取失敗:" + summary.read.failure;
-    std::string text = "已讀取 " + (summary.read.read.empty() ? std::string("0 個圖元") : countsText(summary.read.read));
-    if (!summary.read.passedOver.empty())
-        text += ";略過 " + countsText(summary.read.passedOver);
-    if (!summary.read.incomplete.empty())
-        text += ";不完整 " + countsText(summary.read.incomplete);
+    const ReadReport& read = summary.read;
+    std::string text =
+        "已讀取 " + (read.read.empty() ? std::string("0 個圖元") : countsText(read.read, CountWords::StatusBar));
+    if (!read.passedOver.empty())
+        text += ";略過 " + countsText(read.passedOver, CountWords::StatusBar);
+    if (!read.incomplete.empty())
+        text += ";不完整 " + countsText(read.incomplete, CountWords::StatusBar);
     if (summary.planFull)
         text += ";程式超過 32767 行,未產生";
     return text;

@@ -2,7 +2,6 @@
 #include "upload.h"
 
 #include "controllertiming.h"
-#include "convert.h"
 #include "numbertext.h"
 #include "planbylayer.h"
 #include "programupload.h"
@@ -13,7 +12,6 @@
 #include "transferprogress.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace dxfcut {
 namespace {
@@ -56,20 +54,11 @@ std::int16_t axisFactor(bool reversedByFlag, const std::string& settingsEntry)
 int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line, Sleeper& sleeper,
               std::ostream& out, std::ostream& err)
 {
-    if (!options.outputFolder.empty() && !files.makeFolder(options.outputFolder)) {
-        err << "dxfcut: cannot create the output folder " << options.outputFolder << '\n';
+    if (!makeOutputFolder(options, files, err))
         return kExitFailure;
-    }
     const SetupValues settings = LoadSettings(files, "");
     SharedState state;
-    std::error_code error;
-    state.StartFolder = std::filesystem::current_path(error).string();
-    state.XDirection = axisFactor(options.xReverse, settings[1]);
-    state.YDirection = axisFactor(options.yReverse, settings[2]);
-    state.XScale = 100;
-    state.YScale = 100;
-    state.DrawingFileName = options.drawing;
-    state.Options = options.options;
+    startJob(state, options, axisFactor(options.xReverse, settings[1]), axisFactor(options.yReverse, settings[2]));
 
     StreamMessageBox messages(err, options.start ? MessageResponse::Yes : MessageResponse::No);
     const PlanSummary plan = PlanByLayer(state, files, messages, options.outputFolder);
@@ -81,8 +70,8 @@ int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line,
 
     StreamProgress progress(err);
     const UploadRequest request{options.port.value_or(settings[0]), options.speed.value_or(settings[4])};
-    const UploadResult result = uploadProgram(state, files, {options.templateFolder, options.outputFolder}, request,
-                                              {line, sleeper, messages, progress});
+    const UploadResult result =
+        uploadProgram(state, files, programFolders(options), request, {line, sleeper, messages, progress});
     if (result.outcome != UploadOutcome::Completed)
         return kExitFailure;
     out << "uploaded " << options.drawing << " to " << result.device << (result.programStarted ? ", started\n" : "\n");

@@ -1,8 +1,8 @@
 // `dxfcut upload`: the whole road from drawing to controller without windows.
 #pragma once
 
-#include "advancedoptions.h"
 #include "filesystem.h"
+#include "jobrequest.h"
 #include "serialline.h"
 #include "sleeper.h"
 
@@ -12,16 +12,12 @@
 
 namespace dxfcut {
 
-struct UploadOptions {
-    std::string drawing;
+// The job and what the upload window's fields would give. Where an axis is not reversed by the request,
+// DATACAD.TXT's line 2 or 3 decides; dxfcut.ini is not read.
+struct UploadOptions : JobRequest {
     std::optional<std::string> port;  // else DATACAD.TXT line 1
     std::optional<std::string> speed; // else DATACAD.TXT line 5
-    std::string templateFolder;       // MAIN.txt and MAIN1.txt; empty: the current folder
-    std::string outputFolder;         // the dumps, CSR.txt and LIST4.txt; empty: the current folder
-    bool xReverse = false;            // else DATACAD.TXT line 2
-    bool yReverse = false;            // else DATACAD.TXT line 3
     bool start = false;               // answers Yes to "現在執行程式?"
-    AdvancedOptions options{};        // 進階設定 as the flags give them; dxfcut.ini is not read
 };
 
 // Reads and plans the drawing, then uploads it with the same bytes and pauses as the window. Messages go to
