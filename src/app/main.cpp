@@ -8,8 +8,8 @@
 #include "qtmessagebox.h"
 #include "qtoptionsstore.h"
 #include "qtserialline.h"
-#include "windowsleeper.h"
 #include "sharedstate.h"
+#include "windowsleeper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,16 +38,16 @@ int runWindows(int argc, char* argv[])
     dxfcut::LocalFileSystem files;
     dxfcut::QtMessageBox messages;
     dxfcut::QtFileDialog dialog;
-    if (!dxfcut::startUp(state, files, messages, QFile::encodeName(QDir::currentPath()).toStdString()))
+    const std::string workingFolder = QFile::encodeName(QDir::currentPath()).toStdString();
+    if (!dxfcut::startUp(state, files, messages, workingFolder))
         return 1;
     dxfcut::QtSerialLine line;
     dxfcut::WindowSleeper sleeper;
-    const std::string workingFolder = QFile::encodeName(QDir::currentPath()).toStdString();
     // dxfcut.ini sits beside DATACAD.TXT, in the folder the program was started in.
     dxfcut::QtOptionsStore optionsStore(dxfcut::pathInFolder(workingFolder, dxfcut::kOptionsFileName));
     state.Options = dxfcut::loadAdvancedOptions(optionsStore, messages);
-    dxfcut::Form1 window(state, files, messages, dialog, line, sleeper, QFile::encodeName(QDir::homePath()).toStdString(),
-                         workingFolder, &optionsStore);
+    const dxfcut::Ports ports{files, messages, dialog, line, sleeper, &optionsStore};
+    dxfcut::Form1 window(state, ports, QFile::encodeName(QDir::homePath()).toStdString(), workingFolder);
     messages.setParent(&window);
     dialog.setParent(&window);
     window.show();

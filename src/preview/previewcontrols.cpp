@@ -77,14 +77,14 @@ void PreviewControls::redrawSelected()
 
 void PreviewControls::Command1_Click()
 {
-    m_view.ViewScale = m_view.ViewScale * 1.2;
+    m_view.ViewScale = m_view.ViewScale * kZoomInFactor;
     m_view.StepMode = false;
     redrawSelected();
 }
 
 void PreviewControls::Command2_Click()
 {
-    m_view.ViewScale = m_view.ViewScale * 0.8;
+    m_view.ViewScale = m_view.ViewScale * kZoomOutFactor;
     m_view.StepMode = false;
     redrawSelected();
 }

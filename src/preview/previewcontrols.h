@@ -12,6 +12,10 @@
 
 namespace dxfcut {
 
+// One step of 放大 and 縮小, and one notch of the wheel.
+inline constexpr double kZoomInFactor = 1.2;
+inline constexpr double kZoomOutFactor = 0.8;
+
 // The DISP window forwards its buttons here; the drawing goes to the canvas, the plan is only read.
 class PreviewControls {
 public:
@@ -27,8 +31,8 @@ public:
     void Option1_Click(int index);
     // 相限5: the all-quadrants view without the plan.
     void 相限5();
-    void Command1_Click(); // 放大: scale x 1.2, redrawn
-    void Command2_Click(); // 縮小: scale x 0.8, redrawn
+    void Command1_Click(); // 放大: scale x kZoomInFactor, redrawn
+    void Command2_Click(); // 縮小: scale x kZoomOutFactor, redrawn
     void Command3_Click(); // 順序: the plan again, one plan line per OK
 
     // The operator's choice of a quadrant: the view returns to its place (no drag offset), then Option1_Click.
@@ -49,10 +53,11 @@ public:
 
     std::optional<int> selectedOption() const { return m_selected; }
     const ViewState& view() const { return m_view; }
+    // Draws the selected option's view again, as Option1_Click would; nothing before the first choice.
+    void redrawSelected();
 
 private:
     void prepareView(int index);
-    void redrawSelected();
 
     const WorkingList& m_plan;
     ViewState& m_view;

@@ -153,7 +153,7 @@ private slots:
         testing::ScriptedMessageBox messages;
         testing::ScriptedFileDialog dialog;
         Settings settings;
-        Form1 window(state, files, messages, dialog, line, sleeper, "/home/operator", "/work", &settings.store);
+        Form1 window(state, {files, messages, dialog, line, sleeper, &settings.store}, "/home/operator", "/work");
         window.show();
         auto* advanced = child<QPushButton>(&window, "AdvancedSettings");
         QCOMPARE(advanced->text(), QString("進階設定"));

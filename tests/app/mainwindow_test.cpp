@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringListModel>
 #include <QtTest>
 
@@ -38,7 +39,7 @@ struct Session {
         state.StartFolder = "/work";
         files.files["/work/MAIN.txt"] = "";
         files.files["/drawings/part.dxf"] = kDrawing;
-        window = std::make_unique<Form1>(state, files, messages, dialog, line, sleeper, "/home/operator", "/work");
+        window = std::make_unique<Form1>(state, Ports{files, messages, dialog, line, sleeper}, "/home/operator", "/work");
         window->show();
     }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
@@ -141,6 +142,32 @@ private slots:
         QVERIFY(session.window->inputEnabled());
         QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
         QVERIFY(session.window->preview() != nullptr);
+    }
+
+    void anOpenPreviewDrawsTheNewPlanOfARead()
+    {
+        Session session;
+        session.files.files["/drawings/other.dxf"] = "0\nSECTION\n2\nENTITIES\n"
+                                                     "0\nLINE\n8\n1\n10\n-20\n20\n-20\n11\n-5\n21\n-30\n"
+                                                     "0\nENDSEC\n0\nEOF\n";
+        session.dialog.answers = {"/drawings/part.dxf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
+        PreviewWindow* preview = session.window->preview();
+        const auto image = [preview] { return preview->picture()->canvas().image(); };
+        const QImage unchosen = image();
+        session.dialog.answers = {"/drawings/part.dxf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        QCOMPARE(image(), unchosen); // no view chosen yet: nothing to draw again
+
+        preview->findChild<QRadioButton*>("Option1_4")->click();
+        const QImage first = image();
+        session.dialog.answers = {"/drawings/other.dxf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        const QImage afterRead = image();
+        QVERIFY(afterRead != first);
+        preview->findChild<QRadioButton*>("Option1_4")->click(); // what choosing the view anew draws
+        QCOMPARE(image(), afterRead);
     }
 
     void theUploadWindowHoldsTheMainWindowUntilItCloses()

@@ -1,7 +1,8 @@
-// The main window's logic: the start-up check, the read's summary line and the list's resize rule.
+// The main window's logic: the start-up check, the read and its status line, and the list's resize rule.
 #include "mainwindowlogic.h"
 
 #include "fakes/fakefilesystem.h"
+#include "fakes/scriptedfiledialog.h"
 #include "fakes/scriptedmessagebox.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,60 @@ TEST(ReadSummary, SaysWhatWasReadAndWhatWasPassedOver)
     failed.read.failed = true;
     failed.read.failure = "第 3 行:群組碼必須是整數";
     EXPECT_EQ(readSummaryText(failed), "讀取失敗:第 3 行:群組碼必須是整數");
+}
+
+// A read of one line from (0, 0) to (10, 0) with MAIN.txt of `headLines` lines in StartFolder.
+struct Read {
+    testing::FakeFileSystem files;
+    testing::ScriptedMessageBox messages;
+    testing::ScriptedFileDialog dialog;
+    SharedState state;
+
+    explicit Read(int headLines)
+    {
+        std::string head;
+        for (int i = 0; i < headLines; ++i)
+            head += "NOP;\r\n";
+        files.files["/work/MAIN.txt"] = head;
+        files.files["/work/MAIN1.txt"] = "END;\r\n";
+        files.files["/in/part.dxf"] = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDSEC\n0\nEOF\n";
+        EXPECT_TRUE(startUp(state, files, messages, "/work"));
+    }
+    std::string status(const char* drawing)
+    {
+        dialog.answers = {drawing};
+        chooseDrawing(state, dialog, "/home/operator");
+        return statusAfterRead(state, files, planDrawing(state, files, messages), "/work");
+    }
+};
+
+TEST(StatusAfterRead, TheTransferTimeCountsThePlanWithTheTemplatesOfStartFolder)
+{
+    // The cutting program's 8 lines, the drill block's 5, two jumps and MAIN1.txt's line beside the head:
+    // 415 lines at 50 ms and 0.8 s of the stop sequence are 21.55 s (21.45 s without the jumps); without
+    // the head 16 lines, 1.6 s.
+    const struct {
+        int headLines;
+        const char* transfer;
+    } rows[] = {{399, "傳輸約 22 秒"}, {0, "傳輸約 2 秒"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.headLines);
+        Read read(row.headLines);
+        EXPECT_EQ(read.status("/in/part.dxf"),
+                  "已讀取 LINE 1 | 切割 10、空跑 0;" + std::string(row.transfer) + ";切割約 10 秒(估計)");
+        EXPECT_EQ(read.state.XScale, 100);
+        EXPECT_EQ(read.dialog.requests.at(0).initialFolder, "/home/operator");
+        EXPECT_EQ(read.files.files.count("/work/LIST1.txt"), 1u); // the dumps go to StartFolder
+    }
+}
+
+TEST(StatusAfterRead, AFailedReadSaysOnlyWhatFailed)
+{
+    Read read(0);
+    read.files.files["/in/broken.dxf"] = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n";
+    const std::string status = read.status("/in/broken.dxf");
+    EXPECT_EQ(status.rfind("讀取失敗:", 0), 0u) << status;
+    EXPECT_EQ(status.find(" | "), std::string::npos) << status;
 }
 
 TEST(ListResize, FollowsTheWindowPastItsThresholds)

@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
 
     dxfcut::QtSerialLine line;
     dxfcut::ThreadSleeper sleeper;
-    dxfcut::Form1 window(state, files, messages, dialog, line, sleeper, examples, examples);
+    dxfcut::Form1 window(state, {files, messages, dialog, line, sleeper}, examples, examples);
     window.show();
     window.findChild<QPushButton*>("Command2")->click();
     window.findChild<QPushButton*>("Command4")->click();

@@ -2,14 +2,32 @@
 #include "mainwindowlogic.h"
 
 #include "jobreport.h"
-#include "programassembly.h"
 #include "opens.h"
+#include "programassembly.h"
 #include "settingsfile.h"
 #include "templates.h"
 
 #include <algorithm>
 
 namespace dxfcut {
+namespace {
+
+// The cut and travel lengths, the transfer time of the program the upload would assemble and the near misses.
+std::string jobStatus(const SharedState& state, FileSystem& files, const std::vector<NearMiss>& nearMisses,
+                      const std::string& settingsFolder)
+{
+    int templateLines = 0;
+    for (const char* name : {"MAIN.txt", "MAIN1.txt"})
+        if (const auto lines = readTemplateLines(files, pathInFolder(state.StartFolder, name)))
+            templateLines += static_cast<int>(lines->size());
+    const int assembledLines = assembledLineCount(templateLines, state.List1.count(), state.List9.count());
+    const SetupValues settings = LoadSettings(files, settingsFolder);
+    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    return jobStatusText(job, assembledLines, nearMisses);
+}
+
+} // namespace
+
 bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const std::string& workingFolder)
 {
     state.StartFolder = workingFolder;
@@ -22,12 +40,15 @@ bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const 
     return true;
 }
 
-PlanSummary readDrawing(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog,
-                        const std::string& dialogFolder)
+void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& dialogFolder)
 {
     state.XScale = 100;
     state.YScale = 100;
     OPENS(state, dialog, dialogFolder);
+}
+
+PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages)
+{
     return PlanByLayer(state, files, messages, state.StartFolder);
 }
 
@@ -47,17 +68,13 @@ std::string readSummaryText(const PlanSummary& summary)
     return text;
 }
 
-std::string jobStatusAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
-                               const std::string& settingsFolder)
+std::string statusAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
+                            const std::string& settingsFolder)
 {
-    int templateLines = 0;
-    for (const char* name : {"MAIN.txt", "MAIN1.txt"})
-        if (const auto lines = readTemplateLines(files, pathInFolder(state.StartFolder, name)))
-            templateLines += static_cast<int>(lines->size());
-    const int assembledLines = assembledLineCount(templateLines, state.List1.count(), state.List9.count());
-    const SetupValues settings = LoadSettings(files, settingsFolder);
-    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
-    return jobStatusText(job, assembledLines, summary.nearMisses);
+    const std::string read = readSummaryText(summary);
+    if (summary.read.failed || summary.planFull)
+        return read;
+    return read + " | " + jobStatus(state, files, summary.nearMisses, settingsFolder);
 }
 
 ListSize listSizeForWindow(int windowWidth, int windowHeight, ListSize current)

@@ -15,19 +15,24 @@ namespace dxfcut {
 // "請拷貝標準檔MAIN.txt      " titled "訊息", when MAIN.txt there is not a regular file: the program ends.
 bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const std::string& workingFolder);
 
-// The read button: both scales 100, the file choice, then PlanByLayer with the dumps in StartFolder.
-PlanSummary readDrawing(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog,
-                        const std::string& dialogFolder);
+// The read button in two steps, so that the window is busy only while the drawing is planned: both scales
+// 100 and the file choice, then PlanByLayer with the dumps in StartFolder.
+void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& dialogFolder);
+PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages);
 
 // What the status bar says after a read: what was read and what was passed over, so that an operator
 // whose drawing yields nothing sees why.
 std::string readSummaryText(const PlanSummary& summary);
 
-// The whole job before it runs, for the status bar after a read: cut and travel lengths, the transfer time
-// of the program the upload would assemble from the templates in StartFolder, the cutting time estimated
-// from the speeds of DATACAD.TXT in `settingsFolder`, and the near misses.
-std::string jobStatusAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
-                               const std::string& settingsFolder);
+// The status bar after a read: the read's summary and, when a plan came of it, the whole job before it
+// runs: cut and travel lengths, the transfer time of the program the upload would assemble from the
+// templates in StartFolder, the cutting time estimated from the speeds of DATACAD.TXT in `settingsFolder`,
+// and the near misses.
+std::string statusAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
+                            const std::string& settingsFolder);
+
+// The status bar once 進階設定 took new options.
+inline constexpr const char* kOptionsChangedText = "進階設定已更新,重新讀取圖檔後生效";
 
 // The visible list's size after the window's outer size changed, all in twips: the width follows when
 // the window is wider than 280, the height when it is higher than 980.

@@ -4,9 +4,7 @@
 #include "advancedwindow.h"
 #include "big5.h"
 #include "mainwindowlogic.h"
-#include "opens.h"
 #include "previewwindow.h"
-#include "sleeper.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -22,12 +20,9 @@
 
 namespace dxfcut {
 
-MainWindow::MainWindow(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog,
-                       SerialLine& line, Sleeper& sleeper, std::string dialogFolder, std::string settingsFolder,
-                       OptionsStore* optionsStore)
-    : m_state(state), m_files(files), m_messages(messages), m_dialog(dialog), m_line(line), m_sleeper(sleeper),
-      m_dialogFolder(std::move(dialogFolder)), m_settingsFolder(std::move(settingsFolder)),
-      m_optionsStore(optionsStore)
+MainWindow::MainWindow(SharedState& state, const Ports& ports, std::string dialogFolder, std::string settingsFolder)
+    : m_state(state), m_ports(ports), m_dialogFolder(std::move(dialogFolder)),
+      m_settingsFolder(std::move(settingsFolder))
 {
     setObjectName("Form1");
     setWindowTitle("dxfcut");
@@ -101,26 +96,21 @@ void MainWindow::setButtonsEnabled(bool enabled)
 
 void MainWindow::Command2_Click()
 {
-    m_state.XScale = 100;
-    m_state.YScale = 100;
-    OPENS(m_state, m_dialog, m_dialogFolder);
-
+    chooseDrawing(m_state, m_ports.dialog, m_dialogFolder);
     setButtonsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PlanSummary summary = PlanByLayer(m_state, m_files, m_messages, m_state.StartFolder);
+    const PlanSummary summary = planDrawing(m_state, m_ports.files, m_ports.messages);
     QApplication::restoreOverrideCursor();
     setButtonsEnabled(true);
 
     showList1();
     m_nearMisses = summary.nearMisses;
-    std::string status = readSummaryText(summary);
-    if (!summary.read.failed && !summary.planFull)
-        status += " | " + jobStatusAfterRead(m_state, m_files, summary, m_settingsFolder);
+    const std::string status = statusAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
     m_statusMessage->setText(QString::fromStdString(status));
     const QString drawing = QFileInfo(QFile::decodeName(m_state.DrawingFileName.c_str())).fileName();
     setWindowTitle(drawing.isEmpty() ? "dxfcut" : "dxfcut - " + drawing);
-    if (m_preview && m_preview->controls().selectedOption()) // an open preview shows the new plan
-        m_preview->controls().Option1_Click(*m_preview->controls().selectedOption());
+    if (m_preview)
+        m_preview->redraw(); // an open preview shows the new plan
 }
 
 void MainWindow::showList1()
@@ -145,8 +135,8 @@ bool MainWindow::inputEnabled() const
 void MainWindow::Command1_Click()
 {
     setInputEnabled(false);
-    const UploadContext context{m_state, m_files, m_messages, m_line, m_sleeper, m_settingsFolder,
-                                {m_state.StartFolder, m_state.StartFolder}};
+    const UploadContext context{m_state, m_ports.files, m_ports.messages, m_ports.line, m_ports.sleeper,
+                                m_settingsFolder, {m_state.StartFolder, m_state.StartFolder}};
     m_uploadWindow = new UploadWindow(context, this);
     connect(m_uploadWindow, &UploadWindow::closed, this, [this] {
         setInputEnabled(true);
@@ -159,8 +149,8 @@ void MainWindow::Command4_Click()
 {
     setInputEnabled(false);
     if (!m_preview) {
-        m_preview = new PreviewWindow(m_state.List6, m_previewView, m_messages, this);
-        m_preview->controls().setNearMisses(&m_nearMisses);
+        m_preview = new PreviewWindow(m_state.List6, m_previewView, m_ports.messages, this);
+        m_preview->setNearMisses(&m_nearMisses);
         connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();
@@ -175,9 +165,9 @@ void MainWindow::Command3_Click()
 
 void MainWindow::openAdvancedSettings()
 {
-    AdvancedWindow window(m_state.Options, m_optionsStore, m_messages, this);
+    AdvancedWindow window(m_state.Options, m_ports.options, m_ports.messages, this);
     if (window.exec() == QDialog::Accepted)
-        m_statusMessage->setText("進階設定已更新,重新讀取圖檔後生效");
+        m_statusMessage->setText(kOptionsChangedText);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,14 +1,9 @@
 // Form1, the main window: read a drawing, open the preview, end; the command program in its one list.
 #pragma once
 
-#include "filedialog.h"
-#include "filesystem.h"
-#include "messagebox.h"
-#include "optionsfile.h"
-#include "sharedstate.h"
+#include "ports.h"
 #include "previewwindow.h"
-#include "serialline.h"
-#include "sleeper.h"
+#include "sharedstate.h"
 #include "uploadwindow.h"
 #include "viewmapping.h"
 
@@ -27,10 +22,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `settingsFolder` holds DATACAD.TXT (the current folder); `dialogFolder` is where the file choice opens.
-    // `optionsStore` keeps what 進階設定 sets; without one the options hold for this run only.
-    MainWindow(SharedState& state, FileSystem& files, MessageBox& messages, FileDialog& dialog, SerialLine& line,
-               Sleeper& sleeper, std::string dialogFolder, std::string settingsFolder,
-               OptionsStore* optionsStore = nullptr);
+    MainWindow(SharedState& state, const Ports& ports, std::string dialogFolder, std::string settingsFolder);
     ~MainWindow() override;
 
     PreviewWindow* preview() const { return m_preview; }
@@ -55,14 +47,9 @@ private:
     void updateClock();
 
     SharedState& m_state;
-    FileSystem& m_files;
-    MessageBox& m_messages;
-    FileDialog& m_dialog;
-    SerialLine& m_line;
-    Sleeper& m_sleeper;
+    const Ports m_ports;
     std::string m_dialogFolder;
     std::string m_settingsFolder;
-    OptionsStore* m_optionsStore;
     ViewState m_previewView; // the preview's view outlives its window
     std::vector<NearMiss> m_nearMisses; // of the last read, marked in the preview
 

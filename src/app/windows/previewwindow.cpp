@@ -207,7 +207,7 @@ void PreviewWindow::placeViewControls()
     m_picture->setWheelHandler([this](QPointF at, int notches) {
         double factor = 1;
         for (int notch = 0; notch < std::abs(notches); ++notch)
-            factor *= notches > 0 ? 1.2 : 0.8; // the factors of 放大 and 縮小
+            factor *= notches > 0 ? kZoomInFactor : kZoomOutFactor;
         m_controls->zoomAbout(at.x(), at.y(), factor);
     });
     m_picture->setDragHandler([this](QPointF by) { m_controls->pan(by.x(), by.y()); });

@@ -63,6 +63,10 @@ public:
 
     PictureBox* picture() const { return m_picture; }
     PreviewControls& controls() { return *m_controls; }
+    // A new plan in the list: drawn anew in the view selected; nothing while no option is selected.
+    void redraw() { m_controls->redrawSelected(); }
+    // The read's near misses, marked over every complete drawing.
+    void setNearMisses(const std::vector<NearMiss>* misses) { m_controls->setNearMisses(misses); }
 
 signals:
     // The END button: the main window is to be enabled again.
