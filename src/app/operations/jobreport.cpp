@@ -55,7 +55,7 @@ std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines
         label("cut length") + reportNumber(job.cutLength) + " drawing units",
         label("travel length") + reportNumber(job.travelLength) + " drawing units",
         label("transfer time") + duration(transferSeconds(transferLines)) + " (" + std::to_string(transferLines) +
-            " lines, 50 ms each, and the stop sequence)",
+            " lines, " + std::to_string(kLinePauseMilliseconds) + " ms each, and the stop sequence)",
         label("cutting time") + (job.estimatedCuttingSeconds
                                      ? "about " + duration(*job.estimatedCuttingSeconds) +
                                            " (an estimate from the travel and low speeds of DATACAD.TXT)"
