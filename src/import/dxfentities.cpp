@@ -44,17 +44,6 @@ double roundHalfToEven(double value)
 
 } // namespace
 
-double scaledValue(double value, ValueScale scale, const DrawingScales& scales)
-{
-    switch (scale) {
-    case X: return value * scales.x;
-    case Y: return value * scales.y;
-    case Radius: return value * scales.radius;
-    case Angle: return value; // degrees, as the drawing gives them
-    }
-    return value;
-}
-
 const EntityKind* entityKind(std::string_view name)
 {
     for (const EntityKind& kind : kEntityKinds)

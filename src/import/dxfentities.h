@@ -65,7 +65,16 @@ struct DrawingScales {
 DrawingScales drawingScales(double xScale, double yScale);
 
 // A value of the drawing in record units, as its code scales: angles stay in degrees.
-double scaledValue(double value, ValueScale scale, const DrawingScales& scales);
+inline double scaledValue(double value, ValueScale scale, const DrawingScales& scales)
+{
+    switch (scale) {
+    case ValueScale::X: return value * scales.x;
+    case ValueScale::Y: return value * scales.y;
+    case ValueScale::Radius: return value * scales.radius;
+    case ValueScale::Angle: return value;
+    }
+    return value;
+}
 
 // The most numbers one entity may carry: the x, y and bulge of 65,536 polyline vertices, more records than
 // a working list holds.

@@ -13,12 +13,9 @@ namespace dxfcut {
 
 // The alternatives stand in the order of ShapeKind, so that a shape's index is its kind.
 using ShapeGeometry = std::variant<Line, Circle, Arc>;
-
-template <ShapeKind kind>
-using ShapeOfKind = std::variant_alternative_t<static_cast<std::size_t>(kind), ShapeGeometry>;
-static_assert(std::is_same_v<ShapeOfKind<ShapeKind::Line>, Line>);
-static_assert(std::is_same_v<ShapeOfKind<ShapeKind::Circle>, Circle>);
-static_assert(std::is_same_v<ShapeOfKind<ShapeKind::Arc>, Arc>);
+static_assert(std::is_same_v<std::variant_alternative_t<std::size_t(ShapeKind::Line), ShapeGeometry>, Line>);
+static_assert(std::is_same_v<std::variant_alternative_t<std::size_t(ShapeKind::Circle), ShapeGeometry>, Circle>);
+static_assert(std::is_same_v<std::variant_alternative_t<std::size_t(ShapeKind::Arc), ShapeGeometry>, Arc>);
 
 struct Shape {
     ShapeGeometry geometry; // drawing units and degrees
