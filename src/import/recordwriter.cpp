@@ -11,6 +11,7 @@
 namespace dxfcut {
 namespace {
 
+// No sum the planner forms from record numbers below this can overflow.
 constexpr double kLargestRecordNumber = 1e300;
 
 void checkMagnitudes(const EntityKind& kind, const RecordNumbers& numbers,
@@ -20,6 +21,7 @@ void checkMagnitudes(const EntityKind& kind, const RecordNumbers& numbers,
         // Written as "not below" so that a NaN fails too.
         if (std::fabs(numbers.numbers[index]) < kLargestRecordNumber)
             continue;
+        // A computed arc end point has no line of its own: it names the line of the arc.
         const long line = index < kind.codeCount ? valueLines[index] : entityLine;
         throw DxfError(line, "數值的絕對值達到 1E+300 以上");
     }
