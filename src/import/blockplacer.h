@@ -2,7 +2,7 @@
 #pragma once
 
 #include "blocks.h"
-#include "shaperecord.h"
+#include "recordwriter.h"
 
 #include <map>
 #include <string>
@@ -25,7 +25,7 @@ public:
     // Copies of blocks placed in one read at most, so that arrays of empty blocks cannot run for ever.
     static constexpr long kMostCopies = 1'000'000;
 
-    BlockPlacer(const BlockTable& blocks, ShapeRecordWriter& writer, std::map<std::string, int>& passedOver)
+    BlockPlacer(const BlockTable& blocks, RecordWriter& writer, std::map<std::string, int>& passedOver)
         : m_blocks(blocks), m_writer(writer), m_passedOver(passedOver)
     {
     }
@@ -41,7 +41,7 @@ private:
     void placeNested(const InsertEntity& insert, const Placement& outer, std::int32_t layer, long line);
 
     const BlockTable& m_blocks;
-    ShapeRecordWriter& m_writer;
+    RecordWriter& m_writer;
     std::map<std::string, int>& m_passedOver;
     std::vector<std::string_view> m_path; // the blocks being placed, outermost first
     long m_copies = 0;

@@ -5,14 +5,6 @@
 
 namespace dxfcut {
 
-Shape lineShape(Point from, Point to)
-{
-    Shape shape;
-    shape.kind = entityKind("LINE");
-    shape.values = {from.x, from.y, to.x, to.y, 0};
-    return shape;
-}
-
 double directionDegrees(double dx, double dy)
 {
     if (dy == 0)
@@ -41,8 +33,7 @@ Shape bulgeShape(Point from, Point to, double bulge)
     const double fromAngle = directionDegrees(from.x - centre.x, from.y - centre.y);
     const double toAngle = directionDegrees(to.x - centre.x, to.y - centre.y);
     Shape shape;
-    shape.kind = entityKind("ARC");
-    shape.values = {centre.x, centre.y, radius, bulge > 0 ? fromAngle : toAngle, bulge > 0 ? toAngle : fromAngle};
+    shape.geometry = Arc{centre, radius, bulge > 0 ? fromAngle : toAngle, bulge > 0 ? toAngle : fromAngle};
     shape.fromBulge = true;
     shape.chordStart = from;
     shape.chordEnd = to;

@@ -1,28 +1,8 @@
 // The entities of a drawing, one by one, turned into records, blocks and counts as the options ask.
 #include "drawingbuilder.h"
 
-#include "dxferror.h"
-#include "dxfrecord.h"
-
-#include <cmath>
-
 namespace dxfcut {
 namespace {
-
-// No sum the planner forms from record numbers below this can overflow.
-constexpr double kLargestRecordNumber = 1e300;
-
-void checkMagnitudes(const DxfEntity& entity, const RecordNumbers& record)
-{
-    for (std::size_t index = 0; index < record.count; ++index) {
-        // Written as "not below" so that a NaN fails too.
-        if (std::fabs(record.numbers[index]) < kLargestRecordNumber)
-            continue;
-        // A computed arc end point has no line of its own: name the line of the arc.
-        const long line = index < entity.kind->codeCount ? entity.valueLines[index] : entity.line;
-        throw DxfError(line, "數值的絕對值達到 1E+300 以上");
-    }
-}
 
 // Counts an entity passed over under its kind, or under kOtherKinds once kMostKindsCounted kinds are known.
 void countPassedOver(std::map<std::string, int>& passedOver, const std::string& kind)
@@ -48,14 +28,6 @@ Point pointOf(const DxfEntity& entity)
     return point;
 }
 
-Shape entityShape(const DxfEntity& entity)
-{
-    Shape shape;
-    shape.kind = entity.kind;
-    shape.values = entity.values;
-    return shape;
-}
-
 bool hasSegments(const Polyline& polyline)
 {
     return polyline.complete && polyline.vertices.size() >= 2;
@@ -64,8 +36,7 @@ bool hasSegments(const Polyline& polyline)
 } // namespace
 
 DrawingBuilder::DrawingBuilder(WorkingList& records, DrawingScales scales, ReadOptions options, ReadReport& report)
-    : m_records(records), m_options(options), m_report(report), m_writer(records, scales, options.endTolerance),
-      m_placer(m_blocks, m_writer, report.passedOver)
+    : m_report(report), m_writer(records, scales, options.endTolerance), m_placer(m_blocks, m_writer, report.passedOver)
 {
 }
 
@@ -161,7 +132,7 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
     if (m_block == nullptr)
         return;
     if (entity.complete())
-        m_block->items.push_back({blockLayer(entity), entityShape(entity), std::nullopt});
+        m_block->items.push_back({blockLayer(entity), shapeOf(*entity.kind, entity.values), std::nullopt});
     else if (entity.name == "LWPOLYLINE" && entity.grouped != nullptr)
         keepPolyline(lightweightPolyline(entity), blockLayer(entity));
     else if (entity.name == "POLYLINE" && entity.grouped != nullptr)
@@ -176,14 +147,7 @@ void DrawingBuilder::writeRecord(const DxfEntity& entity)
         ++m_report.incomplete[entity.name];
         return;
     }
-    const RecordNumbers record = recordNumbers(*entity.kind, entity.values);
-    checkMagnitudes(entity, record);
-    try {
-        m_records.append(recordText(entity.layer, entity.name, record));
-    } catch (const ListFullError&) {
-        throw DxfError(entity.line, "圖元記錄超過 32767 筆,工作清單 " + m_records.name() + " 已滿",
-                       DxfError::Cause::ListFull);
-    }
+    m_writer.write(entity);
     ++m_report.read[entity.name];
 }
 

@@ -6,7 +6,7 @@
 #include "dxfentities.h"
 #include "dxfreader.h"
 #include "polyline.h"
-#include "shaperecord.h"
+#include "recordwriter.h"
 
 #include <optional>
 #include <string>
@@ -43,10 +43,8 @@ private:
     void writePolyline(const Polyline& polyline, const std::string& kind, std::int32_t layer, long line);
     void keepPolyline(const Polyline& polyline, BlockLayer layer);
 
-    WorkingList& m_records;
-    ReadOptions m_options;
     ReadReport& m_report;
-    ShapeRecordWriter m_writer;
+    RecordWriter m_writer;
     BlockTable m_blocks;
     BlockPlacer m_placer;
     std::optional<PendingPolyline> m_polyline;

@@ -15,9 +15,9 @@ using enum ValueScale;
 
 // The one table of the kinds that become records.
 constexpr EntityKind kEntityKinds[] = {
-    {"LINE", {{{10, X}, {20, Y}, {11, X}, {21, Y}}}, 4, false},
-    {"CIRCLE", {{{10, X}, {20, Y}, {40, Radius}}}, 3, false},
-    {"ARC", {{{10, X}, {20, Y}, {40, Radius}, {50, Angle}, {51, Angle}}}, 5, true},
+    {"LINE", ShapeKind::Line, {{{10, X}, {20, Y}, {11, X}, {21, Y}}}, 4, false},
+    {"CIRCLE", ShapeKind::Circle, {{{10, X}, {20, Y}, {40, Radius}}}, 3, false},
+    {"ARC", ShapeKind::Arc, {{{10, X}, {20, Y}, {40, Radius}, {50, Angle}, {51, Angle}}}, 5, true},
 };
 
 // Vertices: 10/20 point, 42 bulge, 70 flags. Inserts: 10/20 point, 41/42 scales, 50 rotation,
@@ -42,17 +42,6 @@ double roundHalfToEven(double value)
     return below;
 }
 
-double scaled(double value, ValueScale scale, const DrawingScales& scales)
-{
-    switch (scale) {
-    case X: return value * scales.x;
-    case Y: return value * scales.y;
-    case Radius: return value * scales.radius;
-    case Angle: return value; // degrees, as the drawing gives them
-    }
-    return value;
-}
-
 } // namespace
 
 const EntityKind* entityKind(std::string_view name)
@@ -61,6 +50,14 @@ const EntityKind* entityKind(std::string_view name)
         if (kind.name == name)
             return &kind;
     return nullptr;
+}
+
+const EntityKind& entityKind(ShapeKind shape)
+{
+    for (const EntityKind& kind : kEntityKinds)
+        if (kind.shape == shape)
+            return kind;
+    return kEntityKinds[0]; // every ShapeKind stands in the table
 }
 
 const GroupedKind* groupedKind(std::string_view name, const ReadOptions& options)
@@ -163,7 +160,8 @@ void EntityAssembler::take(DxfEntity& entity, const DxfPair& pair)
         const double number = textToNumber(pair.value);
         if (std::isinf(number))
             throw DxfError(pair.valueLine, "數值太大,無法讀取");
-        entity.values[index] = scaled(number, kind.codes[index].scale, entity.inBlocks ? kDrawingUnits : m_scales);
+        const DrawingScales& scales = entity.inBlocks ? kDrawingUnits : m_scales;
+        entity.values[index] = scaledValue(number, kind.codes[index].scale, scales);
         entity.valueLines[index] = pair.valueLine;
         entity.given |= 1u << index;
         return;

@@ -21,9 +21,13 @@ struct ValueCode {
 
 inline constexpr std::size_t kMaxValues = 5;
 
+// What a record draws; the reader's shapes hold their geometry in this order.
+enum class ShapeKind { Line, Circle, Arc };
+
 // A kind of entity that becomes a record, and the group codes its record needs.
 struct EntityKind {
     std::string_view name;
+    ShapeKind shape = ShapeKind::Line;
     std::array<ValueCode, kMaxValues> codes; // in record order
     std::size_t codeCount = 0;
     bool endPoints = false; // the record adds the points at its end and start angles (arcs)
@@ -31,6 +35,7 @@ struct EntityKind {
 
 // LINE, CIRCLE or ARC; nullptr for every other kind, which is passed over.
 const EntityKind* entityKind(std::string_view name);
+const EntityKind& entityKind(ShapeKind shape);
 
 // A kind the options read as the list of its numbers (polylines, their vertices, blocks, inserts):
 // its codes can come many times, one per vertex, so no single value per code is kept.
@@ -58,6 +63,18 @@ struct DrawingScales {
     double radius = 1; // (x² · y²)^(1/4): the geometric mean of |x| and |y|, positive whatever their signs
 };
 DrawingScales drawingScales(double xScale, double yScale);
+
+// A value of the drawing in record units, as its code scales: angles stay in degrees.
+inline double scaledValue(double value, ValueScale scale, const DrawingScales& scales)
+{
+    switch (scale) {
+    case ValueScale::X: return value * scales.x;
+    case ValueScale::Y: return value * scales.y;
+    case ValueScale::Radius: return value * scales.radius;
+    case ValueScale::Angle: return value;
+    }
+    return value;
+}
 
 // The most numbers one entity may carry: the x, y and bulge of 65,536 polyline vertices, more records than
 // a working list holds.

@@ -54,20 +54,18 @@ double placedAngle(const Placement& placement, double degrees)
     return wholeTurns(placement.mirrored ? placement.turn - degrees : placement.turn + degrees);
 }
 
-Shape placeArc(const Placement& placement, const Shape& arc)
+Arc placeArc(const Placement& placement, const Arc& arc)
 {
-    Shape placed = arc;
-    const Point centre = place(placement, {arc.values[0], arc.values[1]});
-    placed.values[0] = centre.x;
-    placed.values[1] = centre.y;
-    placed.values[2] = arc.values[2] * placement.scale;
+    Arc placed = arc;
+    placed.centre = place(placement, arc.centre);
+    placed.radius = arc.radius * placement.scale;
     const bool turned = placement.mirrored || wholeTurns(placement.turn) != 0;
     if (turned) {
         // A mirror reverses the arc: what was its end is now where it starts.
-        const double start = placement.mirrored ? arc.values[4] : arc.values[3];
-        const double end = placement.mirrored ? arc.values[3] : arc.values[4];
-        placed.values[3] = placedAngle(placement, start);
-        placed.values[4] = placedAngle(placement, end);
+        const double start = placement.mirrored ? arc.endAngle : arc.startAngle;
+        const double end = placement.mirrored ? arc.startAngle : arc.endAngle;
+        placed.startAngle = placedAngle(placement, start);
+        placed.endAngle = placedAngle(placement, end);
     }
     return placed;
 }
@@ -122,20 +120,18 @@ std::optional<Shape> place(const Placement& placement, const Shape& shape)
     Shape placed = shape;
     placed.chordStart = place(placement, shape.chordStart);
     placed.chordEnd = place(placement, shape.chordEnd);
-    if (shape.kind->name == "LINE") {
-        const Point start = place(placement, {shape.values[0], shape.values[1]});
-        const Point end = place(placement, {shape.values[2], shape.values[3]});
-        placed.values = {start.x, start.y, end.x, end.y, 0};
+    if (const Line* line = std::get_if<Line>(&shape.geometry)) {
+        placed.geometry = Line{place(placement, line->start), place(placement, line->end)};
         return placed;
     }
     if (!placement.round)
         return std::nullopt;
-    if (shape.kind->name == "CIRCLE") {
-        const Point centre = place(placement, {shape.values[0], shape.values[1]});
-        placed.values = {centre.x, centre.y, shape.values[2] * placement.scale, 0, 0};
+    if (const Circle* circle = std::get_if<Circle>(&shape.geometry)) {
+        placed.geometry = Circle{place(placement, circle->centre), circle->radius * placement.scale};
         return placed;
     }
-    return placeArc(placement, placed);
+    placed.geometry = placeArc(placement, std::get<Arc>(shape.geometry));
+    return placed;
 }
 
 } // namespace dxfcut

@@ -1,10 +1,12 @@
 // Placements of blocks: an arc placed by any turn, scale and mirror still joins its placed end points.
+#include "angles.h"
 #include "placement.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+#include <variant>
 
 namespace dxfcut {
 namespace {
@@ -12,8 +14,7 @@ namespace {
 Shape arc(double centreX, double centreY, double radius, double start, double end)
 {
     Shape shape;
-    shape.kind = entityKind("ARC");
-    shape.values = {centreX, centreY, radius, start, end};
+    shape.geometry = Arc{{centreX, centreY}, radius, start, end};
     return shape;
 }
 
@@ -51,17 +52,18 @@ TEST(Placement, AnArcFollowsItsEndPointsThroughNestedTurnsAndMirrors)
         ASSERT_TRUE(placement.round);
         const std::optional<Shape> placed = place(placement, original);
         ASSERT_TRUE(placed);
-        const double* v = original.values.data();
-        const Point start = place(placement, PointAtAngle(v[0], v[1], v[2], v[3]));
-        const Point end = place(placement, PointAtAngle(v[0], v[1], v[2], v[4]));
-        const double* p = placed->values.data();
+        const Arc& v = std::get<Arc>(original.geometry);
+        const Point start = place(placement, PointAtAngle(v.centre.x, v.centre.y, v.radius, v.startAngle));
+        const Point end = place(placement, PointAtAngle(v.centre.x, v.centre.y, v.radius, v.endAngle));
+        ASSERT_TRUE(std::holds_alternative<Arc>(placed->geometry));
+        const Arc& p = std::get<Arc>(placed->geometry);
         const bool mirrored = (outer.scaleX * outer.scaleY < 0) != (inner.scaleX * inner.scaleY < 0);
-        const double tolerance = 1e-9 * (1 + std::fabs(p[0]) + std::fabs(p[1]) + p[2]);
-        expectNear(PointAtAngle(p[0], p[1], p[2], p[3]), mirrored ? end : start, tolerance);
-        expectNear(PointAtAngle(p[0], p[1], p[2], p[4]), mirrored ? start : end, tolerance);
-        EXPECT_NEAR(p[2], v[2] * std::fabs(outer.scaleX * inner.scaleX), tolerance);
-        EXPECT_GE(p[3], 0);
-        EXPECT_LT(p[3], 360);
+        const double tolerance = 1e-9 * (1 + std::fabs(p.centre.x) + std::fabs(p.centre.y) + p.radius);
+        expectNear(PointAtAngle(p.centre.x, p.centre.y, p.radius, p.startAngle), mirrored ? end : start, tolerance);
+        expectNear(PointAtAngle(p.centre.x, p.centre.y, p.radius, p.endAngle), mirrored ? start : end, tolerance);
+        EXPECT_NEAR(p.radius, v.radius * std::fabs(outer.scaleX * inner.scaleX), tolerance);
+        EXPECT_GE(p.startAngle, 0);
+        EXPECT_LT(p.startAngle, 360);
     }
 }
 
@@ -79,14 +81,11 @@ TEST(Placement, QuarterTurnsAreExactAndUnequalScalesKeepOnlyLines)
     insert.scaleY = 2;
     const Placement stretched = insertPlacement(insert, {0, 0}, 0, 0);
     EXPECT_FALSE(place(stretched, arc(0, 0, 1, 0, 90)));
-    Shape line;
-    line.kind = entityKind("LINE");
-    line.values = {0, 0, 1, 1, 0};
-    const std::optional<Shape> placed = place(stretched, line);
+    const std::optional<Shape> placed = place(stretched, lineShape({0, 0}, {1, 1}));
     ASSERT_TRUE(placed);
+    ASSERT_TRUE(std::holds_alternative<Line>(placed->geometry));
     // (1, 1) scaled to (1, 2), turned 270° to (2, -1), moved to (5, 3).
-    EXPECT_EQ(placed->values[2], 5);
-    EXPECT_EQ(placed->values[3], 3);
+    EXPECT_EQ(std::get<Line>(placed->geometry).end, (Point{5, 3}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <random>
 #include <sstream>
+#include <variant>
 
 namespace dxfcut {
 namespace {
@@ -55,15 +56,19 @@ TEST(Bulge, GivesTheArcThroughBothVertices)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const Shape arc = bulgeShape(row.from, row.to, row.bulge);
-        ASSERT_EQ(arc.kind->name, "ARC");
-        EXPECT_NEAR(arc.values[0], row.centreX, 1e-12);
-        EXPECT_NEAR(arc.values[1], row.centreY, 1e-12);
-        EXPECT_NEAR(arc.values[2], row.radius, 1e-12);
-        EXPECT_NEAR(arc.values[3], row.start, 1e-9);
-        EXPECT_NEAR(arc.values[4], row.end, 1e-9);
+        const Shape shape = bulgeShape(row.from, row.to, row.bulge);
+        ASSERT_TRUE(std::holds_alternative<Arc>(shape.geometry));
+        const Arc& arc = std::get<Arc>(shape.geometry);
+        EXPECT_NEAR(arc.centre.x, row.centreX, 1e-12);
+        EXPECT_NEAR(arc.centre.y, row.centreY, 1e-12);
+        EXPECT_NEAR(arc.radius, row.radius, 1e-12);
+        EXPECT_NEAR(arc.startAngle, row.start, 1e-9);
+        EXPECT_NEAR(arc.endAngle, row.end, 1e-9);
+        EXPECT_TRUE(shape.fromBulge);
+        EXPECT_EQ(shape.chordStart, row.from);
+        EXPECT_EQ(shape.chordEnd, row.to);
     }
-    EXPECT_EQ(bulgeShape({1, 2}, {3, 4}, 0).kind->name, "LINE");
+    EXPECT_TRUE(std::holds_alternative<Line>(bulgeShape({1, 2}, {3, 4}, 0).geometry));
 }
 
 TEST(Bulge, DirectionsAlongTheAxesAreExact)
