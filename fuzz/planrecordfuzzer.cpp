@@ -94,7 +94,7 @@ void checkMarks(const std::string& record, bool reversed, dxfcut::RecordKind kin
 void checkLine(ByteSource& source, bool reversed)
 {
     const auto written = writeRecord<4>("LINE", source, reversed);
-    const dxfcut::LineRecord line = dxfcut::readLine(written.text);
+    const dxfcut::Line line = dxfcut::readLine(written.text);
     const std::array<double, 4> read = {line.start.x, line.start.y, line.end.x, line.end.y};
     for (std::size_t field = 0; field < read.size(); ++field)
         requireSame(written.text, field, read[field], written.numbers[field]);
@@ -122,7 +122,7 @@ void checkArc(ByteSource& source, bool reversed)
 void checkCircle(ByteSource& source, bool reversed)
 {
     const auto written = writeRecord<3>("CIRCLE", source, reversed);
-    const dxfcut::CircleRecord circle = dxfcut::readCircle(written.text);
+    const dxfcut::Circle circle = dxfcut::readCircle(written.text);
     const std::array<double, 3> read = {circle.centre.x, circle.centre.y, circle.radius};
     for (std::size_t field = 0; field < read.size(); ++field)
         requireSame(written.text, field, read[field], written.numbers[field]);

@@ -2,10 +2,10 @@
 #include "figureassembly.h"
 
 #include "planassembly.h"
-
-#include "planrecord.h"
+#include "plancut.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace dxfcut {
 
@@ -40,20 +40,10 @@ void appendFigures(const std::vector<std::string>& pool, const std::vector<Chain
 
 Point planEndPoint(const std::vector<std::string>& plan)
 {
+    // From the back, since a plan grows by whole layers and only its last cut counts.
     for (auto record = plan.rbegin(); record != plan.rend(); ++record) {
-        switch (recordKind(*record)) {
-        case RecordKind::Circle: {
-            const CircleRecord circle = readCircle(*record);
-            return {circle.centre.x, circle.centre.y + circle.radius};
-        }
-        case RecordKind::Line:
-        case RecordKind::Arc: {
-            const SegmentEnds ends = segmentEnds(*record);
-            return isReversed(*record) ? ends.first : ends.second;
-        }
-        default:
-            break;
-        }
+        if (const std::optional<Cut> cut = readCut(*record))
+            return cutEnd(*cut);
     }
     return {0, 0};
 }
