@@ -1,7 +1,7 @@
 // Reading plan records: their kind, the reversal mark ",B", and their numbers taken from the right.
 #pragma once
 
-#include "angles.h"
+#include "geometry.h"
 
 #include <optional>
 #include <string>
