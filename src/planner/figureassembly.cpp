@@ -5,7 +5,6 @@
 #include "plancut.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace dxfcut {
 
@@ -40,10 +39,15 @@ void appendFigures(const std::vector<std::string>& pool, const std::vector<Chain
 
 Point planEndPoint(const std::vector<std::string>& plan)
 {
-    // From the back, since a plan grows by whole layers and only its last cut counts.
+    // From the back, since a plan grows by whole layers and only its last cut counts. A segment is read as
+    // the chaining reads it, the way the plan's records were made.
     for (auto record = plan.rbegin(); record != plan.rend(); ++record) {
-        if (const std::optional<Cut> cut = readCut(*record))
-            return cutEnd(*cut);
+        switch (recordKind(*record)) {
+        case RecordKind::Circle: return readCircle(*record).top();
+        case RecordKind::Line:
+        case RecordKind::Arc: return cutEnd(segmentCut(readSegment(*record), isReversed(*record)));
+        default: break;
+        }
     }
     return {0, 0};
 }
