@@ -147,6 +147,24 @@ void wholePass(benchmark::State& state)
 }
 BENCHMARK(wholePass)->Unit(benchmark::kMillisecond);
 
+// A pass that orders its figures: 2,000 squares, shortest travel and inside first, 26,001 program lines.
+void passInCuttingOrder(benchmark::State& state)
+{
+    std::vector<std::string> group = gridOfSquares();
+    group.resize(8000);
+    DiscardingFileSystem files;
+    for (auto _ : state) {
+        SharedState shared;
+        shared.Options.shortestTravel = true;
+        shared.Options.insideFirst = true;
+        for (const std::string& record : group)
+            shared.List1.append(record);
+        DumpWriter dumps(files, "");
+        benchmark::DoNotOptimize(LIT(shared, dumps).chains);
+    }
+}
+BENCHMARK(passInCuttingOrder)->Unit(benchmark::kMillisecond);
+
 // Read and plan a drawing of 4,000 lone lines, each on a layer of its own: 28,001 program lines.
 void manyLayers(benchmark::State& state)
 {

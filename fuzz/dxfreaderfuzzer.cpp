@@ -153,11 +153,11 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 std::vector<double> plannerNumbers(std::string_view kind, std::string_view body)
 {
     if (kind == "LINE") {
-        const dxfcut::LineRecord line = dxfcut::readLine(body);
+        const dxfcut::Line line = dxfcut::readLine(body);
         return {line.start.x, line.start.y, line.end.x, line.end.y};
     }
     if (kind == "CIRCLE") {
-        const dxfcut::CircleRecord circle = dxfcut::readCircle(body);
+        const dxfcut::Circle circle = dxfcut::readCircle(body);
         return {circle.centre.x, circle.centre.y, circle.radius};
     }
     const dxfcut::ArcRecord arc = dxfcut::readArc(body);

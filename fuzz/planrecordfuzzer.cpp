@@ -1,15 +1,19 @@
-// Fuzzes the plan-record reading: any text reads without harm, and written records read back exactly.
+// Fuzzes the plan-record reading and the walk: any text reads and walks without harm, written records read back exactly.
 #include "fuzzcheck.h"
 #include "numbertext.h"
 #include "planrecord.h"
+#include "planwalk.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using dxfcut::fuzz::require;
 using dxfcut::fuzz::visible;
@@ -55,6 +59,52 @@ void readAnything(std::string_view text)
     require(dxfcut::isReversed(dxfcut::reversedRecord(text)), "a record with ,B added is reversed", visible(text));
 }
 
+bool samePoint(dxfcut::Point a, dxfcut::Point b)
+{
+    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0;
+}
+
+// The text's lines as a plan: the walk goes through it in order, makes one cut for every record that is a
+// cut by its first two characters, leads each travel to the cut that follows it, and starts each travel
+// where the cut before it ended.
+void walkAnything(std::string_view text)
+{
+    std::vector<std::string> plan;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        plan.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    int cutRecords = 0;
+    for (const std::string& record : plan) {
+        const dxfcut::RecordKind kind = dxfcut::recordKind(record);
+        cutRecords += kind != dxfcut::RecordKind::TravelMark && kind != dxfcut::RecordKind::Other ? 1 : 0;
+    }
+    int cuts = 0, travels = 0, lastRecord = -1;
+    dxfcut::Point tool;
+    std::optional<dxfcut::Point> travelledTo;
+    for (dxfcut::PlanWalk walk(plan); const std::optional<dxfcut::PlanStep> step = walk.next();) {
+        require(step->record > lastRecord, "steps come in plan order, at most one a line", visible(text));
+        const bool followsTravel = travelledTo.has_value();
+        require(!followsTravel || (step->cut() && step->record == lastRecord + 1),
+                "a travel is followed by the cut of the next line", visible(text));
+        lastRecord = step->record;
+        if (const dxfcut::Travel* travel = step->travel()) {
+            require(travel->number == ++travels, "travels are numbered 1, 2, ...", visible(text));
+            require(samePoint(travel->from, tool), "a travel starts where the last cut ended", visible(text));
+            travelledTo = travel->to();
+            continue;
+        }
+        ++cuts;
+        const dxfcut::Cut& cut = *step->cut();
+        require(!followsTravel || samePoint(*travelledTo, dxfcut::cutStart(cut)), "a travel ends where its cut starts",
+                visible(text));
+        travelledTo.reset();
+        tool = dxfcut::cutEnd(cut);
+    }
+    require(cuts == cutRecords, "every cut record makes one cut", visible(text));
+}
+
 template <std::size_t Count>
 struct WrittenRecord {
     std::string text;
@@ -94,7 +144,7 @@ void checkMarks(const std::string& record, bool reversed, dxfcut::RecordKind kin
 void checkLine(ByteSource& source, bool reversed)
 {
     const auto written = writeRecord<4>("LINE", source, reversed);
-    const dxfcut::LineRecord line = dxfcut::readLine(written.text);
+    const dxfcut::Line line = dxfcut::readLine(written.text);
     const std::array<double, 4> read = {line.start.x, line.start.y, line.end.x, line.end.y};
     for (std::size_t field = 0; field < read.size(); ++field)
         requireSame(written.text, field, read[field], written.numbers[field]);
@@ -122,7 +172,7 @@ void checkArc(ByteSource& source, bool reversed)
 void checkCircle(ByteSource& source, bool reversed)
 {
     const auto written = writeRecord<3>("CIRCLE", source, reversed);
-    const dxfcut::CircleRecord circle = dxfcut::readCircle(written.text);
+    const dxfcut::Circle circle = dxfcut::readCircle(written.text);
     const std::array<double, 3> read = {circle.centre.x, circle.centre.y, circle.radius};
     for (std::size_t field = 0; field < read.size(); ++field)
         requireSame(written.text, field, read[field], written.numbers[field]);
@@ -134,6 +184,7 @@ void checkCircle(ByteSource& source, bool reversed)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     readAnything(std::string_view(reinterpret_cast<const char*>(data), size));
+    walkAnything(std::string_view(reinterpret_cast<const char*>(data), size));
 
     // The same bytes once more as numbers: a choice byte (kind, and whether ",B" is added), then doubles.
     ByteSource source(data, size);

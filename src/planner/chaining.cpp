@@ -33,7 +33,7 @@ Join joinOf(const SegmentEnds& candidate, Point f, Point g, Pass pass, double to
 
 class ChainBuilder {
 public:
-    ChainBuilder(const std::vector<std::string>& pool, double tolerance);
+    ChainBuilder(const std::vector<PoolSegment>& pool, double tolerance);
     std::vector<Chain> build();
 
 private:
@@ -47,26 +47,26 @@ private:
     int m_waiting; // records still in the pool, the seed of the chain being built not counted
 };
 
-std::vector<SegmentEnds> endsOf(const std::vector<std::string>& pool)
+std::vector<SegmentEnds> poolEnds(const std::vector<PoolSegment>& pool)
 {
     std::vector<SegmentEnds> ends;
     ends.reserve(pool.size());
-    for (const std::string& record : pool)
-        ends.push_back(segmentEnds(record));
+    for (const PoolSegment& record : pool)
+        ends.push_back(endsOf(record.segment));
     return ends;
 }
 
-std::vector<bool> nonEmpty(const std::vector<std::string>& pool)
+std::vector<bool> joinable(const std::vector<PoolSegment>& pool)
 {
     std::vector<bool> flags;
     flags.reserve(pool.size());
-    for (const std::string& record : pool)
-        flags.push_back(!record.empty());
+    for (const PoolSegment& record : pool)
+        flags.push_back(record.joinable);
     return flags;
 }
 
-ChainBuilder::ChainBuilder(const std::vector<std::string>& pool, double tolerance)
-    : m_tolerance(tolerance), m_ends(endsOf(pool)), m_index(m_ends, nonEmpty(pool), tolerance),
+ChainBuilder::ChainBuilder(const std::vector<PoolSegment>& pool, double tolerance)
+    : m_tolerance(tolerance), m_ends(poolEnds(pool)), m_index(m_ends, joinable(pool), tolerance),
       m_waiting(static_cast<int>(pool.size()))
 {
 }
@@ -133,7 +133,16 @@ void ChainBuilder::grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced,
 
 } // namespace
 
-std::vector<Chain> chainSegments(const std::vector<std::string>& pool, double tolerance)
+std::vector<PoolSegment> readPool(const std::vector<std::string>& pool)
+{
+    std::vector<PoolSegment> segments;
+    segments.reserve(pool.size());
+    for (const std::string& record : pool)
+        segments.push_back({readSegment(record), !record.empty()});
+    return segments;
+}
+
+std::vector<Chain> chainPool(const std::vector<PoolSegment>& pool, double tolerance)
 {
     return ChainBuilder(pool, tolerance).build();
 }

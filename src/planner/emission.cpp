@@ -5,7 +5,7 @@
 #include "commandlines.h"
 #include "commandnumbers.h"
 #include "numbertext.h"
-#include "planrecord.h"
+#include "planwalk.h"
 
 #include <cmath>
 #include <optional>
@@ -22,42 +22,30 @@ struct Emitter {
     double x(double hundredths) const { return commandCoordinate(hundredths, axes.x); }
     double y(double hundredths) const { return commandCoordinate(hundredths, axes.y); }
 
-    std::optional<Point> travelTarget(std::string_view next) const;
-    void travel(Point target);
-    void line(std::string_view record);
-    void arc(std::string_view record);
-    void circle(std::string_view record);
+    Point travelTarget(const Cut& next) const;
+    void travel(const Travel& move);
+    void cut(const LineCut& piece);
+    void cut(const ArcCut& piece);
+    void cut(const CircleCut& piece);
     void end() { program.append(std::string(kMotionEnd)); }
 };
 
-// Where the travel before a record ends, as command numbers: where its cut starts, or a circle's top.
-std::optional<Point> Emitter::travelTarget(std::string_view next) const
+// Where the travel ends, as command numbers: where the next cut starts; for a circle, the top point as its
+// quarters are written, the rounded centre plus the rounded radius.
+Point Emitter::travelTarget(const Cut& next) const
 {
-    const bool reversed = isReversed(next);
-    switch (selectionKind(next)) {
-    case RecordKind::Circle: {
-        const CircleRecord circle = readCircle(next);
-        const double radius = textToNumber(circleRadiusText(circle.radius));
-        return Point{axes.x * circleCentreCoordinate(circle.centre.x),
-                     axes.y * (circleCentreCoordinate(circle.centre.y) + radius)};
+    if (const CircleCut* circle = std::get_if<CircleCut>(&next)) {
+        const double radius = textToNumber(circleRadiusText(circle->circle.radius));
+        return Point{axes.x * circleCentreCoordinate(circle->circle.centre.x),
+                     axes.y * (circleCentreCoordinate(circle->circle.centre.y) + radius)};
     }
-    case RecordKind::Line: {
-        const LineRecord line = readLine(next);
-        const Point start = reversed ? line.end : line.start;
-        return Point{x(start.x), y(start.y)};
-    }
-    case RecordKind::Arc: {
-        const ArcRecord arc = readArc(next);
-        const Point start = reversed ? arc.atStartAngle : arc.atEndAngle;
-        return Point{x(start.x), y(start.y)};
-    }
-    default:
-        return std::nullopt;
-    }
+    const Point start = cutStart(next);
+    return Point{x(start.x), y(start.y)};
 }
 
-void Emitter::travel(Point target)
+void Emitter::travel(const Travel& move)
 {
+    const Point target = travelTarget(move.next);
     const std::string toX = positionXLine(target.x);
     const std::string toY = positionYLine(target.y);
     for (std::string_view line : {kToolUp, std::string_view(toX), std::string_view(toY), kMotionEnd, kToolDown})
@@ -66,24 +54,19 @@ void Emitter::travel(Point target)
         drill.append(std::string(line));
 }
 
-void Emitter::line(std::string_view record)
+void Emitter::cut(const LineCut& piece)
 {
-    const LineRecord line = readLine(record);
-    const Point to = isReversed(record) ? line.start : line.end;
+    const Point to = piece.end();
     program.append(straightMoveLine(x(to.x), y(to.y)));
     end();
 }
 
-void Emitter::arc(std::string_view record)
+void Emitter::cut(const ArcCut& piece)
 {
-    const ArcRecord arc = readArc(record);
-    double endAngle = arc.endAngle;
-    if (endAngle < arc.startAngle)
-        endAngle += 360;
-    const double sweep = endAngle - arc.startAngle;
-    const bool reversed = isReversed(record);
-    const ArcDirection direction = reversed ? ArcDirection::CounterClockwise : ArcDirection::Clockwise;
-    const Point target = reversed ? arc.atEndAngle : arc.atStartAngle;
+    const ArcRecord& arc = piece.arc;
+    const double sweep = arc.sweep();
+    const ArcDirection direction = piece.reversed ? ArcDirection::CounterClockwise : ArcDirection::Clockwise;
+    const Point target = piece.end();
     const std::string radius = numberText(arcRadius(arc.radius));
     // An end point and a radius leave the controller two arcs to choose from; an arc over a quarter turn
     // goes through its middle point first, so no line of it is past half a turn. ANG's own constant
@@ -98,9 +81,9 @@ void Emitter::arc(std::string_view record)
 }
 
 // Four clockwise quarters from the top point, where the travel left the tool, back to it.
-void Emitter::circle(std::string_view record)
+void Emitter::cut(const CircleCut& piece)
 {
-    const CircleRecord circle = readCircle(record);
+    const Circle& circle = piece.circle;
     const double centreX = circleCentreCoordinate(circle.centre.x);
     const double centreY = circleCentreCoordinate(circle.centre.y);
     const std::string radiusText = circleRadiusText(circle.radius);
@@ -120,21 +103,12 @@ void emitProgram(const std::vector<std::string>& plan, AxisFactors axes, Working
     drill.clear();
     drill.append(std::string(kDrillLabel));
     Emitter emitter{axes, program, drill};
-    for (std::size_t position = 0; position < plan.size(); ++position) {
-        const std::string& record = plan[position];
-        switch (recordKind(record)) {
-        case RecordKind::TravelMark:
-            // The last mark has nothing to travel to; the closing "CALL $UP" stands for it.
-            if (position + 1 < plan.size()) {
-                if (const auto target = emitter.travelTarget(plan[position + 1]))
-                    emitter.travel(*target);
-            }
-            break;
-        case RecordKind::Line: emitter.line(record); break;
-        case RecordKind::Arc: emitter.arc(record); break;
-        case RecordKind::Circle: emitter.circle(record); break;
-        case RecordKind::Other: break;
-        }
+    // The last travel mark has nothing to travel to; the closing "CALL $UP" stands for it.
+    for (PlanWalk walk(plan); const std::optional<PlanStep> step = walk.next();) {
+        if (const Travel* travel = step->travel())
+            emitter.travel(*travel);
+        else
+            std::visit([&emitter](const auto& cut) { emitter.cut(cut); }, *step->cut());
     }
     program.append(std::string(kToolUp));
 }

@@ -2,8 +2,7 @@
 #include "figureassembly.h"
 
 #include "planassembly.h"
-
-#include "planrecord.h"
+#include "plancut.h"
 
 #include <algorithm>
 
@@ -40,19 +39,14 @@ void appendFigures(const std::vector<std::string>& pool, const std::vector<Chain
 
 Point planEndPoint(const std::vector<std::string>& plan)
 {
+    // From the back, since a plan grows by whole layers and only its last cut counts. A segment is read as
+    // the chaining reads it, the way the plan's records were made.
     for (auto record = plan.rbegin(); record != plan.rend(); ++record) {
         switch (recordKind(*record)) {
-        case RecordKind::Circle: {
-            const CircleRecord circle = readCircle(*record);
-            return {circle.centre.x, circle.centre.y + circle.radius};
-        }
+        case RecordKind::Circle: return readCircle(*record).top();
         case RecordKind::Line:
-        case RecordKind::Arc: {
-            const SegmentEnds ends = segmentEnds(*record);
-            return isReversed(*record) ? ends.first : ends.second;
-        }
-        default:
-            break;
+        case RecordKind::Arc: return cutEnd(segmentCut(readSegment(*record), isReversed(*record)));
+        default: break;
         }
     }
     return {0, 0};

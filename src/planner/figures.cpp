@@ -1,7 +1,7 @@
 // The figures of one layer that the cutting order arranges: its chains and circles, with their shapes.
 #include "figures.h"
 
-#include "planrecord.h"
+#include "plancut.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +21,15 @@ double radians(double degrees)
 
 // The points an arc passes through, in cutting order, its end points as the record gives them. Uncut,
 // an arc runs clockwise from E at a51 down to S at a50; reversed, the other way.
-void appendArcOutline(const ArcRecord& arc, bool reversed, std::vector<Point>& outline)
+void appendArcOutline(const ArcCut& cut, std::vector<Point>& outline)
 {
-    const double endAngle = arc.endAngle < arc.startAngle ? arc.endAngle + 360 : arc.endAngle;
-    const double sweep = std::min(endAngle - arc.startAngle, 360.0);
+    const ArcRecord& arc = cut.arc;
+    const double sweep = std::min(arc.sweep(), 360.0);
     const int chords = std::clamp(static_cast<int>(std::ceil(sweep / kChordDegrees)), 1, kCircleChords);
-    outline.push_back(reversed ? arc.atStartAngle : arc.atEndAngle);
+    outline.push_back(cut.start());
     for (int step = 1; step < chords; ++step) {
         const double fromStart = sweep * step / chords;
-        const double angle = reversed ? arc.startAngle + fromStart : arc.startAngle + sweep - fromStart;
+        const double angle = cut.reversed ? arc.startAngle + fromStart : arc.startAngle + sweep - fromStart;
         outline.push_back({arc.centre.x + arc.radius * std::cos(radians(angle)),
                            arc.centre.y + arc.radius * std::sin(radians(angle))});
     }
@@ -37,11 +37,9 @@ void appendArcOutline(const ArcRecord& arc, bool reversed, std::vector<Point>& o
 
 Bounds boundsOf(const std::vector<Point>& points)
 {
-    Bounds bounds{points.front(), points.front()};
-    for (const Point& point : points) {
-        bounds.low = {std::min(bounds.low.x, point.x), std::min(bounds.low.y, point.y)};
-        bounds.high = {std::max(bounds.high.x, point.x), std::max(bounds.high.y, point.y)};
-    }
+    Bounds bounds = Bounds::around(points.front());
+    for (const Point& point : points)
+        bounds.include(point);
     return bounds;
 }
 
@@ -57,20 +55,19 @@ double polygonArea(const std::vector<Point>& outline)
     return std::fabs(twice) / 2;
 }
 
-Figure chainFigure(const std::vector<std::string>& pool, const Chain& chain, int source, double tolerance)
+Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int source, double tolerance)
 {
     Figure figure;
     figure.source = source;
     Point lastEnd;
     for (const ChainLink& link : chain) {
-        const std::string& record = pool[static_cast<std::size_t>(link.record)];
-        const CutEnds ends = cutEnds(record, link.reversed);
-        figure.joints.push_back(ends.start);
-        if (selectionKind(record) == RecordKind::Arc)
-            appendArcOutline(readArc(record), link.reversed, figure.outline);
+        const Cut cut = segmentCut(pool[static_cast<std::size_t>(link.record)].segment, link.reversed);
+        figure.joints.push_back(cutStart(cut));
+        if (const ArcCut* arc = std::get_if<ArcCut>(&cut))
+            appendArcOutline(*arc, figure.outline);
         else
-            figure.outline.push_back(ends.start);
-        lastEnd = ends.end;
+            figure.outline.push_back(cutStart(cut));
+        lastEnd = cutEnd(cut);
     }
     const bool closed = touchesWithin(lastEnd, figure.joints.front(), tolerance);
     if (closed) {
@@ -87,33 +84,26 @@ Figure chainFigure(const std::vector<std::string>& pool, const Chain& chain, int
 
 Figure circleFigure(const std::string& record, int source)
 {
-    const CircleRecord circle = readCircle(record);
+    const Circle circle = readCircle(record);
     Figure figure;
     figure.kind = FigureKind::Circle;
     figure.source = source;
     figure.centre = circle.centre;
     figure.radius = circle.radius;
-    figure.joints = {{circle.centre.x, circle.centre.y + circle.radius}};
+    figure.joints = {circle.top()};
     for (int step = 0; step < kCircleChords; ++step) {
         const double angle = 2 * std::numbers::pi * step / kCircleChords;
         figure.outline.push_back({circle.centre.x + circle.radius * std::cos(angle),
                                   circle.centre.y + circle.radius * std::sin(angle)});
     }
-    figure.bounds = {{circle.centre.x - circle.radius, circle.centre.y - circle.radius},
-                     {circle.centre.x + circle.radius, circle.centre.y + circle.radius}};
+    figure.bounds = circle.bounds();
     figure.area = std::numbers::pi * circle.radius * circle.radius;
     return figure;
 }
 
 } // namespace
 
-CutEnds cutEnds(const std::string& record, bool reversed)
-{
-    const SegmentEnds ends = segmentEnds(record);
-    return reversed ? CutEnds{ends.second, ends.first} : CutEnds{ends.first, ends.second};
-}
-
-std::vector<Figure> layerFigures(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
                                  const std::vector<std::string>& circles, double tolerance)
 {
     std::vector<Figure> figures;

@@ -23,16 +23,9 @@ struct Figure {
     double radius = 0;
 };
 
-// Where each record of a chain starts and ends its cut, reversal marks taken into account.
-struct CutEnds {
-    Point start;
-    Point end;
-};
-CutEnds cutEnds(const std::string& record, bool reversed);
-
 // The chains first, in the order built, then the circles in the layer's order. A chain is closed when the
 // end of its last cut touches the start of its first within `tolerance` (hundredths).
-std::vector<Figure> layerFigures(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
                                  const std::vector<std::string>& circles, double tolerance);
 
 } // namespace dxfcut

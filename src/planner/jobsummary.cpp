@@ -3,66 +3,31 @@
 
 #include "commandlines.h"
 #include "numbertext.h"
-#include "planrecord.h"
+#include "planwalk.h"
 #include "segmentindex.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <variant>
 
 namespace dxfcut {
 namespace {
 
-// As the emission sweeps it: an end angle below the start angle goes once round.
-double arcLength(const ArcRecord& arc)
-{
-    const double endAngle = arc.endAngle < arc.startAngle ? arc.endAngle + 360 : arc.endAngle;
-    return arc.radius * (endAngle - arc.startAngle) * std::numbers::pi / 180;
-}
-
-struct Cut {
-    Point start;
-    Point end;
-    double length = 0;
-};
-
-// Hundredths, as the records hold them.
-Cut cutOf(const std::string& record, RecordKind kind)
-{
-    if (kind == RecordKind::Circle) {
-        const CircleRecord circle = readCircle(record);
-        const Point top{circle.centre.x, circle.centre.y + circle.radius};
-        return {top, top, 2 * std::numbers::pi * circle.radius};
-    }
-    const SegmentEnds ends = segmentEnds(record);
-    const bool reversed = isReversed(record);
-    const Point start = reversed ? ends.second : ends.first;
-    const Point end = reversed ? ends.first : ends.second;
-    const double length = kind == RecordKind::Arc ? arcLength(readArc(record)) : distance(start, end);
-    return {start, end, length};
-}
-
+// Hundredths, as the records hold them: every cut by its length, every travel straight from where the cut
+// before it ended.
 void addPlan(const std::vector<std::string>& plan, JobSummary& summary)
 {
-    Point at{0, 0};
-    bool afterMark = false;
     double cut = 0;
     double travel = 0;
-    for (const std::string& record : plan) {
-        const RecordKind kind = recordKind(record);
-        if (kind == RecordKind::TravelMark || kind == RecordKind::Other) {
-            afterMark = afterMark || kind == RecordKind::TravelMark;
+    for (PlanWalk walk(plan); const std::optional<PlanStep> step = walk.next();) {
+        if (const Travel* move = step->travel()) {
+            travel += distance(move->from, move->to());
+            summary.chains += std::holds_alternative<CircleCut>(move->next) ? 0 : 1;
             continue;
         }
-        const Cut piece = cutOf(record, kind);
-        if (afterMark) {
-            travel += distance(at, piece.start);
-            summary.chains += kind == RecordKind::Circle ? 0 : 1;
-        }
-        summary.circles += kind == RecordKind::Circle ? 1 : 0;
-        cut += piece.length;
-        at = piece.end;
-        afterMark = false;
+        const Cut& piece = *step->cut();
+        summary.circles += std::holds_alternative<CircleCut>(piece) ? 1 : 0;
+        cut += cutLength(piece);
     }
     summary.cutLength = cut / kHundredthsPerUnit;
     summary.travelLength = travel / kHundredthsPerUnit;

@@ -1,7 +1,7 @@
 // Near misses: chain ends that do not touch but lie so close to another end that a join was likely meant.
 #include "nearmisses.h"
 
-#include "figures.h"
+#include "plancut.h"
 #include "segmentindex.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ namespace dxfcut {
 namespace {
 
 // The free ends in chain order, each distinct position once: copies of one end all touch each other.
-std::vector<Point> freeEnds(const std::vector<std::string>& pool, const std::vector<Chain>& chains, double tolerance)
+std::vector<Point> freeEnds(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains, double tolerance)
 {
     std::vector<Point> ends;
     std::map<std::pair<std::uint64_t, std::uint64_t>, bool> seen;
@@ -26,8 +26,8 @@ std::vector<Point> freeEnds(const std::vector<std::string>& pool, const std::vec
     for (const Chain& chain : chains) {
         const ChainLink& first = chain.front();
         const ChainLink& last = chain.back();
-        const Point start = cutEnds(pool[static_cast<std::size_t>(first.record)], first.reversed).start;
-        const Point end = cutEnds(pool[static_cast<std::size_t>(last.record)], last.reversed).end;
+        const Point start = cutStart(segmentCut(pool[static_cast<std::size_t>(first.record)].segment, first.reversed));
+        const Point end = cutEnd(segmentCut(pool[static_cast<std::size_t>(last.record)].segment, last.reversed));
         if (touchesWithin(start, end, tolerance))
             continue; // closed
         add(start);
@@ -49,7 +49,7 @@ Cell cellOf(Point point, double size)
 
 } // namespace
 
-std::vector<NearMiss> findNearMisses(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+std::vector<NearMiss> findNearMisses(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
                                      double tolerance)
 {
     const std::vector<Point> ends = freeEnds(pool, chains, tolerance);

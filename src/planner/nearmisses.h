@@ -24,7 +24,7 @@ inline constexpr double kNearMissReach = 100;
 // joins) but lie less than kNearMissReach times `tolerance` apart (a distance) is one near miss, once,
 // however many chains end there. Pairs come in the order of their first end in the chains, then of the
 // second; `first` is the earlier of the two.
-std::vector<NearMiss> findNearMisses(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+std::vector<NearMiss> findNearMisses(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
                                      double tolerance);
 
 } // namespace dxfcut

@@ -36,10 +36,10 @@ std::vector<std::string> circlesOf(const std::vector<std::string>& group)
 }
 
 void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group, const std::vector<std::string>& pool,
-                          const std::vector<Chain>& chains, double tolerance)
+                          const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains, double tolerance)
 {
     const std::vector<std::string> circles = circlesOf(group);
-    const std::vector<Figure> figures = layerFigures(pool, chains, circles, tolerance);
+    const std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst};
     const std::vector<FigureStart> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
     appendFigures(pool, chains, circles, figures, order, state.List5, state.List6);
@@ -59,9 +59,11 @@ PassResult extendPlan(SharedState& state)
     const std::vector<std::string> group = state.List1.lines();
     const std::vector<std::string> pool = takePool(group, state.List2);
     const double tolerance = recordTolerance(state.Options.tolerance);
-    const std::vector<Chain> chains = chainSegments(pool, tolerance);
+    // Read once here: the chaining, the figures and the near misses all look at the same segments.
+    const std::vector<PoolSegment> segments = readPool(pool);
+    const std::vector<Chain> chains = chainPool(segments, tolerance);
     if (state.Options.shortestTravel || state.Options.insideFirst) {
-        appendInCuttingOrder(state, group, pool, chains, tolerance);
+        appendInCuttingOrder(state, group, pool, segments, chains, tolerance);
     } else {
         appendChains(pool, chains, state.List5, state.List6);
         appendCircles(group, state.List6);
@@ -73,7 +75,7 @@ PassResult extendPlan(SharedState& state)
     state.List6.clear();
     for (const std::string& record : state.List1.lines())
         state.List6.append(record);
-    return {static_cast<int>(chains.size()), findNearMisses(pool, chains, tolerance)};
+    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance)};
 }
 
 void emitPlan(SharedState& state)

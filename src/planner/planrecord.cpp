@@ -78,7 +78,7 @@ bool isReversed(std::string_view record)
     return comma != std::string_view::npos && record.substr(comma + 1) == "B";
 }
 
-LineRecord readLine(std::string_view record)
+Line readLine(std::string_view record)
 {
     const auto n = numbersFromRight<4>(record, kLineFieldsStart);
     return {{n[0], n[1]}, {n[2], n[3]}};
@@ -87,22 +87,27 @@ LineRecord readLine(std::string_view record)
 ArcRecord readArc(std::string_view record)
 {
     const auto n = numbersFromRight<9>(record, afterKindWord(record));
-    return {{n[0], n[1]}, n[2], n[3], n[4], {n[5], n[6]}, {n[7], n[8]}};
+    return {{{n[0], n[1]}, n[2], n[3], n[4]}, {n[5], n[6]}, {n[7], n[8]}};
 }
 
-CircleRecord readCircle(std::string_view record)
+Circle readCircle(std::string_view record)
 {
     const auto n = numbersFromRight<3>(record, afterKindWord(record));
     return {{n[0], n[1]}, n[2]};
 }
 
-SegmentEnds segmentEnds(std::string_view record)
+Segment readSegment(std::string_view record)
 {
-    if (selectionKind(record) == RecordKind::Arc) {
-        const ArcRecord arc = readArc(record);
-        return {arc.atEndAngle, arc.atStartAngle};
-    }
-    const LineRecord line = readLine(record);
+    if (selectionKind(record) == RecordKind::Arc)
+        return readArc(record);
+    return readLine(record);
+}
+
+SegmentEnds endsOf(const Segment& segment)
+{
+    if (const ArcRecord* arc = std::get_if<ArcRecord>(&segment))
+        return {arc->atEndAngle, arc->atStartAngle};
+    const Line& line = std::get<Line>(segment);
     return {line.start, line.end};
 }
 

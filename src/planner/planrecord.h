@@ -1,10 +1,12 @@
 // Reading plan records: their kind, the reversal mark ",B", and their numbers taken from the right.
 #pragma once
 
-#include "angles.h"
+#include "geometry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace dxfcut {
 
@@ -24,41 +26,35 @@ bool isReversed(std::string_view record);
 // The record with ",B" appended: the only change the planner ever makes to a record.
 inline std::string reversedRecord(std::string_view record) { return std::string(record) + ",B"; }
 
-// A line "LINE x1,y1,x2,y2", cut from start to end; hundredths of a drawing unit.
-struct LineRecord {
-    Point start; // (x1, y1)
-    Point end;   // (x2, y2)
-};
+// An arc "ARC cx,cy,r,a50,a51,xE,yE,xS,yS", cut clockwise from E to S; hundredths and degrees. The arc's
+// startAngle is a50, the angle of S, and its endAngle a51, the angle of E. The two points are kept as written:
+// the chaining and the emission use them, never ones worked out again from the angles.
+struct ArcRecord : Arc {
+    Point atEndAngle;   // E
+    Point atStartAngle; // S
 
-// An arc "ARC cx,cy,r,a50,a51,xE,yE,xS,yS", cut clockwise from E to S; hundredths and degrees.
-struct ArcRecord {
-    Point centre;
-    double radius = 0;
-    double startAngle = 0; // a50, the angle of S
-    double endAngle = 0;   // a51, the angle of E
-    Point atEndAngle;      // E
-    Point atStartAngle;    // S
-};
-
-// A circle "CIRCLE cx,cy,r", cut clockwise from its top point; hundredths.
-struct CircleRecord {
-    Point centre;
-    double radius = 0;
+    // The box of the arc as drawn, between its written end points.
+    std::optional<Bounds> drawnBounds() const { return boundsBetween(atStartAngle, atEndAngle); }
 };
 
 // Fields are taken from the right, after dropping a reversal mark; the leftmost one starts after
 // "LINE " (the sixth character) or after the blank that follows "ARC" or "CIRCLE". A field that is
-// missing or holds no number reads as 0.
-LineRecord readLine(std::string_view record);
+// missing or holds no number reads as 0. Hundredths of a drawing unit, angles in degrees.
+// A line "LINE x1,y1,x2,y2" is cut from (x1, y1) to (x2, y2); a circle "CIRCLE cx,cy,r" clockwise from its top.
+Line readLine(std::string_view record);
 ArcRecord readArc(std::string_view record);
-CircleRecord readCircle(std::string_view record);
+Circle readCircle(std::string_view record);
 
-// What the chaining sees of a segment: its first and second point. An arc's first point is E, its second S;
-// any record that does not start with "ARC" is read as a line.
+// A record of the chaining pool: any record that does not start with "ARC" is read as a line.
+using Segment = std::variant<Line, ArcRecord>;
+Segment readSegment(std::string_view record);
+
+// What the chaining sees of a segment: its first and second point. An arc's first point is E, its second S.
 struct SegmentEnds {
     Point first;
     Point second;
 };
-SegmentEnds segmentEnds(std::string_view record);
+SegmentEnds endsOf(const Segment& segment);
+inline SegmentEnds segmentEnds(std::string_view record) { return endsOf(readSegment(record)); }
 
 } // namespace dxfcut

@@ -2,12 +2,13 @@
 #include "ordermarks.h"
 
 #include "angles.h"
-#include "planrecord.h"
+#include "planwalk.h"
 #include "previewcolours.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace dxfcut {
 namespace {
@@ -41,20 +42,18 @@ void arrow(Canvas& canvas, PicturePoint tip, double dx, double dy)
                     static_cast<float>(backY + side * kArrowHalfWidth * ux), kOrderColour);
 }
 
-void lineArrow(Canvas& canvas, const ViewState& view, const std::string& record)
+void cutArrow(Canvas& canvas, const ViewState& view, const LineCut& cut)
 {
-    const LineRecord line = readLine(record);
-    const bool reversed = isReversed(record);
-    const PicturePoint from = mapped(view, reversed ? line.end : line.start);
-    const PicturePoint to = mapped(view, reversed ? line.start : line.end);
+    const PicturePoint from = mapped(view, cut.start());
+    const PicturePoint to = mapped(view, cut.end());
     arrow(canvas, {(from.x + to.x) / 2, (from.y + to.y) / 2}, to.x - from.x, to.y - from.y);
 }
 
 // At the middle of the sweep the preview draws; clockwise (E to S) unless the record is reversed.
-void arcArrow(Canvas& canvas, const ViewState& view, const std::string& record)
+void cutArrow(Canvas& canvas, const ViewState& view, const ArcCut& cut)
 {
-    const ArcRecord arc = readArc(record);
-    const double end = arc.endAngle < arc.startAngle ? arc.endAngle + 360 : arc.endAngle;
+    const ArcRecord& arc = cut.arc;
+    const double end = arc.sweptEndAngle();
     if (!(end > arc.startAngle)) // drawn as nothing, so marked with nothing
         return;
     const double middle = ANG((arc.startAngle + end) / 2);
@@ -62,63 +61,34 @@ void arcArrow(Canvas& canvas, const ViewState& view, const std::string& record)
     const PicturePoint centre = mapped(view, arc.centre);
     const PicturePoint at{centre.x + radius * std::cos(middle), centre.y - radius * std::sin(middle)};
     // Counter-clockwise on the screen runs along (-sin, -cos) in picture units, whose y grows downward.
-    const double turn = isReversed(record) ? -1 : 1;
+    const double turn = cut.reversed ? -1 : 1;
     arrow(canvas, at, turn * std::sin(middle), turn * std::cos(middle));
 }
 
 // At the circle's rightmost point, where the clockwise cut runs straight down the screen.
-void circleArrow(Canvas& canvas, const ViewState& view, const std::string& record)
+void cutArrow(Canvas& canvas, const ViewState& view, const CircleCut& cut)
 {
-    const CircleRecord circle = readCircle(record);
-    const PicturePoint centre = mapped(view, circle.centre);
-    arrow(canvas, {centre.x + R(view, circle.radius), centre.y}, 0, R(view, circle.radius));
+    const PicturePoint centre = mapped(view, cut.circle.centre);
+    arrow(canvas, {centre.x + R(view, cut.circle.radius), centre.y}, 0, R(view, cut.circle.radius));
 }
 
-// Where the cut of the record after a travel mark begins, as the travel drawn to it ends.
-std::optional<Point> chainStart(const std::string& next)
+// The number of the chain or circle, at the point its travel leads to.
+void travelNumber(Canvas& canvas, const ViewState& view, const Travel& travel)
 {
-    const bool reversed = isReversed(next);
-    switch (selectionKind(next)) {
-    case RecordKind::Line: {
-        const LineRecord line = readLine(next);
-        return reversed ? line.end : line.start;
-    }
-    case RecordKind::Arc: {
-        const ArcRecord arc = readArc(next);
-        return reversed ? arc.atStartAngle : arc.atEndAngle;
-    }
-    case RecordKind::Circle: {
-        const CircleRecord circle = readCircle(next);
-        return Point{circle.centre.x, circle.centre.y + circle.radius};
-    }
-    default: return std::nullopt;
-    }
+    const PicturePoint at = mapped(view, travel.to());
+    canvas.text(static_cast<float>(at.x + kNumberShift), static_cast<float>(at.y - kNumberShift),
+                std::to_string(travel.number), kOrderColour);
 }
 
 } // namespace
 
 void drawOrderMarks(const WorkingList& plan, const ViewState& view, Canvas& canvas)
 {
-    int chains = 0;
-    const int count = plan.count();
-    for (int position = 0; position < count; ++position) {
-        const std::string& record = plan.read(position);
-        switch (recordKind(record)) {
-        case RecordKind::Line: lineArrow(canvas, view, record); break;
-        case RecordKind::Arc: arcArrow(canvas, view, record); break;
-        case RecordKind::Circle: circleArrow(canvas, view, record); break;
-        case RecordKind::TravelMark: {
-            const std::optional<Point> start =
-                position + 1 < count ? chainStart(plan.read(position + 1)) : std::nullopt;
-            if (!start)
-                break;
-            const PicturePoint at = mapped(view, *start);
-            canvas.text(static_cast<float>(at.x + kNumberShift), static_cast<float>(at.y - kNumberShift),
-                        std::to_string(++chains), kOrderColour);
-            break;
-        }
-        case RecordKind::Other: break;
-        }
+    for (PlanWalk walk(plan.lines()); const std::optional<PlanStep> step = walk.next();) {
+        if (const Travel* travel = step->travel())
+            travelNumber(canvas, view, *travel);
+        else
+            std::visit([&](const auto& cut) { cutArrow(canvas, view, cut); }, *step->cut());
     }
 }
 

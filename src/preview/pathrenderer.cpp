@@ -2,33 +2,28 @@
 #include "pathrenderer.h"
 
 #include "angles.h"
-#include "planrecord.h"
+#include "planwalk.h"
 #include "previewcolours.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <variant>
 
 namespace dxfcut {
 namespace {
 
-// Draws one plan record and moves the tool; the record after a travel mark tells where the travel goes.
+// Draws the steps of the plan: cuts in red, travels in yellow from where the tool stands.
 class PlanPainter {
 public:
     PlanPainter(const ViewState& view, Canvas& canvas) : m_view(view), m_canvas(canvas) {}
 
-    void draw(const WorkingList& plan, int position)
+    void draw(const PlanStep& step)
     {
-        const std::string& record = plan.read(position);
-        switch (recordKind(record)) {
-        case RecordKind::Line: drawLine(record); break;
-        case RecordKind::Circle: drawCircle(record); break;
-        case RecordKind::Arc: drawArc(record); break;
-        case RecordKind::TravelMark:
-            if (position + 1 < plan.count())
-                drawTravelTo(plan.read(position + 1));
-            break;
-        case RecordKind::Other: break;
-        }
+        if (const Travel* travel = step.travel())
+            mappedLine(travel->from, travel->to(), kTravelColour);
+        else
+            std::visit([this](const auto& cut) { drawCut(cut); }, *step.cut());
     }
 
 private:
@@ -38,18 +33,11 @@ private:
                       static_cast<float>(GOX(m_view, to.x)), static_cast<float>(GOY(m_view, to.y)), colour);
     }
 
-    void drawLine(const std::string& record)
-    {
-        const LineRecord line = readLine(record);
-        const bool reversed = isReversed(record);
-        m_tool = reversed ? line.start : line.end;
-        mappedLine(reversed ? line.end : line.start, m_tool, kCutColour);
-    }
+    void drawCut(const LineCut& cut) { mappedLine(cut.start(), cut.end(), kCutColour); }
 
-    void drawCircle(const std::string& record)
+    void drawCut(const CircleCut& cut)
     {
-        const CircleRecord circle = readCircle(record);
-        m_tool = {circle.centre.x, circle.centre.y + circle.radius};
+        const Circle& circle = cut.circle;
         const auto x = static_cast<float>(GOX(m_view, circle.centre.x));
         const auto y = static_cast<float>(GOY(m_view, circle.centre.y));
         const auto radius = static_cast<float>(R(m_view, circle.radius));
@@ -57,44 +45,39 @@ private:
         m_canvas.arc(x, y, radius, static_cast<float>(ANG(90)), static_cast<float>(ANG(270)), kCutColour);
     }
 
-    void drawArc(const std::string& record)
+    void drawCut(const ArcCut& cut)
     {
-        const ArcRecord arc = readArc(record);
-        m_tool = isReversed(record) ? arc.atEndAngle : arc.atStartAngle;
+        const ArcRecord& arc = cut.arc;
         CIR(m_canvas, GOX(m_view, arc.centre.x), GOY(m_view, arc.centre.y), R(m_view, arc.radius), arc.startAngle,
             arc.endAngle);
     }
 
-    // The travel joins the tool to where the next cut begins; a line sets the tool itself when drawn.
-    void drawTravelTo(const std::string& next)
-    {
-        const bool reversed = isReversed(next);
-        switch (selectionKind(next)) {
-        case RecordKind::Line: {
-            const LineRecord line = readLine(next);
-            mappedLine(m_tool, reversed ? line.end : line.start, kTravelColour);
-            break;
-        }
-        case RecordKind::Arc: {
-            const ArcRecord arc = readArc(next);
-            mappedLine(m_tool, reversed ? arc.atStartAngle : arc.atEndAngle, kTravelColour);
-            m_tool = reversed ? arc.atEndAngle : arc.atStartAngle;
-            break;
-        }
-        case RecordKind::Circle: {
-            const CircleRecord circle = readCircle(next);
-            const Point top{circle.centre.x, circle.centre.y + circle.radius};
-            mappedLine(m_tool, top, kTravelColour);
-            m_tool = top;
-            break;
-        }
-        default: break;
-        }
-    }
-
     const ViewState& m_view;
     Canvas& m_canvas;
-    Point m_tool; // plan units; every drawing starts at the plan origin
+};
+
+// Step mode asks once before every plan line, whether the line draws anything or not. Asks about the
+// lines up to `line` not asked about yet; false once the operator cancels, which also ends step mode.
+class StepQuestions {
+public:
+    StepQuestions(ViewState& view, MessageBox& messages) : m_view(view), m_messages(messages) {}
+
+    bool askUpTo(int line)
+    {
+        for (; m_asked <= line; ++m_asked) {
+            if (m_view.StepMode
+                && m_messages.show("要顯示下一步嗎?", MessageButtons::OkCancel, "下一步") == MessageResponse::Cancel) {
+                m_view.StepMode = false;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    ViewState& m_view;
+    MessageBox& m_messages;
+    int m_asked = 0; // plan lines asked about so far
 };
 
 Point pointOnArc(double x, double y, double r, double degrees)
@@ -108,9 +91,7 @@ Point pointOnArc(double x, double y, double r, double degrees)
 void CIR(Canvas& canvas, double x, double y, double r, double startDegrees, double endDegrees)
 {
     double angle = startDegrees;
-    double end = endDegrees;
-    if (end < angle)
-        end += 360;
+    const double end = Arc{{x, y}, r, startDegrees, endDegrees}.sweptEndAngle();
     Point from = pointOnArc(x, y, r, angle);
     while (angle < end) {
         angle = std::min(angle + 1, end);
@@ -124,15 +105,13 @@ void CIR(Canvas& canvas, double x, double y, double r, double startDegrees, doub
 void 顯示(const WorkingList& plan, ViewState& view, Canvas& canvas, MessageBox& messages)
 {
     PlanPainter painter(view, canvas);
-    const int count = plan.count();
-    for (int position = 0; position < count; ++position) {
-        if (view.StepMode
-            && messages.show("要顯示下一步嗎?", MessageButtons::OkCancel, "下一步") == MessageResponse::Cancel) {
-            view.StepMode = false;
+    StepQuestions questions(view, messages);
+    for (PlanWalk walk(plan.lines()); const std::optional<PlanStep> step = walk.next();) {
+        if (!questions.askUpTo(step->record))
             return;
-        }
-        painter.draw(plan, position);
+        painter.draw(*step);
     }
+    questions.askUpTo(plan.count() - 1); // the lines after the last step draw nothing but are asked about
 }
 
 } // namespace dxfcut

@@ -1,11 +1,13 @@
 // 全圖: the quadrant view and the scale under which the whole plan fits into the drawing square.
 #include "viewfit.h"
 
-#include "planrecord.h"
+#include "planwalk.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <variant>
 
 namespace dxfcut {
 namespace {
@@ -13,32 +15,16 @@ namespace {
 constexpr double kFilledShare = 0.95;
 constexpr double kOpeningScale = 0.5;
 
-void include(PlanBox& box, double x, double y)
+// The record's own end points bound an arc, not the angles through ANG, whose constant would put the end at
+// 90 degrees a hair left of the centre.
+std::optional<Bounds> drawnBounds(const LineCut& cut)
 {
-    box.left = std::min(box.left, x);
-    box.right = std::max(box.right, x);
-    box.bottom = std::min(box.bottom, y);
-    box.top = std::max(box.top, y);
+    Bounds bounds = Bounds::around(cut.line.start);
+    bounds.include(cut.line.end);
+    return bounds;
 }
-
-// The arc is drawn counter-clockwise from a50 to a51 (through 0 degrees when a51 is smaller): its end points
-// S and E and every axis direction the sweep passes bound it. The record's own end points, not the angles
-// through ANG, whose constant would put the end at 90 degrees a hair left of the centre.
-void includeArc(PlanBox& box, const ArcRecord& arc)
-{
-    const double start = arc.startAngle;
-    const double end = arc.endAngle < start ? arc.endAngle + 360 : arc.endAngle;
-    if (!(end > start)) // the preview draws nothing for an empty sweep
-        return;
-    include(box, arc.atStartAngle.x, arc.atStartAngle.y);
-    include(box, arc.atEndAngle.x, arc.atEndAngle.y);
-    for (double axis = std::ceil(start / 90) * 90; axis <= end; axis += 90) {
-        const long quarter = (std::lround(axis / 90) % 4 + 4) % 4; // 0 right, 1 up, 2 left, 3 down
-        const double cosine = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
-        const double sine = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
-        include(box, arc.centre.x + arc.radius * cosine, arc.centre.y + arc.radius * sine);
-    }
-}
+std::optional<Bounds> drawnBounds(const ArcCut& cut) { return cut.arc.drawnBounds(); }
+std::optional<Bounds> drawnBounds(const CircleCut& cut) { return cut.circle.bounds(); }
 
 double fitted(double squareSide, double extent, double current)
 {
@@ -49,26 +35,15 @@ double fitted(double squareSide, double extent, double current)
 
 PlanBox planBox(const WorkingList& plan)
 {
-    PlanBox box; // holds the plan origin from the start
-    for (const std::string& record : plan.lines()) {
-        switch (recordKind(record)) {
-        case RecordKind::Line: {
-            const LineRecord line = readLine(record);
-            include(box, line.start.x, line.start.y);
-            include(box, line.end.x, line.end.y);
-            break;
-        }
-        case RecordKind::Arc: includeArc(box, readArc(record)); break;
-        case RecordKind::Circle: {
-            const CircleRecord circle = readCircle(record);
-            include(box, circle.centre.x - circle.radius, circle.centre.y - circle.radius);
-            include(box, circle.centre.x + circle.radius, circle.centre.y + circle.radius);
-            break;
-        }
-        default: break;
-        }
+    Bounds box; // holds the plan origin from the start
+    for (PlanWalk walk(plan.lines()); const std::optional<PlanStep> step = walk.next();) {
+        const Cut* cut = step->cut();
+        const std::optional<Bounds> drawn = cut ? std::visit([](const auto& piece) { return drawnBounds(piece); }, *cut)
+                                                : std::nullopt;
+        if (drawn)
+            box.include(*drawn);
     }
-    return box;
+    return {box.low.x, box.low.y, box.high.x, box.high.y};
 }
 
 FitView fitWholePlan(const WorkingList& plan, double squareWidth, double squareHeight)

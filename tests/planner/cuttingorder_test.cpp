@@ -1,4 +1,5 @@
 // The cutting order of a layer: shortest travel, inside first, and the plan they give.
+#include "figureassembly.h"
 #include "planchecks.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,28 @@ TEST(CuttingOrder, ALaterLayerStartsWhereTheEarlierOnesEnded)
     Lines expected = earlier;
     expected.insert(expected.end(), {nearEnd, "UP", nearOrigin});
     EXPECT_EQ(planLayer({nearOrigin, nearEnd}, shortest(), earlier), expected);
+}
+
+// Where the order of the next layer starts: where the plan's last cut leaves the tool.
+TEST(CuttingOrder, ThePlanEndsWhereItsLastCutEnds)
+{
+    const struct {
+        const char* name;
+        Lines plan;
+        Point end;
+    } rows[] = {
+        {"nothing cut yet", {"UP"}, {0, 0}},
+        {"an empty plan", {}, {0, 0}},
+        {"a line", {"UP", "LINE 10,20,30,40", "UP"}, {30, 40}},
+        {"a reversed line", {"UP", "LINE 10,20,30,40,B", "UP"}, {10, 20}},
+        {"an arc, at S", {"UP", "ARC 0,0,1000,0,90,0,1000,1000,0", "UP"}, {1000, 0}},
+        {"a reversed arc, at E", {"UP", "ARC 0,0,1000,0,90,0,1000,1000,0,B", "UP"}, {0, 1000}},
+        {"a circle, at its top", {"UP", "LINE 10,20,30,40", "UP", "CIRCLE 500,500,200"}, {500, 700}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(planEndPoint(row.plan), row.end);
+    }
 }
 
 TEST(CuttingOrder, InsideFirstCutsEveryDepthOfNestingBeforeItsHolder)

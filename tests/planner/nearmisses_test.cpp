@@ -12,7 +12,8 @@ namespace {
 
 std::vector<NearMiss> missesOf(const std::vector<std::string>& pool, double tolerance = kTouchTolerance)
 {
-    return findNearMisses(pool, chainSegments(pool, tolerance), tolerance);
+    const std::vector<PoolSegment> segments = readPool(pool);
+    return findNearMisses(segments, chainPool(segments, tolerance), tolerance);
 }
 
 // With the default tolerance 0.01 hundredths, ends 0.01 or more apart on an axis do not touch, and ends

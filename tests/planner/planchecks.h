@@ -35,7 +35,7 @@ inline std::string withoutMark(const std::string& record)
 inline SegmentEnds cutOf(const std::string& record)
 {
     if (recordKind(record) == RecordKind::Circle) {
-        const CircleRecord circle = readCircle(record);
+        const Circle circle = readCircle(record);
         const Point top{circle.centre.x, circle.centre.y + circle.radius};
         return {top, top};
     }

@@ -69,7 +69,7 @@ TEST(PlanRecord, LineFieldsFromTheRightAlsoWhenReversed)
 {
     for (const char* record : {"LINE 150,200,1000,225", "LINE 150,200,1000,225,B"}) {
         SCOPED_TRACE(record);
-        const LineRecord line = readLine(record);
+        const Line line = readLine(record);
         expectPoint(line.start, 150, 200);
         expectPoint(line.end, 1000, 225);
     }
@@ -77,7 +77,7 @@ TEST(PlanRecord, LineFieldsFromTheRightAlsoWhenReversed)
     expectPoint(readLine("LINX -1.5,2,3,4").start, -1.5, 2);
     expectPoint(readLine("LIN 77,2,3,4").start, 7, 2);
     // Both number forms of the default text read back, and leading blanks are skipped.
-    const LineRecord exponents = readLine("LINE 1E-20,-2.5E+20, 3,4x");
+    const Line exponents = readLine("LINE 1E-20,-2.5E+20, 3,4x");
     expectPoint(exponents.start, 1e-20, -2.5e20);
     expectPoint(exponents.end, 3, 4);
 }
@@ -94,7 +94,7 @@ TEST(PlanRecord, ArcAndCircleFieldsFollowTheBlankAfterTheKindWord)
         expectPoint(arc.atEndAngle, 0.5, -1000);
         expectPoint(arc.atStartAngle, 1000, 0);
     }
-    const CircleRecord circle = readCircle("CIRCLE 500,-500.25,200");
+    const Circle circle = readCircle("CIRCLE 500,-500.25,200");
     expectPoint(circle.centre, 500, -500.25);
     EXPECT_EQ(circle.radius, 200);
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 
 namespace dxfcut {
 namespace {
@@ -174,6 +175,39 @@ TEST(StepDisplay, EveryLineCostsOneOkAndAnEmptyPlanAsksNothing)
     empty.controls.Option1_Click(4);
     empty.controls.Command3_Click();
     EXPECT_TRUE(empty.messages.shown.empty());
+}
+
+// A line that draws nothing (a mark before a mark, a record of another kind) still costs its OK, and a Cancel
+// there stops before the next line is drawn.
+TEST(StepDisplay, LinesThatDrawNothingAreAskedAboutInTurn)
+{
+    const struct {
+        const char* name;
+        std::deque<MessageResponse> answers;
+        std::size_t messages;
+        std::size_t shapes; // after the clear and the axes
+    } rows[] = {
+        {"every line", {}, 6, 3}, // with no answer left, OK is pressed
+        {"cancelled at the first mark", {MessageResponse::Cancel}, 1, 0},
+        {"cancelled at the second mark", {MessageResponse::Ok, MessageResponse::Cancel}, 2, 0},
+        {"cancelled at the line", {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Cancel}, 3, 1},
+        {"cancelled at the other record", {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Ok,
+                                           MessageResponse::Cancel}, 4, 2},
+        {"cancelled at the last line", {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Ok,
+                                        MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Cancel}, 6, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Preview preview({"UP", "UP", "LINE 0,0,1000,0", "XYZ", "LINE 1000,0,2000,0", "UP"});
+        preview.controls.Option1_Click(0);
+        preview.canvas.shapes.clear();
+        preview.messages.answers = row.answers;
+        preview.controls.Command3_Click();
+        EXPECT_EQ(preview.messages.shown.size(), row.messages);
+        ASSERT_EQ(preview.canvas.shapes.size(), 3 + row.shapes);
+        if (row.shapes > 0) // the travel from the origin, the travel drawn at the second mark
+            expectLine(preview.canvas.shapes[3], kTravelColour, 0, 8000, 0, 8000);
+    }
 }
 
 TEST(QuadrantView, EachOptionDrawsItsAxesAndRecordsItsQuadrant)
