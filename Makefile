@@ -46,8 +46,8 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The program as users and packagers build it (Release), linked with link-time optimisation so that two
-# libraries that define one type differently fail the link, and its Debian package in $(RELEASE_BUILD)/.
+# The program in the Release configuration, linked with link-time optimisation so that two libraries that
+# define one type differently fail the link, and its Debian package in $(RELEASE_BUILD)/.
 package: deps
 	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDXFCUT_BENCH=OFF -DDXFCUT_ODR_CHECK=ON \
 	    $(CHECKS)
