@@ -1,18 +1,22 @@
-# The README's commands: `make run` and `make test` (also bench, golden, fuzz, clean).
-JOBS       ?= $(shell nproc)
-BUILD      := build
-ASAN_BUILD := build-asan
-CMAKE_ARGS ?=
+# The README's commands: `make run` and `make test` (also package, bench, golden, fuzz, clean).
+JOBS          ?= $(shell nproc)
+BUILD         := build
+ASAN_BUILD    := build-asan
+RELEASE_BUILD := build-release
+CMAKE_ARGS    ?=
+# Warnings are errors in the project's own builds; a user's or packager's build only shows them.
+CHECKS        := -DDXFCUT_WERROR=ON
 
-.PHONY: all deps build run test test-asan bench golden screenshots fuzz clean
+.PHONY: all deps build run test test-asan package bench golden screenshots fuzz clean
 
 all: build
 
 deps:
 	@scripts/deps
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
+# Configured anew when this file changes, so that a build folder from before takes the new flags.
+$(BUILD)/build.ninja: Makefile | deps
+	cmake -S . -B $(BUILD) -G Ninja $(CHECKS) $(CMAKE_ARGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -27,16 +31,29 @@ run: build
 	    cd examples && ../$(BUILD)/src/app/dxfcut convert bracket.dxf; \
 	fi
 
-test: build
+test: deps
+	scripts/check-format
+	$(MAKE) build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) package
+	scripts/check-package $(RELEASE_BUILD)/dxfcut_*.deb
 
 # The logic and its tests once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DDXFCUT_WITH_QT=OFF -DDXFCUT_BENCH=OFF -DDXFCUT_SANITIZE=ON \
-	    -DCMAKE_BUILD_TYPE=Debug
+	    -DCMAKE_BUILD_TYPE=Debug $(CHECKS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The program in the Release configuration, linked with link-time optimisation so that two libraries that
+# define one type differently fail the link, and its Debian package in $(RELEASE_BUILD)/.
+package: deps
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDXFCUT_BENCH=OFF -DDXFCUT_ODR_CHECK=ON \
+	    $(CHECKS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target dxfcut
+	rm -f $(RELEASE_BUILD)/dxfcut_*.deb
+	cd $(RELEASE_BUILD) && cpack -G DEB
 
 bench: build
 	@for b in $(BUILD)/bench/dxfcut_*_bench; do echo "== $$b"; $$b; done
@@ -60,7 +77,7 @@ FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recove
 fuzz:
 	@scripts/deps fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DDXFCUT_WITH_QT=OFF -DDXFCUT_BENCH=OFF -DDXFCUT_FUZZ=ON \
-	    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
+	    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" $(CHECKS) \
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dxfcut_fuzzers
 	@for fuzzer in $(FUZZERS); do \
@@ -70,4 +87,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)

@@ -1,6 +1,9 @@
 # One function per kind of target, so that flags cannot drift between them.
 
-set(DXFCUT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+set(DXFCUT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+if(DXFCUT_WERROR)
+    list(APPEND DXFCUT_WARNINGS -Werror)
+endif()
 
 # dxfcut_library(NAME SOURCES ... DEPENDS ...): a logic library on the standard library only.
 function(dxfcut_library name)
@@ -21,7 +24,6 @@ function(dxfcut_gtest name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
-        DXFCUT_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
         DXFCUT_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
         DXFCUT_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"
         DXFCUT_CORPUS_DIR="${DXFCUT_CORPUS_AVAILABLE_DIR}")

@@ -177,7 +177,7 @@ std::string ROUND(double value, int decimals)
     } else {
         scaled = significand.substr(0, static_cast<std::size_t>(keep));
         if (scaled.empty())
-            scaled = "0";
+            scaled.push_back('0'); // not `= "0"`: GCC 12 at -O3 takes that for an overlapping copy (-Wrestrict)
         if (significand[static_cast<std::size_t>(keep)] >= '5')
             incrementDigits(scaled);
     }

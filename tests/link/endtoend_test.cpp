@@ -227,8 +227,8 @@ std::string settingsLine(int number)
 
 TEST(EndToEnd, UploadsTheSampleDrawingToTheSimulatedController)
 {
-    if (!hasVerb("upload") || !hasVerb("simulate"))
-        GTEST_SKIP() << "dxfcut has no upload or no simulate verb yet";
+    ASSERT_TRUE(hasVerb("upload")) << "dxfcut upload --help did not exit 0";
+    ASSERT_TRUE(hasVerb("simulate")) << "dxfcut simulate --help did not exit 0";
     const std::string examples = DXFCUT_EXAMPLES_DIR;
     TemporaryFolder folder;
     ASSERT_FALSE(folder.path.empty());
