@@ -1,6 +1,12 @@
 # One function per kind of target, so that flags cannot drift between them.
 
 set(DXFCUT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+# GCC 12 at -O3 takes some std::string concatenations ("(" + text) for overlapping copies inside
+# libstdc++'s inlined memcpy (a known false -Wrestrict of that compiler, gone in GCC 13); -O2 builds keep
+# the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND DXFCUT_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 if(DXFCUT_WERROR)
     list(APPEND DXFCUT_WARNINGS -Werror)
 endif()
