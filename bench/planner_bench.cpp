@@ -46,7 +46,8 @@ std::vector<std::string> longChainShuffled()
     std::vector<std::string> pool;
     std::mt19937 random(7);
     for (int index = 0; index < kSegments; ++index) {
-        const double x1 = 100.0 * index, y1 = (index % 2) * 50.0, x2 = 100.0 * (index + 1), y2 = ((index + 1) % 2) * 50.0;
+        const double x1 = 100.0 * index, y1 = (index % 2) * 50.0, x2 = 100.0 * (index + 1),
+                     y2 = ((index + 1) % 2) * 50.0;
         pool.push_back(random() % 2 ? lineRecord(x1, y1, x2, y2) : lineRecord(x2, y2, x1, y1));
     }
     std::shuffle(pool.begin(), pool.end(), random);
@@ -127,7 +128,10 @@ private:
 
 class SilentMessageBox : public MessageBox {
 public:
-    MessageResponse show(const std::string&, MessageButtons, const std::string&) override { return MessageResponse::Ok; }
+    MessageResponse show(const std::string&, MessageButtons, const std::string&) override
+    {
+        return MessageResponse::Ok;
+    }
 };
 
 // A whole pass on the longest chain whose program still fits: 16,000 segments, 32,006 program lines.
@@ -172,8 +176,8 @@ void manyLayers(benchmark::State& state)
     std::string& drawing = files.drawing;
     drawing = "0\nSECTION\n2\nENTITIES\n";
     for (int index = 0; index < 4000; ++index)
-        drawing += "0\nLINE\n8\n" + std::to_string(index) + "\n10\n" + std::to_string(3 * index) + "\n20\n0\n11\n"
-                   + std::to_string(3 * index + 1) + "\n21\n0\n";
+        drawing += "0\nLINE\n8\n" + std::to_string(index) + "\n10\n" + std::to_string(3 * index) + "\n20\n0\n11\n" +
+                   std::to_string(3 * index + 1) + "\n21\n0\n";
     drawing += "0\nENDSEC\n0\nEOF\n";
     SilentMessageBox messages;
     for (auto _ : state) {

@@ -15,8 +15,8 @@ std::string makeDrawing(int count, bool keptEntities)
     for (int i = 0; i < count; ++i) {
         const std::string x = std::to_string(i % 181) + ".123456789";
         if (keptEntities) {
-            text += "  0\r\nLINE\r\n  5\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\n1_OUTLINE\r\n100\r\nAcDbLine\r\n 10\r\n" + x +
-                    "\r\n 20\r\n" + x + "\r\n 30\r\n0.0\r\n 11\r\n" + x + "\r\n 21\r\n5.5\r\n 31\r\n0.0\r\n";
+            text += "  0\r\nLINE\r\n  5\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\n1_OUTLINE\r\n100\r\nAcDbLine\r\n 10\r\n" +
+                    x + "\r\n 20\r\n" + x + "\r\n 30\r\n0.0\r\n 11\r\n" + x + "\r\n 21\r\n5.5\r\n 31\r\n0.0\r\n";
         } else {
             text += "  0\r\nTEXT\r\n  5\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\nNOTES\r\n100\r\nAcDbText\r\n 10\r\n" + x +
                     "\r\n 20\r\n" + x + "\r\n 30\r\n0.0\r\n 40\r\n2.5\r\n  1\r\nBRACKET\r\n100\r\nAcDbText\r\n";
@@ -37,8 +37,14 @@ void readEntities(benchmark::State& state, bool keptEntities)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(drawing.size()));
 }
 
-void BM_ReadLines(benchmark::State& state) { readEntities(state, true); }
-void BM_ReadPassedOverTexts(benchmark::State& state) { readEntities(state, false); }
+void BM_ReadLines(benchmark::State& state)
+{
+    readEntities(state, true);
+}
+void BM_ReadPassedOverTexts(benchmark::State& state)
+{
+    readEntities(state, false);
+}
 
 } // namespace
 

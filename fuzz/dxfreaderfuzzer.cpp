@@ -61,7 +61,8 @@ bool codeOf(std::string_view line, long& code)
     if (line.empty() || line.find_first_not_of("0123456789") != std::string_view::npos)
         return false;
     const std::size_t firstSignificant = line.find_first_not_of('0');
-    const std::string_view significant = firstSignificant == std::string_view::npos ? "" : line.substr(firstSignificant);
+    const std::string_view significant =
+        firstSignificant == std::string_view::npos ? "" : line.substr(firstSignificant);
     code = significant.size() > 9 ? 1'000'000'000 : 0;
     for (const char c : significant.size() > 9 ? std::string_view() : significant)
         code = code * 10 + (c - '0');
@@ -147,7 +148,10 @@ std::size_t fieldCount(std::string_view kind)
     return kind == "ARC" ? 9 : 0;
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // What the planner reads from the body (the record without its layer), in record order.
 std::vector<double> plannerNumbers(std::string_view kind, std::string_view body)
@@ -161,7 +165,7 @@ std::vector<double> plannerNumbers(std::string_view kind, std::string_view body)
         return {circle.centre.x, circle.centre.y, circle.radius};
     }
     const dxfcut::ArcRecord arc = dxfcut::readArc(body);
-    return {arc.centre.x, arc.centre.y, arc.radius, arc.startAngle, arc.endAngle,
+    return {arc.centre.x,     arc.centre.y,     arc.radius,         arc.startAngle,    arc.endAngle,
             arc.atEndAngle.x, arc.atEndAngle.y, arc.atStartAngle.x, arc.atStartAngle.y};
 }
 
@@ -199,7 +203,10 @@ int sum(const std::map<std::string, int>& counts)
     return total;
 }
 
-bool becomesRecords(const std::string& kind) { return kind == "LINE" || kind == "CIRCLE" || kind == "ARC"; }
+bool becomesRecords(const std::string& kind)
+{
+    return kind == "LINE" || kind == "CIRCLE" || kind == "ARC";
+}
 
 // What the report should hold, worked out from the names alone: LINE, CIRCLE and ARC as read or
 // incomplete, every other kind passed over; past kMostKindsCounted distinct passed-over kinds, the new

@@ -16,7 +16,10 @@ using dxfcut::fuzz::visible;
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t digitsFrom(std::string_view text, std::size_t at)
 {
@@ -49,7 +52,10 @@ std::size_t grammarLength(std::string_view text)
     return end;
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // Any text: the prefix is the grammar's, and its value is the correctly rounded one (glibc's strtod is,
 // and on a text of decimal digits only it reads what the grammar matched and nothing else).
@@ -113,9 +119,10 @@ std::string roundedByHand(const Decimal& decimal, int places)
     std::string digits;
     for (long index = 0; index < keep; ++index)
         digits.push_back(index >= 0 && index < static_cast<long>(decimal.digits.size())
-                             ? decimal.digits[static_cast<std::size_t>(index)] : '0');
-    const bool roundUp = keep >= 0 && keep < static_cast<long>(decimal.digits.size())
-                         && decimal.digits[static_cast<std::size_t>(keep)] >= '5';
+                             ? decimal.digits[static_cast<std::size_t>(index)]
+                             : '0');
+    const bool roundUp = keep >= 0 && keep < static_cast<long>(decimal.digits.size()) &&
+                         decimal.digits[static_cast<std::size_t>(keep)] >= '5';
     if (roundUp) {
         std::size_t index = digits.size();
         while (index > 0 && digits[index - 1] == '9')
@@ -146,8 +153,7 @@ void checkDefaultText(double value, const std::string& text)
     // Within 5E-15 of the largest double, 15 digits round up past it and read back as infinite; records
     // stay below 1E+300, so the read-back is asked of those values only.
     if (std::fabs(value) < 1e300)
-        require(dxfcut::numberText(dxfcut::textToNumber(text)) == text, "the default text reads back to itself",
-                text);
+        require(dxfcut::numberText(dxfcut::textToNumber(text)) == text, "the default text reads back to itself", text);
 }
 
 void checkRounding(double value, const std::string& text)

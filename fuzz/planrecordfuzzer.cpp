@@ -1,4 +1,5 @@
-// Fuzzes the plan-record reading and the walk: any text reads and walks without harm, written records read back exactly.
+// Fuzzes the plan-record reading and the walk: any text reads and walks without harm, written records read back
+// exactly.
 #include "fuzzcheck.h"
 #include "numbertext.h"
 #include "planrecord.h"
@@ -25,10 +26,7 @@ class ByteSource {
 public:
     ByteSource(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
-    std::uint8_t byte()
-    {
-        return m_at < m_size ? m_data[m_at++] : 0;
-    }
+    std::uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
     double finiteDouble()
     {
         std::array<std::uint8_t, sizeof(double)> bytes{};
@@ -126,7 +124,10 @@ WrittenRecord<Count> writeRecord(std::string_view kindWord, ByteSource& source, 
     return record;
 }
 
-bool same(double read, double written) { return std::memcmp(&read, &written, sizeof read) == 0; }
+bool same(double read, double written)
+{
+    return std::memcmp(&read, &written, sizeof read) == 0;
+}
 
 void requireSame(const std::string& record, std::size_t field, double read, double written)
 {
@@ -149,8 +150,9 @@ void checkLine(ByteSource& source, bool reversed)
     for (std::size_t field = 0; field < read.size(); ++field)
         requireSame(written.text, field, read[field], written.numbers[field]);
     const dxfcut::SegmentEnds ends = dxfcut::segmentEnds(written.text);
-    require(same(ends.first.x, read[0]) && same(ends.first.y, read[1]) && same(ends.second.x, read[2])
-                && same(ends.second.y, read[3]), "a line's ends are its start and end", written.text);
+    require(same(ends.first.x, read[0]) && same(ends.first.y, read[1]) && same(ends.second.x, read[2]) &&
+                same(ends.second.y, read[3]),
+            "a line's ends are its start and end", written.text);
     checkMarks(written.text, reversed, dxfcut::RecordKind::Line);
 }
 
@@ -158,14 +160,16 @@ void checkArc(ByteSource& source, bool reversed)
 {
     const auto written = writeRecord<9>("ARC", source, reversed);
     const dxfcut::ArcRecord arc = dxfcut::readArc(written.text);
-    const std::array<double, 9> read = {arc.centre.x, arc.centre.y, arc.radius, arc.startAngle, arc.endAngle,
-                                        arc.atEndAngle.x, arc.atEndAngle.y, arc.atStartAngle.x, arc.atStartAngle.y};
+    const std::array<double, 9> read = {arc.centre.x,     arc.centre.y,       arc.radius,
+                                        arc.startAngle,   arc.endAngle,       arc.atEndAngle.x,
+                                        arc.atEndAngle.y, arc.atStartAngle.x, arc.atStartAngle.y};
     for (std::size_t field = 0; field < read.size(); ++field)
         requireSame(written.text, field, read[field], written.numbers[field]);
     // The chaining sees an arc from E (fields 6, 7) to S (fields 8, 9).
     const dxfcut::SegmentEnds ends = dxfcut::segmentEnds(written.text);
-    require(same(ends.first.x, read[5]) && same(ends.first.y, read[6]) && same(ends.second.x, read[7])
-                && same(ends.second.y, read[8]), "an arc's ends are E then S", written.text);
+    require(same(ends.first.x, read[5]) && same(ends.first.y, read[6]) && same(ends.second.x, read[7]) &&
+                same(ends.second.y, read[8]),
+            "an arc's ends are E then S", written.text);
     checkMarks(written.text, reversed, dxfcut::RecordKind::Arc);
 }
 

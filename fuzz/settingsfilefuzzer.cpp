@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(files.files.size() == 1, "a save leaves no temporary file behind", shown(loaded));
     const dxfcut::SetupValues reloaded = dxfcut::LoadSettings(files, "");
     require(reloaded == loaded, "what was loaded saves and loads again unchanged",
-            shown(loaded) + " came back as " + shown(reloaded) + " from "
-                + visible(files.files[dxfcut::kSettingsFileName]));
+            shown(loaded) + " came back as " + shown(reloaded) + " from " +
+                visible(files.files[dxfcut::kSettingsFileName]));
     return 0;
 }

@@ -51,21 +51,26 @@ int usageError(const QString& message, const QString& help)
 // The options `convert` and `upload` share.
 struct JobOptions {
     QCommandLineOption help{{"h", "help"}, "Show this help."};
-    QCommandLineOption out{"out", "Write TRY1, LIST1, LIST6, CSR and LIST4 into DIR (default: the current folder).", "DIR"};
-    QCommandLineOption templates{"templates", "Read MAIN.txt and MAIN1.txt from DIR (default: the current folder).", "DIR"};
+    QCommandLineOption out{"out", "Write TRY1, LIST1, LIST6, CSR and LIST4 into DIR (default: the current folder).",
+                           "DIR"};
+    QCommandLineOption templates{"templates", "Read MAIN.txt and MAIN1.txt from DIR (default: the current folder).",
+                                 "DIR"};
     QCommandLineOption xReverse{"x-reverse", "Reverse the X axis, as the box X軸反向 does."};
     QCommandLineOption yReverse{"y-reverse", "Reverse the Y axis, as the box Y軸反向 does."};
     QCommandLineOption polylines{"polylines", "Read LWPOLYLINE and 2D POLYLINE as lines and arcs."};
     QCommandLineOption blocks{"blocks", "Place the entities of each INSERT's block."};
-    QCommandLineOption shortestTravel{"shortest-travel", "Cut each layer's chains in an order that shortens the travel."};
+    QCommandLineOption shortestTravel{"shortest-travel",
+                                      "Cut each layer's chains in an order that shortens the travel."};
     QCommandLineOption insideFirst{"inside-first", "Cut what lies inside a closed chain or circle before it."};
-    QCommandLineOption tolerance{"tolerance", "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
-                                              "default 0.0001).", "VALUE"};
+    QCommandLineOption tolerance{"tolerance",
+                                 "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
+                                 "default 0.0001).",
+                                 "VALUE"};
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst,
-                           tolerance});
+        parser.addOptions(
+            {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
     }
 
     // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
@@ -74,8 +79,11 @@ struct JobOptions {
         const std::optional<AdvancedOptions> options = advanced(parser);
         if (!options)
             return std::nullopt;
-        return JobRequest{localPath(parser.positionalArguments().at(1)), localPath(parser.value(out)),
-                          localPath(parser.value(templates)), parser.isSet(xReverse), parser.isSet(yReverse),
+        return JobRequest{localPath(parser.positionalArguments().at(1)),
+                          localPath(parser.value(out)),
+                          localPath(parser.value(templates)),
+                          parser.isSet(xReverse),
+                          parser.isSet(yReverse),
                           *options};
     }
 

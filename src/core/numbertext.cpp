@@ -11,7 +11,10 @@
 namespace dxfcut {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t skipDigits(std::string_view text, std::size_t at)
 {
@@ -124,7 +127,8 @@ std::string numberText(double value)
     if (exponentAt == std::string_view::npos || digits.size() > 15 || !std::isnormal(value)) {
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
         std::string text(buffer, result.ptr);
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         return text;
     }
     int exponent = 0;
@@ -143,7 +147,9 @@ std::string numberText(double value)
     } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
         text.append(digits).append(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
     } else {
-        text.append(digits, 0, static_cast<std::size_t>(exponent) + 1).append(".").append(digits, static_cast<std::size_t>(exponent) + 1, std::string::npos);
+        text.append(digits, 0, static_cast<std::size_t>(exponent) + 1)
+            .append(".")
+            .append(digits, static_cast<std::size_t>(exponent) + 1, std::string::npos);
     }
     return text;
 }
@@ -156,7 +162,8 @@ std::string ROUND(double value, int decimals)
 
     // 15 significant digits d.dddddddddddddde±x: the decimal that gets rounded.
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
     const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t exponentAt = scientific.find('e');
     std::string significand;

@@ -21,14 +21,14 @@ struct SharedState {
     WorkingList List8{"List8"}; // entity records kept while the groups are planned
     WorkingList List9{"List9"}; // the drill block
 
-    std::string StartFolder;      // folder of MAIN.txt and of the controller program files
-    std::int16_t XDirection = 1;  // 1 or -1, multiplies every emitted X
-    std::int16_t YDirection = 1;  // 1 or -1, multiplies every emitted Y
-    double XScale = 0;            // drawing X to record X factor; 100 on every read, 0 before the first
-    double YScale = 0;            // drawing Y to record Y factor
-    std::string DrawingFileName;  // path of the drawing chosen last, empty until the first choice
+    std::string StartFolder;     // folder of MAIN.txt and of the controller program files
+    std::int16_t XDirection = 1; // 1 or -1, multiplies every emitted X
+    std::int16_t YDirection = 1; // 1 or -1, multiplies every emitted Y
+    double XScale = 0;           // drawing X to record X factor; 100 on every read, 0 before the first
+    double YScale = 0;           // drawing Y to record Y factor
+    std::string DrawingFileName; // path of the drawing chosen last, empty until the first choice
 
-    AdvancedOptions Options;      // 進階設定, kept in dxfcut.ini; all off by default
+    AdvancedOptions Options; // 進階設定, kept in dxfcut.ini; all off by default
 };
 
 } // namespace dxfcut

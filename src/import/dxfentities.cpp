@@ -198,7 +198,8 @@ void EntityAssembler::takeGrouped(DxfEntity& entity, const DxfPair& pair)
         // A polyline of this many values would make far more records than a list holds: refusing it here keeps
         // the memory of one entity bounded, however long the drawing makes it.
         if (entity.groups.size() >= kMostGroupsOfAnEntity)
-            throw DxfError(pair.valueLine, "這個圖元的數值超過 " + std::to_string(kMostGroupsOfAnEntity) + " 個,無法處理",
+            throw DxfError(pair.valueLine,
+                           "這個圖元的數值超過 " + std::to_string(kMostGroupsOfAnEntity) + " 個,無法處理",
                            DxfError::Cause::ListFull);
         entity.groups.push_back({pair.code, number, pair.valueLine});
         return;

@@ -87,7 +87,7 @@ struct DxfEntity {
     std::int32_t layer = 0;
     std::array<double, kMaxValues> values{}; // scaled, in the order of kind->codes
     std::array<long, kMaxValues> valueLines{};
-    unsigned given = 0; // bit i set: values[i] was in the drawing
+    unsigned given = 0;    // bit i set: values[i] was in the drawing
     bool inBlocks = false; // it stands in the BLOCKS section; its values are then in drawing units
     bool layerGiven = false;
     bool layerZero = false; // its layer is "0", which in a block means the layer of the INSERT
@@ -130,8 +130,8 @@ private:
     DrawingScales m_scales;
     ReadOptions m_options;
     bool m_nextInBlocks = false;
-    std::int32_t m_layer = 0;  // carried from entity to entity
-    bool m_haveNext = false;   // a code 0 naming the next entity has been read
+    std::int32_t m_layer = 0; // carried from entity to entity
+    bool m_haveNext = false;  // a code 0 naming the next entity has been read
     std::string m_nextName;
     long m_nextLine = 0;
 };

@@ -21,9 +21,9 @@ struct ReadReport {
     std::map<std::string, int> incomplete; // LINE, ARC or CIRCLE lacking a required value, or a polyline
                                            // with fewer than two vertices or a vertex without X or Y
     bool failed = false;
-    bool listFull = false;  // the drawing holds more than 32,767 records (failed is true too)
-    long failureLine = 0;   // 1-based line of the drawing where the read failed
-    std::string failure;    // what failed and where, for the summary; empty when the read worked
+    bool listFull = false; // the drawing holds more than 32,767 records (failed is true too)
+    long failureLine = 0;  // 1-based line of the drawing where the read failed
+    std::string failure;   // what failed and where, for the summary; empty when the read worked
 };
 
 // The passed-over kinds counted each on its own; the kinds that come after them are counted together

@@ -11,7 +11,9 @@ namespace dxfcut {
 // it ends there.
 class EntitiesSection {
 public:
-    explicit EntitiesSection(DxfPairReader& pairs, bool withBlocks = false) : m_pairs(pairs), m_withBlocks(withBlocks) {}
+    explicit EntitiesSection(DxfPairReader& pairs, bool withBlocks = false) : m_pairs(pairs), m_withBlocks(withBlocks)
+    {
+    }
 
     // The next pair of ENTITIES; false once reading stops: at 0 EOF outside ENTITIES (whatever follows
     // it is never read) or at the end of the drawing. Throws DxfError for 0 EOF inside ENTITIES and for

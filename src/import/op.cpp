@@ -41,8 +41,9 @@ ReadReport OP(SharedState& state, FileSystem& files, MessageBox& messages, DumpW
 {
     state.List1.clear();
     const auto drawing = files.openRead(state.DrawingFileName);
-    const ReadReport report = drawing ? readDrawing(*drawing, state.XScale, state.YScale, state.List1, readOptions(state))
-                                      : unopenedDrawing(state.DrawingFileName);
+    const ReadReport report = drawing
+                                  ? readDrawing(*drawing, state.XScale, state.YScale, state.List1, readOptions(state))
+                                  : unopenedDrawing(state.DrawingFileName);
     if (report.failed) {
         // Nothing of a partly read drawing may reach the planner, and TRY1.txt keeps the last good read.
         state.List1.clear();

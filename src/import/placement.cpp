@@ -83,10 +83,10 @@ Placement insertPlacement(const InsertValues& insert, Point base, int column, in
     // The base point lands on the insertion point; each copy of an array moves along the turned axes.
     const double offsetX = column * insert.columnSpacing;
     const double offsetY = row * insert.rowSpacing;
-    placement.dx = insert.at.x + turn.cosine * offsetX - turn.sine * offsetY
-                   - (placement.xx * base.x + placement.xy * base.y);
-    placement.dy = insert.at.y + turn.sine * offsetX + turn.cosine * offsetY
-                   - (placement.yx * base.x + placement.yy * base.y);
+    placement.dx =
+        insert.at.x + turn.cosine * offsetX - turn.sine * offsetY - (placement.xx * base.x + placement.xy * base.y);
+    placement.dy =
+        insert.at.y + turn.sine * offsetX + turn.cosine * offsetY - (placement.yx * base.x + placement.yy * base.y);
     holdAsTurn(placement, insert);
     return placement;
 }

@@ -9,12 +9,12 @@ namespace dxfcut {
 
 // The INSERT values that place a block, drawing units and degrees.
 struct InsertValues {
-    Point at;               // 10/20
-    double scaleX = 1;      // 41
-    double scaleY = 1;      // 42
-    double rotation = 0;    // 50, degrees counter-clockwise
-    int columns = 1;        // 70
-    int rows = 1;           // 71
+    Point at;                 // 10/20
+    double scaleX = 1;        // 41
+    double scaleY = 1;        // 42
+    double rotation = 0;      // 50, degrees counter-clockwise
+    int columns = 1;          // 70
+    int rows = 1;             // 71
     double columnSpacing = 0; // 44, along the rotated X axis, not scaled
     double rowSpacing = 0;    // 45, along the rotated Y axis, not scaled
 };

@@ -10,14 +10,14 @@
 namespace dxfcut {
 
 struct PolylineVertex {
-    Point point;     // drawing units
+    Point point;      // drawing units
     double bulge = 0; // of the segment from this vertex to the next
 };
 
 struct Polyline {
     std::vector<PolylineVertex> vertices;
-    bool closed = false;    // 70 bit 1: a segment from the last vertex back to the first
-    bool complete = true;   // false when a vertex lacked its X or Y
+    bool closed = false;  // 70 bit 1: a segment from the last vertex back to the first
+    bool complete = true; // false when a vertex lacked its X or Y
 };
 
 // The flags of code 70 (its last value); 0 when there is none or it is no 16-bit number.

@@ -57,8 +57,8 @@ StopOutcome ControllerLink::StopRunningProgram(const std::string& device)
     m_line.setPort(device);
     if (!m_line.isOpen() && !m_line.open()) {
         const std::string reason = m_line.errorText();
-        m_messages.show("無法開啟序列埠 " + device + (reason.empty() ? "" : ":\n" + reason),
-                        MessageButtons::Ok, kMessageTitle);
+        m_messages.show("無法開啟序列埠 " + device + (reason.empty() ? "" : ":\n" + reason), MessageButtons::Ok,
+                        kMessageTitle);
         return StopOutcome::PortNotOpened;
     }
     m_stage = "查詢控制器(?VM)";

@@ -20,9 +20,9 @@ public:
 };
 
 enum class StopOutcome {
-    Stopped,      // the controller answered "?VM"; the escapes and "EC 0" went out
+    Stopped,       // the controller answered "?VM"; the escapes and "EC 0" went out
     PortNotOpened, // the device could not be opened; the operator was told, naming it
-    NoAnswer      // nothing came back within 200 ms: "通訊有誤!" was shown and the port closed
+    NoAnswer       // nothing came back within 200 ms: "通訊有誤!" was shown and the port closed
 };
 
 // One upload's conversation with the controller. Lines end with a lone CR; the escape character goes out

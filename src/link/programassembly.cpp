@@ -31,8 +31,7 @@ bool fitsInList(std::size_t templateLines, const SharedState& state)
 }
 
 // Fills List4 from the templates and the generated lines; ListFullError goes to the caller.
-AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& messages,
-                            const ProgramFolders& folders)
+AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& messages, const ProgramFolders& folders)
 {
     const std::string headPath = pathInFolder(folders.templates, "MAIN.txt");
     const std::string tailPath = pathInFolder(folders.templates, "MAIN1.txt");

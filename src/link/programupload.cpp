@@ -41,14 +41,9 @@ void runExchange(ControllerLink& link, const WorkingList& program, const UploadR
                  TransferProgress& progress, UploadResult& result)
 {
     switch (link.StopRunningProgram(result.device)) {
-    case StopOutcome::PortNotOpened:
-        result.outcome = UploadOutcome::PortNotOpened;
-        return;
-    case StopOutcome::NoAnswer:
-        result.outcome = UploadOutcome::ProbeFailed;
-        return;
-    case StopOutcome::Stopped:
-        break;
+    case StopOutcome::PortNotOpened: result.outcome = UploadOutcome::PortNotOpened; return;
+    case StopOutcome::NoAnswer: result.outcome = UploadOutcome::ProbeFailed; return;
+    case StopOutcome::Stopped: break;
     }
     link.sendSpeed(request.lowSpeed);
     link.download(program, progress);
@@ -82,8 +77,8 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
     } catch (const LinkWriteError& error) {
         // Closed before the message, so the device is free while the operator reads it.
         ports.line.close();
-        ports.messages.show(transferFailureMessage(result.device, link.stage(), error.what()),
-                            MessageButtons::Ok, kMessageTitle);
+        ports.messages.show(transferFailureMessage(result.device, link.stage(), error.what()), MessageButtons::Ok,
+                            kMessageTitle);
         result.outcome = result.programSent ? UploadOutcome::StartFailed : UploadOutcome::TransferFailed;
     }
     return result;

@@ -47,12 +47,11 @@ void Form_Load(UploadForm& form, SharedState& state, FileSystem& files, const st
 SetupValues settingsToSave(const UploadForm& form)
 {
     const SetupValues& values = form.setupValues;
-    return {form.Text3, values[1], values[2], form.Text1[0], form.Text2[0],
+    return {form.Text3,    values[1],     values[2],     form.Text1[0], form.Text2[0],
             form.Text1[2], form.Text2[2], form.Text1[1], form.Text2[1]};
 }
 
-bool Command3_Click(const UploadForm& form, FileSystem& files, MessageBox& messages,
-                    const std::string& settingsFolder)
+bool Command3_Click(const UploadForm& form, FileSystem& files, MessageBox& messages, const std::string& settingsFolder)
 {
     const SettingsSaveResult result = SaveSettings(files, settingsFolder, settingsToSave(form));
     if (!result.saved)

@@ -35,7 +35,6 @@ SetupValues settingsToSave(const UploadForm& form);
 
 // "儲存設定": saves the fields and axis entries to DATACAD.TXT. A save that fails is shown, naming the
 // file; false then, and the old file is left whole.
-bool Command3_Click(const UploadForm& form, FileSystem& files, MessageBox& messages,
-                    const std::string& settingsFolder);
+bool Command3_Click(const UploadForm& form, FileSystem& files, MessageBox& messages, const std::string& settingsFolder);
 
 } // namespace dxfcut

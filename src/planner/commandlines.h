@@ -18,8 +18,8 @@ inline constexpr std::string_view kDrillLabel = "\x24\xC6\x70\x3A";
 enum class ArcDirection { Clockwise, CounterClockwise };
 
 // Numbers are command numbers already formed (drawing units); they are written as default number texts.
-std::string positionXLine(double x);           // "XMA " x
-std::string positionYLine(double y);           // "YMA " y
+std::string positionXLine(double x);              // "XMA " x
+std::string positionYLine(double y);              // "YMA " y
 std::string straightMoveLine(double x, double y); // "MA " x "," y
 // "AAR " or "AAL " x "," y "," radius; the radius comes as its finished text (a circle's is "5.00").
 std::string arcLine(ArcDirection direction, double x, double y, std::string_view radiusText);

@@ -58,7 +58,7 @@ std::vector<FigureStart> keptOrder(const std::vector<std::vector<int>>& inside)
 }
 
 std::vector<FigureStart> nearestStarts(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside,
-                                     Point from)
+                                       Point from)
 {
     Precedence precedence(inside);
     EntryGrid grid(figures, from);

@@ -88,8 +88,10 @@ void Emitter::cut(const CircleCut& piece)
     const double centreY = circleCentreCoordinate(circle.centre.y);
     const std::string radiusText = circleRadiusText(circle.radius);
     const double radius = textToNumber(radiusText);
-    const Point quarters[] = {{centreX + radius, centreY}, {centreX, centreY - radius},
-                              {centreX - radius, centreY}, {centreX, centreY + radius}};
+    const Point quarters[] = {{centreX + radius, centreY},
+                              {centreX, centreY - radius},
+                              {centreX - radius, centreY},
+                              {centreX, centreY + radius}};
     for (const Point& quarter : quarters)
         program.append(arcLine(ArcDirection::Clockwise, axes.x * quarter.x, axes.y * quarter.y, radiusText));
     end();

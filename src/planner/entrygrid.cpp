@@ -11,8 +11,7 @@ constexpr double kMostCellsPerSide = 4096;
 
 } // namespace
 
-EntryGrid::EntryGrid(const std::vector<Figure>& figures, Point from)
-    : m_low(from), m_retired(figures.size(), false)
+EntryGrid::EntryGrid(const std::vector<Figure>& figures, Point from) : m_low(from), m_retired(figures.size(), false)
 {
     Point high = from;
     std::size_t joints = 0;

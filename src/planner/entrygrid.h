@@ -56,9 +56,9 @@ void EntryGrid::searchCell(std::vector<Entry>& cell, Point at, Eligible& eligibl
         if (!eligible(entry.figure))
             continue;
         const double apart = dxfcut::distance(entry.point, at);
-        const bool better = best.figure < 0 || apart < best.distance
-                            || (apart == best.distance
-                                && (entry.figure < best.figure || (entry.figure == best.figure && entry.joint < best.joint)));
+        const bool better = best.figure < 0 || apart < best.distance ||
+                            (apart == best.distance &&
+                             (entry.figure < best.figure || (entry.figure == best.figure && entry.joint < best.joint)));
         if (better)
             best = {entry.figure, entry.joint, apart};
     }

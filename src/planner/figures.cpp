@@ -93,8 +93,8 @@ Figure circleFigure(const std::string& record, int source)
     figure.joints = {circle.top()};
     for (int step = 0; step < kCircleChords; ++step) {
         const double angle = 2 * std::numbers::pi * step / kCircleChords;
-        figure.outline.push_back({circle.centre.x + circle.radius * std::cos(angle),
-                                  circle.centre.y + circle.radius * std::sin(angle)});
+        figure.outline.push_back(
+            {circle.centre.x + circle.radius * std::cos(angle), circle.centre.y + circle.radius * std::sin(angle)});
     }
     figure.bounds = circle.bounds();
     figure.area = std::numbers::pi * circle.radius * circle.radius;

@@ -13,13 +13,13 @@ enum class FigureKind { OpenChain, ClosedChain, Circle };
 // All coordinates in hundredths of a drawing unit, as the records hold them.
 struct Figure {
     FigureKind kind = FigureKind::OpenChain;
-    int source = 0;            // index of the chain, or of the circle among the layer's circle records
-    std::vector<Point> joints; // where a cut may start: an open chain's start and end, the start of every
-                               // record of a closed chain in cutting order, a circle's top point
+    int source = 0;             // index of the chain, or of the circle among the layer's circle records
+    std::vector<Point> joints;  // where a cut may start: an open chain's start and end, the start of every
+                                // record of a closed chain in cutting order, a circle's top point
     std::vector<Point> outline; // points along the figure, arcs and circles approximated by chords
     Bounds bounds;
-    double area = 0;           // enclosed area: 0 for an open chain
-    Point centre;              // a circle's centre and radius, which decide its disc exactly
+    double area = 0; // enclosed area: 0 for an open chain
+    Point centre;    // a circle's centre and radius, which decide its disc exactly
     double radius = 0;
 };
 

@@ -9,12 +9,12 @@ namespace dxfcut {
 
 // Lengths in drawing units (taken for millimetres where they meet the speeds), times in seconds.
 struct JobSummary {
-    int chains = 0;             // runs of segments cut without lifting the tool
+    int chains = 0; // runs of segments cut without lifting the tool
     int circles = 0;
-    int travels = 0;            // travels of the program, one before every chain and circle
-    double cutLength = 0;       // lines by their length, arcs by their sweep, circles whole
-    double travelLength = 0;    // straight from the origin to the first cut, then from each cut's end to the next
-    int programLines = 0;       // lines of the cutting program
+    int travels = 0;         // travels of the program, one before every chain and circle
+    double cutLength = 0;    // lines by their length, arcs by their sweep, circles whole
+    double travelLength = 0; // straight from the origin to the first cut, then from each cut's end to the next
+    int programLines = 0;    // lines of the cutting program
     // Cut length at the low speed plus travel length at the travel speed: an estimate only, since the
     // controller accelerates and brakes. Empty when either speed is not a positive number.
     std::optional<double> estimatedCuttingSeconds;

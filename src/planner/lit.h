@@ -10,7 +10,7 @@
 namespace dxfcut {
 
 struct PassResult {
-    int chains = 0; // chains this pass added to the plan (a lone segment is a chain of one)
+    int chains = 0;                   // chains this pass added to the plan (a lone segment is a chain of one)
     std::vector<NearMiss> nearMisses; // between the ends of this pass's chains
 };
 

@@ -20,7 +20,8 @@ std::vector<Point> freeEnds(const std::vector<PoolSegment>& pool, const std::vec
     std::vector<Point> ends;
     std::map<std::pair<std::uint64_t, std::uint64_t>, bool> seen;
     const auto add = [&](Point point) {
-        if (seen.emplace(std::pair(std::bit_cast<std::uint64_t>(point.x), std::bit_cast<std::uint64_t>(point.y)), true).second)
+        if (seen.emplace(std::pair(std::bit_cast<std::uint64_t>(point.x), std::bit_cast<std::uint64_t>(point.y)), true)
+                .second)
             ends.push_back(point);
     };
     for (const Chain& chain : chains) {

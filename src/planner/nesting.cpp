@@ -27,8 +27,8 @@ bool insidePolygon(Point point, const std::vector<Point>& outline)
 
 bool boundsWithin(const Bounds& inner, const Bounds& outer)
 {
-    return inner.low.x >= outer.low.x && inner.low.y >= outer.low.y && inner.high.x <= outer.high.x
-           && inner.high.y <= outer.high.y;
+    return inner.low.x >= outer.low.x && inner.low.y >= outer.low.y && inner.high.x <= outer.high.x &&
+           inner.high.y <= outer.high.y;
 }
 
 bool holdsAnything(const Figure& figure)
@@ -70,8 +70,8 @@ std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures)
         auto candidate = std::lower_bound(byLeft.begin(), byLeft.end(), container.bounds.low.x,
                                           [&left](int figure, double x) { return left(figure) < x; });
         for (; candidate != byLeft.end() && left(*candidate) <= container.bounds.high.x; ++candidate) {
-            if (static_cast<std::size_t>(*candidate) != outer
-                && liesInside(figures[static_cast<std::size_t>(*candidate)], container))
+            if (static_cast<std::size_t>(*candidate) != outer &&
+                liesInside(figures[static_cast<std::size_t>(*candidate)], container))
                 inside[outer].push_back(*candidate);
         }
         std::sort(inside[outer].begin(), inside[outer].end());

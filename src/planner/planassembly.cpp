@@ -18,8 +18,8 @@ void appendChain(const std::vector<std::string>& pool, const Chain& chain, Worki
     assembled.clear();
 }
 
-void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
-                  WorkingList& assembled, WorkingList& plan)
+void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains, WorkingList& assembled,
+                  WorkingList& plan)
 {
     for (const Chain& chain : chains)
         appendChain(pool, chain, assembled, plan);
@@ -74,8 +74,7 @@ void collapsePlan(const WorkingList& plan, WorkingList& collapsed)
             lastIsMark = false;
             lastIsCircle = false;
             break;
-        case RecordKind::Other:
-            break; // dropped
+        case RecordKind::Other: break; // dropped
         }
     }
 }

@@ -15,8 +15,8 @@ namespace dxfcut {
 // One chain in cutting order, by way of List5 (`assembled`), followed by "UP".
 void appendChain(const std::vector<std::string>& pool, const Chain& chain, WorkingList& assembled, WorkingList& plan);
 
-void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
-                  WorkingList& assembled, WorkingList& plan);
+void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains, WorkingList& assembled,
+                  WorkingList& plan);
 
 // Appends every circle record of the group, in order, each after one travel mark.
 void appendCircles(const std::vector<std::string>& group, WorkingList& plan);

@@ -14,9 +14,9 @@ namespace dxfcut {
 
 struct PlanSummary {
     ReadReport read;
-    int chains = 0;        // chains in the plan, over all layers
-    bool planFull = false; // a planning list passed 32,767 lines: the empty plan stands instead
-    std::vector<NearMiss> nearMisses; // chain ends that almost touch, layer by layer (none for the empty plan)
+    int chains = 0;                        // chains in the plan, over all layers
+    bool planFull = false;                 // a planning list passed 32,767 lines: the empty plan stands instead
+    std::vector<NearMiss> nearMisses;      // chain ends that almost touch, layer by layer (none for the empty plan)
     std::vector<std::string> dumpFailures; // dump files (TRY1, LIST1, LIST6) that could not be written
 };
 

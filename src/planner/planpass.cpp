@@ -35,8 +35,9 @@ std::vector<std::string> circlesOf(const std::vector<std::string>& group)
     return circles;
 }
 
-void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group, const std::vector<std::string>& pool,
-                          const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains, double tolerance)
+void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
+                          const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                          const std::vector<Chain>& chains, double tolerance)
 {
     const std::vector<std::string> circles = circlesOf(group);
     const std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);

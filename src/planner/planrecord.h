@@ -24,7 +24,10 @@ RecordKind selectionKind(std::string_view record);
 // A record is cut reversed when the text after its last "," is exactly "B".
 bool isReversed(std::string_view record);
 // The record with ",B" appended: the only change the planner ever makes to a record.
-inline std::string reversedRecord(std::string_view record) { return std::string(record) + ",B"; }
+inline std::string reversedRecord(std::string_view record)
+{
+    return std::string(record) + ",B";
+}
 
 // An arc "ARC cx,cy,r,a50,a51,xE,yE,xS,yS", cut clockwise from E to S; hundredths and degrees. The arc's
 // startAngle is a50, the angle of S, and its endAngle a51, the angle of E. The two points are kept as written:
@@ -55,6 +58,9 @@ struct SegmentEnds {
     Point second;
 };
 SegmentEnds endsOf(const Segment& segment);
-inline SegmentEnds segmentEnds(std::string_view record) { return endsOf(readSegment(record)); }
+inline SegmentEnds segmentEnds(std::string_view record)
+{
+    return endsOf(readSegment(record));
+}
 
 } // namespace dxfcut

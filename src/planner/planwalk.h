@@ -13,8 +13,8 @@ namespace dxfcut {
 
 // The tool up, across to where the next cut starts, and down again. Hundredths of a drawing unit.
 struct Travel {
-    Point from; // where the last cut ended; the plan origin before the first
-    Cut next;   // the cut it leads to, which is the walk's next step
+    Point from;     // where the last cut ended; the plan origin before the first
+    Cut next;       // the cut it leads to, which is the walk's next step
     int number = 0; // 1 for the plan's first travel, and so on: the chains and circles in cutting order
 
     Point to() const { return cutStart(next); }

@@ -61,8 +61,8 @@ bool touchesWithin(Point a, Point b, double tolerance)
 
 std::size_t SegmentIndex::CellKeyHash::operator()(const CellKey& key) const
 {
-    return static_cast<std::size_t>(mix(static_cast<std::uint64_t>(key.x) * 0x9e3779b97f4a7c15ULL
-                                        ^ static_cast<std::uint64_t>(key.y)));
+    return static_cast<std::size_t>(
+        mix(static_cast<std::uint64_t>(key.x) * 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(key.y)));
 }
 
 SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed, double tolerance)
@@ -132,7 +132,8 @@ void SegmentIndex::groupSpent(const Group& group)
     for (Cell* cell : group.cells) {
         if (!cell || ++cell->spent * 2 <= cell->groups.size())
             continue;
-        std::erase_if(cell->groups, [this](int member) { return m_groups[static_cast<std::size_t>(member)].left == 0; });
+        std::erase_if(cell->groups,
+                      [this](int member) { return m_groups[static_cast<std::size_t>(member)].left == 0; });
         cell->front = 0;
         cell->spent = 0;
     }

@@ -71,7 +71,8 @@ bool Exchanger::insideRun(std::size_t first, std::size_t last) const
 
 void Exchanger::reverse(std::size_t first, std::size_t last)
 {
-    std::reverse(m_order.begin() + static_cast<std::ptrdiff_t>(first), m_order.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    std::reverse(m_order.begin() + static_cast<std::ptrdiff_t>(first),
+                 m_order.begin() + static_cast<std::ptrdiff_t>(last) + 1);
     for (std::size_t position = first; position <= last; ++position) {
         FigureStart& placed = m_order[position];
         if (m_figures[static_cast<std::size_t>(placed.figure)].kind == FigureKind::OpenChain)

@@ -11,10 +11,10 @@ void cross(Point end, const ViewState& view, Canvas& canvas)
     const double x = GOX(view, end.x * kPlanUnitsPerDrawingUnit);
     const double y = GOY(view, end.y * kPlanUnitsPerDrawingUnit);
     const double d = kNearMissMarkSize;
-    canvas.line(static_cast<float>(x - d), static_cast<float>(y - d), static_cast<float>(x + d), static_cast<float>(y + d),
-                kNearMissColour);
-    canvas.line(static_cast<float>(x - d), static_cast<float>(y + d), static_cast<float>(x + d), static_cast<float>(y - d),
-                kNearMissColour);
+    canvas.line(static_cast<float>(x - d), static_cast<float>(y - d), static_cast<float>(x + d),
+                static_cast<float>(y + d), kNearMissColour);
+    canvas.line(static_cast<float>(x - d), static_cast<float>(y + d), static_cast<float>(x + d),
+                static_cast<float>(y - d), kNearMissColour);
 }
 
 } // namespace

@@ -65,8 +65,8 @@ public:
     bool askUpTo(int line)
     {
         for (; m_asked <= line; ++m_asked) {
-            if (m_view.StepMode
-                && m_messages.show("要顯示下一步嗎?", MessageButtons::OkCancel, "下一步") == MessageResponse::Cancel) {
+            if (m_view.StepMode &&
+                m_messages.show("要顯示下一步嗎?", MessageButtons::OkCancel, "下一步") == MessageResponse::Cancel) {
                 m_view.StepMode = false;
                 return false;
             }

@@ -1,8 +1,8 @@
 // The preview's controls as operations: quadrant choice, zoom, and the step-by-step sequence.
 #include "previewcontrols.h"
 
-#include "ordermarks.h"
 #include "nearmissmarks.h"
+#include "ordermarks.h"
 #include "pathrenderer.h"
 #include "previewcolours.h"
 #include "viewfit.h"

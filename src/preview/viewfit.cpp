@@ -23,8 +23,14 @@ std::optional<Bounds> drawnBounds(const LineCut& cut)
     bounds.include(cut.line.end);
     return bounds;
 }
-std::optional<Bounds> drawnBounds(const ArcCut& cut) { return cut.arc.drawnBounds(); }
-std::optional<Bounds> drawnBounds(const CircleCut& cut) { return cut.circle.bounds(); }
+std::optional<Bounds> drawnBounds(const ArcCut& cut)
+{
+    return cut.arc.drawnBounds();
+}
+std::optional<Bounds> drawnBounds(const CircleCut& cut)
+{
+    return cut.circle.bounds();
+}
 
 double fitted(double squareSide, double extent, double current)
 {
@@ -38,8 +44,8 @@ PlanBox planBox(const WorkingList& plan)
     Bounds box; // holds the plan origin from the start
     for (PlanWalk walk(plan.lines()); const std::optional<PlanStep> step = walk.next();) {
         const Cut* cut = step->cut();
-        const std::optional<Bounds> drawn = cut ? std::visit([](const auto& piece) { return drawnBounds(piece); }, *cut)
-                                                : std::nullopt;
+        const std::optional<Bounds> drawn =
+            cut ? std::visit([](const auto& piece) { return drawnBounds(piece); }, *cut) : std::nullopt;
         if (drawn)
             box.include(*drawn);
     }

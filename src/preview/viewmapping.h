@@ -5,12 +5,12 @@ namespace dxfcut {
 
 // The preview's view, kept for as long as the program runs: the quadrant chosen last outlives the window.
 struct ViewState {
-    double ViewScale = 0.5;    // picture units per plan unit (hundredths of a drawing unit)
-    double ViewWidth = 8000;   // the drawing square, in picture units
+    double ViewScale = 0.5;  // picture units per plan unit (hundredths of a drawing unit)
+    double ViewWidth = 8000; // the drawing square, in picture units
     double ViewHeight = 8000;
-    int QuadrantMode = 0;      // 1 to 4: the quadrant around the plan origin; 5: all four; 0: none chosen yet
-    bool StepMode = false;     // the next drawing asks before every plan line
-    double offsetX = 0;        // picture units the view is dragged by, right and down; 0 at every opening
+    int QuadrantMode = 0;  // 1 to 4: the quadrant around the plan origin; 5: all four; 0: none chosen yet
+    bool StepMode = false; // the next drawing asks before every plan line
+    double offsetX = 0;    // picture units the view is dragged by, right and down; 0 at every opening
     double offsetY = 0;
 };
 

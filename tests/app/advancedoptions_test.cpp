@@ -42,13 +42,13 @@ TEST(Tolerance, TakesOnlyAWholeNumberWithinItsRange)
         const char* text;
         std::optional<double> expected;
     } rows[] = {
-        {"0.0001", 0.0001},   {"0.00001", 0.00001}, // the smallest allowed
-        {"0.1", 0.1},         {" 0.05 ", 0.05},     // the largest; blanks around it are fine
-        {"1e-3", 0.001},      {"0.000009", {}},     // just below the range
-        {"0.1000001", {}},    {"0", {}},
-        {"-0.001", {}},       {"", {}},
-        {"0.01mm", {}},       {"0,01", {}},         // text after the number, a decimal comma
-        {"nan", {}},          {"inf", {}},
+        {"0.0001", 0.0001}, {"0.00001", 0.00001}, // the smallest allowed
+        {"0.1", 0.1},       {" 0.05 ", 0.05},     // the largest; blanks around it are fine
+        {"1e-3", 0.001},    {"0.000009", {}},     // just below the range
+        {"0.1000001", {}},  {"0", {}},
+        {"-0.001", {}},     {"", {}},
+        {"0.01mm", {}},     {"0,01", {}}, // text after the number, a decimal comma
+        {"nan", {}},        {"inf", {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -84,8 +84,10 @@ TEST(OptionsFile, SavedOptionsComeBackAsTheyWere)
     options.tolerance = 0.005;
     ASSERT_TRUE(saveOptions(store, options));
     // One key per option, readable by hand.
-    const std::map<std::string, std::string> expected{{"polylines", "true"},        {"blocks", "false"},
-                                                      {"shortest_travel", "false"}, {"inside_first", "true"},
+    const std::map<std::string, std::string> expected{{"polylines", "true"},
+                                                      {"blocks", "false"},
+                                                      {"shortest_travel", "false"},
+                                                      {"inside_first", "true"},
                                                       {"tolerance", "0.005"}};
     EXPECT_EQ(store.entries, expected);
     EXPECT_EQ(loadOptions(store).options, options);

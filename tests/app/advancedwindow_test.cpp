@@ -41,7 +41,8 @@ struct Settings {
     }
 };
 
-template <typename Widget> Widget* child(QWidget* window, const char* name)
+template <typename Widget>
+Widget* child(QWidget* window, const char* name)
 {
     return window->findChild<Widget*>(name);
 }
@@ -91,8 +92,8 @@ private slots:
         QVERIFY(settings.messages.shown.empty());
         // A file an operator can read: one key per line under [General].
         const QString text = settings.fileText();
-        for (const char* line : {"polylines=true", "blocks=false", "shortest_travel=false", "inside_first=true",
-                                 "tolerance=0.002"})
+        for (const char* line :
+             {"polylines=true", "blocks=false", "shortest_travel=false", "inside_first=true", "tolerance=0.002"})
             QVERIFY2(text.contains(line), qPrintable(text));
         // The next start of the program reads them back.
         QtOptionsStore again(settings.path);

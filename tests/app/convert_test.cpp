@@ -13,17 +13,16 @@ namespace {
 
 // A line on layer 1 from (0,0) to (10,0) before a circle on layer 0 at (5,5) with radius 2. The value
 // "10" of code 11 must be read as a value, not as a group code.
-const char* const kDrawing =
-    "0\nSECTION\n2\nENTITIES\n"
-    "0\nLINE\n8\n1\n10\n0\n20\n0\n11\n10\n21\n0\n"
-    "0\nCIRCLE\n8\n0\n10\n5\n20\n5\n40\n2\n"
-    "0\nENDSEC\n0\nEOF\n";
+const char* const kDrawing = "0\nSECTION\n2\nENTITIES\n"
+                             "0\nLINE\n8\n1\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                             "0\nCIRCLE\n8\n0\n10\n5\n20\n5\n40\n2\n"
+                             "0\nENDSEC\n0\nEOF\n";
 
 // Layer 0 is planned first: the circle's travel to its top point (5, 7), its four quarter arcs, then
 // the travel to the line's start and the line.
-const std::string kProgram = testing::crLfText({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00", "AAR 5,3,2.00",
-                                   "AAR 3,5,2.00", "AAR 5,7,2.00", "DN", "CALL $UP", "XMA 0", "YMA 0", "DN",
-                                   "CALL $DOWN", "MA 10,0", "DN", "CALL $UP"});
+const std::string kProgram = testing::crLfText({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00",
+                                                "AAR 5,3,2.00", "AAR 3,5,2.00", "AAR 5,7,2.00", "DN", "CALL $UP",
+                                                "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA 10,0", "DN", "CALL $UP"});
 
 struct Job {
     testing::FakeFileSystem files;
@@ -52,24 +51,25 @@ TEST(Convert, WritesTheFiveFilesAndASummary)
     EXPECT_EQ(job.file("TRY1.txt"), testing::crLfText({"1 LINE 0,0,1000,0", "0 CIRCLE 500,500,200"}));
     EXPECT_EQ(job.file("LIST6.txt"), testing::crLfText({"UP", "CIRCLE 500,500,200", "UP", "LINE 0,0,1000,0", "UP"}));
     EXPECT_EQ(job.file("LIST1.txt"), kProgram);
-    EXPECT_EQ(job.file("CSR.txt"), testing::crLfText({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00",
-                                         "AAR 5,3,2.00", "AAR 3,5,2.00", "AAR 5,7,2.00", "DN", "CALL $UP",
-                                         "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA 10,0", "DN", "CALL $UP"},
-                                        ";"));
-    const std::string drill = testing::crLfText({"\x24\xC6\x70\x3A", "CALL $WAIT", "XMA 5", "YMA 7", "DN", "CALL $WAIT",
-                                    "XMA 0", "YMA 0", "DN"},
-                                   ";");
-    EXPECT_EQ(job.file("LIST4.txt"), "HEAD\r\n" + job.file("CSR.txt") + "JP $END;\r\n" + drill + "JP $END;\r\nTAIL\r\n");
+    EXPECT_EQ(job.file("CSR.txt"),
+              testing::crLfText({"CALL $UP", "XMA 5", "YMA 7", "DN", "CALL $DOWN", "AAR 7,5,2.00", "AAR 5,3,2.00",
+                                 "AAR 3,5,2.00", "AAR 5,7,2.00", "DN", "CALL $UP", "XMA 0", "YMA 0", "DN", "CALL $DOWN",
+                                 "MA 10,0", "DN", "CALL $UP"},
+                                ";"));
+    const std::string drill = testing::crLfText(
+        {"\x24\xC6\x70\x3A", "CALL $WAIT", "XMA 5", "YMA 7", "DN", "CALL $WAIT", "XMA 0", "YMA 0", "DN"}, ";");
+    EXPECT_EQ(job.file("LIST4.txt"),
+              "HEAD\r\n" + job.file("CSR.txt") + "JP $END;\r\n" + drill + "JP $END;\r\nTAIL\r\n");
 
     const std::string summary = job.out.str();
-    for (const char* expected : {"read:               1 CIRCLE, 1 LINE\n", "passed over:        none\n",
-                                 "chains:             1\n", "circles:            1\n", "travels:            2\n",
-                                 "program lines:      18\n", "controller program: 31 lines",
-                                 // the line of 10 units and the circle of radius 2; the travels from the origin
-                                 // to the circle's top (5, 7), then from there to the line's start (0, 0)
-                                 "cut length:         22.566 drawing units\n",
-                                 "travel length:      17.205 drawing units\n",
-                                 "transfer time:      2.35 s (31 lines", "near misses:        0\n"}) {
+    for (const char* expected :
+         {"read:               1 CIRCLE, 1 LINE\n", "passed over:        none\n", "chains:             1\n",
+          "circles:            1\n", "travels:            2\n", "program lines:      18\n",
+          "controller program: 31 lines",
+          // the line of 10 units and the circle of radius 2; the travels from the origin
+          // to the circle's top (5, 7), then from there to the line's start (0, 0)
+          "cut length:         22.566 drawing units\n", "travel length:      17.205 drawing units\n",
+          "transfer time:      2.35 s (31 lines", "near misses:        0\n"}) {
         EXPECT_NE(summary.find(expected), std::string::npos) << expected << "\nin:\n" << summary;
     }
     EXPECT_EQ(job.err.str(), "");
@@ -82,9 +82,9 @@ TEST(Convert, AxisFlagsReverseTheProgramButNotTheRecords)
     ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
     EXPECT_EQ(job.file("TRY1.txt"), testing::crLfText({"1 LINE 0,0,1000,0", "0 CIRCLE 500,500,200"}));
     EXPECT_EQ(job.file("LIST6.txt"), testing::crLfText({"UP", "CIRCLE 500,500,200", "UP", "LINE 0,0,1000,0", "UP"}));
-    const std::string reversed = testing::crLfText({"CALL $UP", "XMA -5", "YMA 7", "DN", "CALL $DOWN", "AAR -7,5,2.00",
-                                       "AAR -5,3,2.00", "AAR -3,5,2.00", "AAR -5,7,2.00", "DN", "CALL $UP",
-                                       "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA -10,0", "DN", "CALL $UP"});
+    const std::string reversed = testing::crLfText(
+        {"CALL $UP", "XMA -5", "YMA 7", "DN", "CALL $DOWN", "AAR -7,5,2.00", "AAR -5,3,2.00", "AAR -3,5,2.00",
+         "AAR -5,7,2.00", "DN", "CALL $UP", "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA -10,0", "DN", "CALL $UP"});
     EXPECT_EQ(job.file("LIST1.txt"), reversed);
     EXPECT_NE(job.file("LIST4.txt").find("MA -10,0;\r\n"), std::string::npos);
 }
@@ -93,7 +93,8 @@ TEST(Convert, EachFailureWritesOnlyWhatItMay)
 {
     std::string tooLongProgram = "0\nSECTION\n2\nENTITIES\n";
     for (int i = 0; i < 5000; ++i) // 5,000 lone lines need 35,001 program lines
-        tooLongProgram += "0\nLINE\n10\n" + std::to_string(3 * i) + "\n20\n0\n11\n" + std::to_string(3 * i + 1) + "\n21\n0\n";
+        tooLongProgram +=
+            "0\nLINE\n10\n" + std::to_string(3 * i) + "\n20\n0\n11\n" + std::to_string(3 * i + 1) + "\n21\n0\n";
     tooLongProgram += "0\nENDSEC\n0\nEOF\n";
 
     const struct {
@@ -105,13 +106,34 @@ TEST(Convert, EachFailureWritesOnlyWhatItMay)
         const char* message;
         bool emptyPlan; // the empty plan stands after a failed read or plan
     } rows[] = {
-        {"not a drawing", "this is no drawing\n", false, {"LIST1.txt", "LIST6.txt"}, {"TRY1.txt", "CSR.txt", "LIST4.txt"}, "失敗", true},
-        {"drawing cut short", "0\nSECTION\n2\nENTITIES\n0\nLINE\n", false, {"LIST1.txt", "LIST6.txt"},
-         {"TRY1.txt", "CSR.txt", "LIST4.txt"}, "失敗", true},
-        {"program past the list limit", tooLongProgram, false, {"TRY1.txt", "LIST1.txt", "LIST6.txt"},
-         {"CSR.txt", "LIST4.txt"}, "List1", true},
-        {"tail template missing", kDrawing, true, {"TRY1.txt", "LIST1.txt", "LIST6.txt", "CSR.txt"}, {"LIST4.txt"},
-         "tpl/MAIN1.txt", false},
+        {"not a drawing",
+         "this is no drawing\n",
+         false,
+         {"LIST1.txt", "LIST6.txt"},
+         {"TRY1.txt", "CSR.txt", "LIST4.txt"},
+         "失敗",
+         true},
+        {"drawing cut short",
+         "0\nSECTION\n2\nENTITIES\n0\nLINE\n",
+         false,
+         {"LIST1.txt", "LIST6.txt"},
+         {"TRY1.txt", "CSR.txt", "LIST4.txt"},
+         "失敗",
+         true},
+        {"program past the list limit",
+         tooLongProgram,
+         false,
+         {"TRY1.txt", "LIST1.txt", "LIST6.txt"},
+         {"CSR.txt", "LIST4.txt"},
+         "List1",
+         true},
+        {"tail template missing",
+         kDrawing,
+         true,
+         {"TRY1.txt", "LIST1.txt", "LIST6.txt", "CSR.txt"},
+         {"LIST4.txt"},
+         "tpl/MAIN1.txt",
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

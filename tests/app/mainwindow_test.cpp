@@ -39,7 +39,8 @@ struct Session {
         state.StartFolder = "/work";
         files.files["/work/MAIN.txt"] = "";
         files.files["/drawings/part.dxf"] = kDrawing;
-        window = std::make_unique<Form1>(state, Ports{files, messages, dialog, line, sleeper}, "/home/operator", "/work");
+        window =
+            std::make_unique<Form1>(state, Ports{files, messages, dialog, line, sleeper}, "/home/operator", "/work");
         window->show();
     }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }

@@ -77,7 +77,8 @@ struct Read {
             head += "NOP;\r\n";
         files.files["/work/MAIN.txt"] = head;
         files.files["/work/MAIN1.txt"] = "END;\r\n";
-        files.files["/in/part.dxf"] = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDSEC\n0\nEOF\n";
+        files.files["/in/part.dxf"] =
+            "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDSEC\n0\nEOF\n";
         EXPECT_TRUE(startUp(state, files, messages, "/work"));
     }
     std::string status(const char* drawing)
@@ -124,8 +125,8 @@ TEST(ListResize, FollowsTheWindowPastItsThresholds)
         int width, height;
         ListSize expected;
     } rows[] = {
-        {280, 980, {6732, 4920}}, {281, 980, {5, 4920}}, {280, 981, {6732, 0}}, {280, 1272, {6732, 0}}, {280, 1273, {6732, 1}},
-        {12000, 9000, {11724, 7728}},
+        {280, 980, {6732, 4920}}, {281, 980, {5, 4920}},  {280, 981, {6732, 0}},
+        {280, 1272, {6732, 0}},   {280, 1273, {6732, 1}}, {12000, 9000, {11724, 7728}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.width << " x " << row.height);

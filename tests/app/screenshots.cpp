@@ -48,6 +48,7 @@ int main(int argc, char* argv[])
     window.findChild<QPushButton*>("Command1")->click();
     QApplication::processEvents();
     saved = saved && window.upload()->grab().save(output + "/upload.png");
-    std::cout << (saved ? "wrote " : "could not write ") << output.toStdString() << "/form1.png, disp.png and upload.png\n";
+    std::cout << (saved ? "wrote " : "could not write ") << output.toStdString()
+              << "/form1.png, disp.png and upload.png\n";
     return saved ? 0 : 1;
 }

@@ -43,7 +43,7 @@ TEST(Upload, TakesWhatTheOptionsLeaveOutFromTheSettingsFile)
     EXPECT_EQ(job.line.portsSet, std::vector<std::string>{"/dev/ttyUSB7"});
     EXPECT_TRUE(job.sent("#VL=12.5\r"));
     EXPECT_TRUE(job.sent("MA -10,5;\r")); // line 2 reverses X, line 3 leaves Y
-    EXPECT_FALSE(job.sent("G\r"));         // without --start the question is answered No
+    EXPECT_FALSE(job.sent("G\r"));        // without --start the question is answered No
     EXPECT_NE(job.out.str().find("/dev/ttyUSB7"), std::string::npos);
 }
 

@@ -28,12 +28,9 @@ TEST(Geometry, AnArcSweepsCounterClockwiseThroughZeroDegrees)
         double sweptEnd;
         double sweep;
     } rows[] = {
-        {0, 90, 90, 90},
-        {300, 30, 390, 90},  // an end below the start goes once round
-        {90, 0, 360, 270},
-        {-90, 0, 0, 90},     // drawings carry arcs from -90 to 0
-        {0, 360, 360, 360},
-        {45, 45, 45, 0},     // equal angles sweep nothing, not a whole turn
+        {0, 90, 90, 90},    {300, 30, 390, 90}, // an end below the start goes once round
+        {90, 0, 360, 270},  {-90, 0, 0, 90},    // drawings carry arcs from -90 to 0
+        {0, 360, 360, 360}, {45, 45, 45, 0},    // equal angles sweep nothing, not a whole turn
         {350, -10, 350, 0},
     };
     for (const auto& row : rows) {
@@ -41,7 +38,7 @@ TEST(Geometry, AnArcSweepsCounterClockwiseThroughZeroDegrees)
         const Arc arc{{5, 7}, 10, row.start, row.end};
         EXPECT_EQ(arc.sweptEndAngle(), row.sweptEnd);
         EXPECT_EQ(arc.sweep(), row.sweep);
-        EXPECT_EQ(mirrored(arc).sweep(), row.sweep); // a mirror image sweeps as far
+        EXPECT_EQ(mirrored(arc).sweep(), row.sweep);                                   // a mirror image sweeps as far
         EXPECT_NEAR(arc.length(), row.sweep / 360 * 2 * std::numbers::pi * 10, 1e-12); // its share of the circle
     }
 }

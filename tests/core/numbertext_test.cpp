@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <limits>
+#include <random>
 
 namespace dxfcut {
 namespace {
@@ -72,7 +72,7 @@ TEST(NumberText, RoundsTheFifteenDigitDecimalHalfAwayFromZero)
         {1234.5678, 2, "1234.57"},
         {0.5, 2, "0.50"},
         {7, -1, "7"},
-        {1.005, 2, "1.01"},     // 1.00499999999999989... as a double, 1.00500000000000 in 15 digits
+        {1.005, 2, "1.01"}, // 1.00499999999999989... as a double, 1.00500000000000 in 15 digits
         {2.675, 2, "2.68"},
         {999.996, 2, "1000.00"},
         {-0.001, 2, "0.00"},

@@ -15,10 +15,10 @@ namespace dxfcut::testing {
 // test can loop over N and check that nothing is left half-done.
 class FakeFileSystem : public FileSystem {
 public:
-    std::map<std::string, std::string> files;  // path -> bytes, for files written or given
-    std::set<std::string> folders;             // paths that are folders
-    std::set<std::string> unwritable;          // paths whose create always fails
-    long failAtCall = 0;                       // 0: nothing fails
+    std::map<std::string, std::string> files; // path -> bytes, for files written or given
+    std::set<std::string> folders;            // paths that are folders
+    std::set<std::string> unwritable;         // paths whose create always fails
+    long failAtCall = 0;                      // 0: nothing fails
     long calls = 0;
 
     std::unique_ptr<OutputFile> create(const std::string& path) override

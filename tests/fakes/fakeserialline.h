@@ -29,12 +29,12 @@ public:
     std::string probeAnswer = "0";
     long answerDelay = 0;
     bool refuseOpen = false;
-    long failAtWrite = 0;                   // 0: no write fails
+    long failAtWrite = 0;                    // 0: no write fails
     std::optional<long> loseLineAfterWrites; // none: the line stays
 
-    std::vector<TimedWrite> writes;      // the writes the line took, in order
-    std::vector<std::string> portsSet;   // every setPort
-    long writeCalls = 0;                 // writes asked for, taken or not
+    std::vector<TimedWrite> writes;    // the writes the line took, in order
+    std::vector<std::string> portsSet; // every setPort
+    long writeCalls = 0;               // writes asked for, taken or not
     long writesWhileClosed = 0;
     int openCount = 0;
     int closeCount = 0;

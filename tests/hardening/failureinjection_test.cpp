@@ -54,8 +54,8 @@ void expectListsEqual(const SharedState& actual, const SharedState& expected)
     EXPECT_EQ(actual.List1.lines(), expected.List1.lines());
     EXPECT_EQ(actual.List6.lines(), expected.List6.lines());
     EXPECT_EQ(actual.List9.lines(), expected.List9.lines());
-    for (const WorkingList* list : {&actual.List2, &actual.List3, &actual.List4, &actual.List5, &actual.List7,
-                                    &actual.List8})
+    for (const WorkingList* list :
+         {&actual.List2, &actual.List3, &actual.List4, &actual.List5, &actual.List7, &actual.List8})
         EXPECT_EQ(list->count(), 0) << list->name();
 }
 

@@ -6,9 +6,9 @@
 #include "programassembly.h"
 #include "settingsfile.h"
 
+#include "commandlines.h"
 #include "fakes/fakefilesystem.h"
 #include "fakes/scriptedmessagebox.h"
-#include "commandlines.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +120,8 @@ TEST(HostileDrawings, TheLongestLineIsOneMebibyte)
     const std::size_t longest = LineReader::kLongestLine;
     ASSERT_EQ(longest, 1u << 20);
     const LineLengthCase cases[] = {
-        {longest, "", true},          {longest, "\n", true},          {longest, "\r\n", true},
-        {longest, "\r", true},        {longest + 1, "", false},       {longest + 1, "\n", false},
+        {longest, "", true},          {longest, "\n", true},           {longest, "\r\n", true},
+        {longest, "\r", true},        {longest + 1, "", false},        {longest + 1, "\n", false},
         {longest + 1, "\r\n", false}, {longest - 1, "\r\nnext", true}, {3 * longest, "\n", false},
     };
     for (const LineLengthCase& row : cases) {

@@ -27,8 +27,8 @@ Read readText(const std::string& bytes, bool polylines = false)
 
 std::string block(const std::string& name, const std::string& baseX, const std::string& baseY, const std::string& body)
 {
-    return lines({"0", "BLOCK", "8", "0", "2", name, "70", "0", "10", baseX, "20", baseY, "30", "0", "3", name}) + body +
-           lines({"0", "ENDBLK", "8", "0"});
+    return lines({"0", "BLOCK", "8", "0", "2", name, "70", "0", "10", baseX, "20", baseY, "30", "0", "3", name}) +
+           body + lines({"0", "ENDBLK", "8", "0"});
 }
 
 std::string drawing(const std::string& blocks, const std::string& entities)
@@ -45,10 +45,10 @@ std::string insert(const std::string& name, std::initializer_list<std::string_vi
 
 // Block B, base (1,1): a LINE on layer 0 from the base one unit along X, an ARC on layer 0 about the
 // base of radius 1 from 0° to 90°, and a CIRCLE on layer 7 of radius 0.5 at the line's end.
-const std::string kBlockB = block("B", "1", "1",
-    lines({"0", "LINE", "8", "0", "10", "1", "20", "1", "11", "2", "21", "1",
-           "0", "ARC", "8", "0", "10", "1", "20", "1", "40", "1", "50", "0", "51", "90",
-           "0", "CIRCLE", "8", "7", "10", "2", "20", "1", "40", "0.5"}));
+const std::string kBlockB =
+    block("B", "1", "1", lines({"0",  "LINE", "8", "0",      "10", "1", "20", "1", "11", "2", "21", "1",
+                                "0",  "ARC",  "8", "0",      "10", "1", "20", "1", "40", "1", "50", "0",
+                                "51", "90",   "0", "CIRCLE", "8",  "7", "10", "2", "20", "1", "40", "0.5"}));
 
 TEST(Blocks, AnInsertPlacesItsBlockByteForByte)
 {
@@ -60,23 +60,35 @@ TEST(Blocks, AnInsertPlacesItsBlockByteForByte)
         Records records;
         Counts passedOver;
     } rows[] = {
-        {"as it stands", {},
-         {"3 LINE 1000,2000,1100,2000", "3 ARC 1000,2000,100,0,90,1000,2100,1100,2000", "7 CIRCLE 1100,2000,50"}, {}},
-        {"scale 2", {"41", "2", "42", "2"},
-         {"3 LINE 1000,2000,1200,2000", "3 ARC 1000,2000,200,0,90,1000,2200,1200,2000", "7 CIRCLE 1200,2000,100"}, {}},
+        {"as it stands",
+         {},
+         {"3 LINE 1000,2000,1100,2000", "3 ARC 1000,2000,100,0,90,1000,2100,1100,2000", "7 CIRCLE 1100,2000,50"},
+         {}},
+        {"scale 2",
+         {"41", "2", "42", "2"},
+         {"3 LINE 1000,2000,1200,2000", "3 ARC 1000,2000,200,0,90,1000,2200,1200,2000", "7 CIRCLE 1200,2000,100"},
+         {}},
         // Turned a quarter: the line points up, the arc runs from 90° to 180°.
-        {"rotation 90", {"50", "90"},
-         {"3 LINE 1000,2000,1000,2100", "3 ARC 1000,2000,100,90,180,900,2000,1000,2100", "7 CIRCLE 1000,2100,50"}, {}},
+        {"rotation 90",
+         {"50", "90"},
+         {"3 LINE 1000,2000,1000,2100", "3 ARC 1000,2000,100,90,180,900,2000,1000,2100", "7 CIRCLE 1000,2100,50"},
+         {}},
         // Mirrored in X: the line points left; the arc's ends (0° -> 180°, 90° -> 90°) swap, so that it
         // still runs counter-clockwise, from 90° to 180°.
-        {"mirror in X", {"41", "-1"},
-         {"3 LINE 1000,2000,900,2000", "3 ARC 1000,2000,100,90,180,900,2000,1000,2100", "7 CIRCLE 900,2000,50"}, {}},
+        {"mirror in X",
+         {"41", "-1"},
+         {"3 LINE 1000,2000,900,2000", "3 ARC 1000,2000,100,90,180,900,2000,1000,2100", "7 CIRCLE 900,2000,50"},
+         {}},
         // Mirrored in Y: 0° stays, 90° goes to 270°: the arc runs from 270° to 0° (= 360°).
-        {"mirror in Y", {"42", "-1"},
-         {"3 LINE 1000,2000,1100,2000", "3 ARC 1000,2000,100,270,0,1100,2000,1000,1900", "7 CIRCLE 1100,2000,50"}, {}},
+        {"mirror in Y",
+         {"42", "-1"},
+         {"3 LINE 1000,2000,1100,2000", "3 ARC 1000,2000,100,270,0,1100,2000,1000,1900", "7 CIRCLE 1100,2000,50"},
+         {}},
         // Both scales -1 is a half turn: 0°..90° becomes 180°..270°.
-        {"both scales -1", {"41", "-1", "42", "-1"},
-         {"3 LINE 1000,2000,900,2000", "3 ARC 1000,2000,100,180,270,1000,1900,900,2000", "7 CIRCLE 900,2000,50"}, {}},
+        {"both scales -1",
+         {"41", "-1", "42", "-1"},
+         {"3 LINE 1000,2000,900,2000", "3 ARC 1000,2000,100,180,270,1000,1900,900,2000", "7 CIRCLE 900,2000,50"},
+         {}},
         // Unequal scales: the line stretches, the arc and the circle would be ellipses.
         {"unequal scales", {"41", "2", "42", "1"}, {"3 LINE 1000,2000,1200,2000"}, {{"INSERT (unequal scale)", 2}}},
     };
@@ -91,7 +103,8 @@ TEST(Blocks, AnInsertPlacesItsBlockByteForByte)
 }
 
 // Block L, base (0,0): one LINE on layer 0 from (0,0) to (1,0).
-const std::string kBlockL = block("L", "0", "0", lines({"0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "0"}));
+const std::string kBlockL =
+    block("L", "0", "0", lines({"0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "0"}));
 
 TEST(Blocks, ArraysPlaceACopyPerColumnAndRow)
 {
@@ -101,12 +114,14 @@ TEST(Blocks, ArraysPlaceACopyPerColumnAndRow)
         Records records;
     } rows[] = {
         // Two columns 5 apart, two rows 3 apart, row by row.
-        {"2 by 2", {"70", "2", "71", "2", "44", "5", "45", "3"},
+        {"2 by 2",
+         {"70", "2", "71", "2", "44", "5", "45", "3"},
          {"3 LINE 1000,2000,1100,2000", "3 LINE 1500,2000,1600,2000", "3 LINE 1000,2300,1100,2300",
           "3 LINE 1500,2300,1600,2300"}},
         // Turned a quarter: columns step along the turned X axis (up), rows along the turned Y (left);
         // the spacing is not scaled, the block is.
-        {"turned and scaled", {"41", "2", "42", "2", "50", "90", "70", "2", "71", "2", "44", "5", "45", "3"},
+        {"turned and scaled",
+         {"41", "2", "42", "2", "50", "90", "70", "2", "71", "2", "44", "5", "45", "3"},
          {"3 LINE 1000,2000,1000,2200", "3 LINE 1000,2500,1000,2700", "3 LINE 700,2000,700,2200",
           "3 LINE 700,2500,700,2700"}},
         {"counts of 0 are one copy", {"70", "0", "71", "0", "44", "5"}, {"3 LINE 1000,2000,1100,2000"}},
@@ -124,9 +139,9 @@ TEST(Blocks, NestedBlocksComposeTheirPlacementsAndLayers)
     // N holds L inserted at (1,0) turned 90° on layer 0, then a LINE of its own on layer 5. N placed
     // at (10,20) turned 90°: L's line (0,0)-(1,0) is (1,0)-(1,1) in N, then (10,21)-(9,21); on layer
     // "0" twice over it takes the drawing INSERT's layer 3. N's own line (0,0)-(0,1) turns to (0,0)-(-1,0).
-    const std::string blockN = block("N", "0", "0",
-        lines({"0", "INSERT", "8", "0", "2", "L", "10", "1", "20", "0", "50", "90",
-               "0", "LINE", "8", "5", "10", "0", "20", "0", "11", "0", "21", "1"}));
+    const std::string blockN =
+        block("N", "0", "0", lines({"0", "INSERT", "8", "0", "2",  "L", "10", "1", "20", "0", "50", "90",
+                                    "0", "LINE",   "8", "5", "10", "0", "20", "0", "11", "0", "21", "1"}));
     const Read read = readText(drawing(kBlockL + blockN, insert("N", {"50", "90"})));
     ASSERT_FALSE(read.report.failed) << read.report.failure;
     EXPECT_EQ(read.records, (Records{"3 LINE 1000,2100,900,2100", "5 LINE 1000,2000,900,2000"}));
@@ -138,9 +153,9 @@ std::string chain(int depth)
 {
     std::string blocks;
     for (int level = 1; level <= depth; ++level) {
-        const std::string body = level < depth
-            ? lines({"0", "INSERT", "2", "C" + std::to_string(level + 1), "10", "0", "20", "0"})
-            : lines({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "0"});
+        const std::string body =
+            level < depth ? lines({"0", "INSERT", "2", "C" + std::to_string(level + 1), "10", "0", "20", "0"})
+                          : lines({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "0"});
         blocks += block("C" + std::to_string(level), "0", "0", body);
     }
     return blocks;
@@ -148,8 +163,9 @@ std::string chain(int depth)
 
 TEST(Blocks, WhatCannotBePlacedIsPassedOverAndCounted)
 {
-    const std::string selfInsert = block("S", "0", "0", lines({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "0",
-                                                               "0", "INSERT", "2", "S", "10", "5", "20", "0"}));
+    const std::string selfInsert = block("S", "0", "0",
+                                         lines({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "0", "0", "INSERT",
+                                                "2", "S", "10", "5", "20", "0"}));
     const struct {
         const char* name;
         std::string bytes;
@@ -159,13 +175,19 @@ TEST(Blocks, WhatCannotBePlacedIsPassedOverAndCounted)
     } rows[] = {
         {"16 levels deep", drawing(chain(16), insert("C1")), 1, {{"INSERT", 1}}, {}},
         {"17 levels deep", drawing(chain(17), insert("C1")), 0, {{"INSERT", 1}}, {{"INSERT (too deep)", 1}}},
-        {"a block that inserts itself", drawing(selfInsert, insert("S")), 1, {{"INSERT", 1}},
+        {"a block that inserts itself",
+         drawing(selfInsert, insert("S")),
+         1,
+         {{"INSERT", 1}},
          {{"INSERT (inserts itself)", 1}}},
         {"unknown block", drawing(kBlockL, insert("M")), 0, {}, {{"INSERT (unknown block)", 1}}},
         // The block is defined after the ENTITIES that insert it: the read goes through once.
-        {"blocks after entities", entitiesDrawing(insert("L")) + lines({"0", "SECTION", "2", "BLOCKS"}) + kBlockL +
-                                      lines({"0", "ENDSEC", "0", "EOF"}),
-         0, {}, {{"INSERT (unknown block)", 1}}},
+        {"blocks after entities",
+         entitiesDrawing(insert("L")) + lines({"0", "SECTION", "2", "BLOCKS"}) + kBlockL +
+             lines({"0", "ENDSEC", "0", "EOF"}),
+         0,
+         {},
+         {{"INSERT (unknown block)", 1}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -181,8 +203,9 @@ TEST(Blocks, LayersOfABlockAndOfTheDrawingStayApart)
 {
     // The block's LINE on layer 7 must not become the carried layer of the drawing's first LINE, which
     // names none; a block entity naming no layer takes the INSERT's.
-    const std::string blocks = block("K", "0", "0", lines({"0", "LINE", "8", "7", "10", "0", "20", "0", "11", "1", "21", "0",
-                                                           "0", "CIRCLE", "10", "0", "20", "0", "40", "1"}));
+    const std::string blocks =
+        block("K", "0", "0", lines({"0",  "LINE", "8", "7",      "10", "0", "20", "0", "11", "1",
+                                    "21", "0",    "0", "CIRCLE", "10", "0", "20", "0", "40", "1"}));
     const std::string entities = lines({"0", "LINE", "10", "0", "20", "0", "11", "0", "21", "1"}) + insert("K");
     const Read read = readText(drawing(blocks, entities));
     ASSERT_FALSE(read.report.failed) << read.report.failure;
@@ -192,8 +215,9 @@ TEST(Blocks, LayersOfABlockAndOfTheDrawingStayApart)
 TEST(Blocks, PolylinesInABlockArePlacedWithTheirOption)
 {
     // A closed two-vertex LWPOLYLINE of half circles: a circle of radius 1 about (1,0) in two arcs.
-    const std::string blocks = block("P", "0", "0", lines({"0", "LWPOLYLINE", "8", "0", "70", "1", "10", "0", "20", "0",
-                                                           "42", "1", "10", "2", "20", "0", "42", "1"}));
+    const std::string blocks = block("P", "0", "0",
+                                     lines({"0", "LWPOLYLINE", "8", "0", "70", "1", "10", "0", "20", "0", "42", "1",
+                                            "10", "2", "20", "0", "42", "1"}));
     // Placed at (10,20): about (11,20), the first half from 180° to 0°, the second from 0° to 180°.
     const Records expected = {"3 ARC 1100,2000,100,180,0,1200,2000,1000,2000",
                               "3 ARC 1100,2000,100,0,180,1000,2000,1200,2000"};

@@ -51,7 +51,8 @@ TEST(CorpusWithOptions, EveryDrawingReadsAndKeepsItsPlainRecords)
         ASSERT_FALSE(full.report.failed) << full.report.failure;
         for (const char* kind : {"LINE", "ARC", "CIRCLE"})
             EXPECT_EQ(full.report.read.count(kind) ? full.report.read.at(kind) : 0,
-                      plain.report.read.count(kind) ? plain.report.read.at(kind) : 0) << kind;
+                      plain.report.read.count(kind) ? plain.report.read.at(kind) : 0)
+                << kind;
         EXPECT_TRUE(inOrderWithin(plain.records, full.records));
         if (full.records.size() > plain.records.size())
             ++gained;

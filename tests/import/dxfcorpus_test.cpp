@@ -19,6 +19,8 @@ struct CorpusDrawing {
 
 // The entities at the top level of each drawing's ENTITIES section, as count_entities.py (beside the
 // drawings) counts them with its own pair reader: `python3 count_entities.py --json .`
+// A table in columns, kept as laid out by hand.
+// clang-format off
 const CorpusDrawing kCorpus[] = {
     {"bjdxf--Ceco.NET-Architecture-Tm-53.dxf",                             628,   9,  18},
     {"bjdxf--floorplan.dxf",                                               624,  20,   9},
@@ -78,6 +80,7 @@ const CorpusDrawing kCorpus[] = {
     {"voron--250_Deck_Panel.dxf",                                            0,   0,   1},
     {"voron--VORON_Design_-_2.4Build_Plate_250mm.dxf",                      43,   2,  10},
 };
+// clang-format on
 
 // The one binary drawing: no text reader can take it, and ours must say so rather than read nothing.
 constexpr const char* kBinaryDrawing = "ezdxf--bin_dxf_r12.dxf";

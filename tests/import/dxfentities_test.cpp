@@ -79,7 +79,7 @@ TEST(EntityKinds, OneTableNamesTheCodesOfEachKind)
 TEST(EntityKinds, TheRadiusScaleIsTheGeometricMeanOfTheAxisScales)
 {
     EXPECT_EQ(drawingScales(100, 100).radius, 100);
-    EXPECT_EQ(drawingScales(4, 1).radius, 2);   // (16 · 1)^(1/4)
+    EXPECT_EQ(drawingScales(4, 1).radius, 2);        // (16 · 1)^(1/4)
     EXPECT_EQ(drawingScales(-100, 100).radius, 100); // a mirrored axis keeps the radius positive
     EXPECT_EQ(drawingScales(1, 0.0625).radius, 0.25);
 }
@@ -90,11 +90,27 @@ TEST(LayerNumber, IsTheLeadingNumberRoundedHalfToEven)
         std::string_view name;
         std::int32_t layer;
     } rows[] = {
-        {"A", 0},           {"2.5", 2},    {"3.5", 4},         {"-2.5", -2},         {"-3.5", -4},
-        {"81", 81},         {"05", 5},     {"8999_8P", 8999},  {"2916__ PARAMS", 2916}, {"1.49", 1},
-        {"1.51", 2},        {"\t7", 0},    {"LINE", 0},        {"", 0},              {"0.5", 0},
-        {"1e3", 1000},      {"-0.4", 0},   {"2147483647", 2147483647}, {"2147483647.4", 2147483647},
-        {"-2147483648", -2147483648},      {"-2147483648.5", -2147483648}, // the half goes to the even end
+        {"A", 0},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"-3.5", -4},
+        {"81", 81},
+        {"05", 5},
+        {"8999_8P", 8999},
+        {"2916__ PARAMS", 2916},
+        {"1.49", 1},
+        {"1.51", 2},
+        {"\t7", 0},
+        {"LINE", 0},
+        {"", 0},
+        {"0.5", 0},
+        {"1e3", 1000},
+        {"-0.4", 0},
+        {"2147483647", 2147483647},
+        {"2147483647.4", 2147483647},
+        {"-2147483648", -2147483648},
+        {"-2147483648.5", -2147483648}, // the half goes to the even end
         {"1e-400", 0},
     };
     for (const auto& row : rows) {
@@ -126,8 +142,8 @@ TEST(EntityAssembler, GathersEachEntityFromItsPairs)
         Entities entities;
     } rows[] = {
         {"a line with subclass markers",
-         lines({"0", "LINE", "5", "2F", "100", "AcDbEntity", "8", "2", "100", "AcDbLine",
-                "10", "1.5", "20", "2", "30", "0", "11", "10", "21", "2.25", "31", "0"}),
+         lines({"0",   "LINE", "5", "2F", "100", "AcDbEntity", "8",  "2",  "100",  "AcDbLine", "10",
+                "1.5", "20",   "2", "30", "0",   "11",         "10", "21", "2.25", "31",       "0"}),
          {{"LINE", 2, true, {1.5, 2, 10, 2.25}}}},
         {"R12: no markers, values in any order",
          lines({"0", "ARC", "8", "1", "51", "90", "40", "1", "50", "0", "20", "0", "10", "0"}),
@@ -145,7 +161,8 @@ TEST(EntityAssembler, GathersEachEntityFromItsPairs)
          lines({"0", "CIRCLE", "10", "1", "20", "2", "40", "3", "0", "CIRCLE", "40", "5"}),
          {{"CIRCLE", 0, true, {1, 2, 3}}, {"CIRCLE", 0, false, {5}}}},
         {"other kinds only have a name",
-         lines({"0", "POLYLINE", "8", "9", "0", "VERTEX", "10", "1", "20", "2", "0", "SEQEND", "0", "TEXT", "1", "LINE"}),
+         lines(
+             {"0", "POLYLINE", "8", "9", "0", "VERTEX", "10", "1", "20", "2", "0", "SEQEND", "0", "TEXT", "1", "LINE"}),
          {{"POLYLINE", 0, false, {}}, {"VERTEX", 0, false, {}}, {"SEQEND", 0, false, {}}, {"TEXT", 0, false, {}}}},
         {"pairs before the first entity belong to none",
          lines({"8", "5", "10", "1", "0", "CIRCLE", "10", "1", "20", "2", "40", "3"}),
@@ -166,8 +183,8 @@ TEST(EntityAssembler, GathersEachEntityFromItsPairs)
 TEST(EntityAssembler, EndsTheLastEntityAtEndsecAndStartsNoneThere)
 {
     // The pairs after the second 2 ENTITIES and before its first code 0 must not reach the arc.
-    const std::string bytes = lines({"0", "SECTION", "2", "ENTITIES", "0", "ARC", "10", "1", "0", "ENDSEC",
-                                     "0", "SECTION", "2", "ENTITIES", "20", "2", "0", "ENDSEC"});
+    const std::string bytes = lines({"0", "SECTION", "2", "ENTITIES", "0", "ARC", "10", "1", "0", "ENDSEC", "0",
+                                     "SECTION", "2", "ENTITIES", "20", "2", "0", "ENDSEC"});
     std::istringstream input(bytes);
     DxfPairReader pairs(input);
     EntitiesSection section(pairs);
@@ -182,10 +199,9 @@ TEST(EntityAssembler, EndsTheLastEntityAtEndsecAndStartsNoneThere)
 TEST(EntityAssembler, ScalesCoordinatesAndRadiiButNotAngles)
 {
     const DrawingScales scales{10, -100, 1000};
-    const Assembly assembly = assemble(
-        lines({"0", "ARC", "10", "1.5", "20", "2", "40", "3", "50", "45", "51", "-90",
-               "0", "LINE", "10", "1", "20", "1", "11", "2", "21", "2"}),
-        scales);
+    const Assembly assembly = assemble(lines({"0",   "ARC", "10",   "1.5", "20", "2",  "40", "3",  "50", "45", "51",
+                                              "-90", "0",   "LINE", "10",  "1",  "20", "1",  "11", "2",  "21", "2"}),
+                                       scales);
     const std::vector<Assembled> expected = {
         {"ARC", 0, true, {15, -200, 3000, 45, -90}},
         {"LINE", 0, true, {10, -100, 20, -200}},
@@ -196,13 +212,12 @@ TEST(EntityAssembler, ScalesCoordinatesAndRadiiButNotAngles)
 TEST(EntityAssembler, TheLayerCarriesOverFromTheLastLineCircleOrArcThatHadOne)
 {
     const Assembly assembly = assemble(lines({
-        "0", "CIRCLE", "10", "0", "20", "0", "40", "1",  // no layer yet: 0
-        "0", "LINE", "8", "5", "10", "0",               // incomplete, but its layer counts
-        "0", "TEXT", "8", "7",                          // other kinds never change it
-        "0", "INSERT", "8", "-3",
-        "0", "ARC", "10", "0", "20", "0", "40", "1", "50", "0", "51", "90", // takes 5
-        "0", "CIRCLE", "8", "2.5", "10", "0", "20", "0", "40", "1",       // 2
-        "0", "CIRCLE", "10", "0", "20", "0", "40", "1",                   // takes 2
+        "0", "CIRCLE", "10", "0",   "20", "0",   "40", "1", // no layer yet: 0
+        "0", "LINE",   "8",  "5",   "10", "0",              // incomplete, but its layer counts
+        "0", "TEXT",   "8",  "7",                           // other kinds never change it
+        "0", "INSERT", "8",  "-3",  "0",  "ARC", "10", "0", "20", "0", "40", "1", "50", "0", "51", "90", // takes 5
+        "0", "CIRCLE", "8",  "2.5", "10", "0",   "20", "0", "40", "1",                                   // 2
+        "0", "CIRCLE", "10", "0",   "20", "0",   "40", "1",                                              // takes 2
     }));
     ASSERT_EQ(assembly.failure, "");
     std::vector<std::int32_t> layers;
@@ -225,7 +240,8 @@ TEST(EntityAssembler, ConvertsOnlyTheCodesItUsesAndFailsOnAnInfiniteOne)
         {"X of a line", lines({"0", "LINE", "10", "1e400"}), "第 8 行:數值太大,無法讀取"},
         {"an angle", lines({"0", "ARC", "50", "-1e400"}), "第 8 行:數值太大,無法讀取"},
         {"even if the code comes again", lines({"0", "CIRCLE", "40", "1e999", "40", "1"}), "第 8 行:數值太大,無法讀取"},
-        {"even in an entity left incomplete", lines({"0", "LINE", "8", "1", "21", "2e308"}), "第 10 行:數值太大,無法讀取"},
+        {"even in an entity left incomplete", lines({"0", "LINE", "8", "1", "21", "2e308"}),
+         "第 10 行:數值太大,無法讀取"},
         {"a layer outside 32 bits", lines({"0", "CIRCLE", "8", "4294967296", "8", "1"}),
          "第 8 行:圖層號碼超出 32 位元整數的範圍"},
     };

@@ -69,7 +69,7 @@ TEST(DxfPairs, AGroupCodeIsAnOptionalMinusAndDigits)
         {"0", true, 0},
         {"10", true, 10},
         {"999", true, 999},
-        {"010", true, 10},    // leading zeros are fine
+        {"010", true, 10}, // leading zeros are fine
         {"00", true, 0},
         {"-5", true, -5},
         {"-0", true, 0},
@@ -129,10 +129,14 @@ TEST(DxfPairs, EveryLineEndGivesTheSamePairs)
 TEST(DxfPairs, AByteOrderMarkIsSkippedOnlyAtTheStart)
 {
     const std::vector<ReadPair> expected = {{0, "SECTION", 1, 2}};
-    EXPECT_EQ(readPairs("\xEF\xBB\xBF" "0\nSECTION\n"), expected);
+    EXPECT_EQ(readPairs("\xEF\xBB\xBF"
+                        "0\nSECTION\n"),
+              expected);
     EXPECT_EQ(readPairs("\xEF\xBB\xBF  0\nSECTION\n"), expected);
     // On a later code line the same bytes are no code; on a value line they are data.
-    EXPECT_EQ(pairFailure("0\nSECTION\n\xEF\xBB\xBF" "2\nENTITIES\n"), "第 3 行:群組碼必須是整數");
+    EXPECT_EQ(pairFailure("0\nSECTION\n\xEF\xBB\xBF"
+                          "2\nENTITIES\n"),
+              "第 3 行:群組碼必須是整數");
     EXPECT_EQ(readPairs("1\n\xEF\xBB\xBFx\n"), (std::vector<ReadPair>{{1, "\xEF\xBB\xBFx", 1, 2}}));
 }
 

@@ -23,12 +23,14 @@ Read readText(const std::string& bytes, double xScale = 100, double yScale = 100
 }
 
 // The drawings of the worked examples, R2000 style with subclass markers.
-const std::string kLineOnLayer2 = lines({"0", "LINE", "5", "2A", "100", "AcDbEntity", "8", "2", "100", "AcDbLine",
-                                         "10", "1.5", "20", "2", "30", "0.0", "11", "10", "21", "2.25", "31", "0.0"});
-const std::string kArcOnLayer1 = lines({"0", "ARC", "100", "AcDbEntity", "8", "1", "100", "AcDbCircle", "10", "0",
-                                        "20", "0", "30", "0", "40", "1", "100", "AcDbArc", "50", "0", "51", "90"});
-const std::string kCircleOnLayer3 = lines({"0", "CIRCLE", "100", "AcDbEntity", "8", "3", "100", "AcDbCircle",
-                                           "10", "5", "20", "5", "30", "0", "40", "2"});
+const std::string kLineOnLayer2 =
+    lines({"0",   "LINE", "5", "2A", "100", "AcDbEntity", "8",  "2",  "100",  "AcDbLine", "10",
+           "1.5", "20",   "2", "30", "0.0", "11",         "10", "21", "2.25", "31",       "0.0"});
+const std::string kArcOnLayer1 =
+    lines({"0", "ARC", "100", "AcDbEntity", "8", "1",   "100",     "AcDbCircle", "10", "0",  "20",
+           "0", "30",  "0",   "40",         "1", "100", "AcDbArc", "50",         "0",  "51", "90"});
+const std::string kCircleOnLayer3 = lines(
+    {"0", "CIRCLE", "100", "AcDbEntity", "8", "3", "100", "AcDbCircle", "10", "5", "20", "5", "30", "0", "40", "2"});
 
 TEST(DxfReader, WritesOneRecordPerLineCircleAndArcInFileOrder)
 {
@@ -40,33 +42,42 @@ TEST(DxfReader, WritesOneRecordPerLineCircleAndArcInFileOrder)
         {"line", entitiesDrawing(kLineOnLayer2), {"2 LINE 150,200,1000,225"}},
         {"arc", entitiesDrawing(kArcOnLayer1), {"1 ARC 0,0,100,0,90,0,100,100,0"}},
         {"circle", entitiesDrawing(kCircleOnLayer3), {"3 CIRCLE 500,500,200"}},
-        {"file order", entitiesDrawing(kCircleOnLayer3 + kLineOnLayer2 + kArcOnLayer1),
+        {"file order",
+         entitiesDrawing(kCircleOnLayer3 + kLineOnLayer2 + kArcOnLayer1),
          {"3 CIRCLE 500,500,200", "2 LINE 150,200,1000,225", "1 ARC 0,0,100,0,90,0,100,100,0"}},
         {"R12 without subclass markers",
-         entitiesDrawing(lines({"0", "LINE", "8", "2", "10", "1.5", "20", "2", "11", "10", "21", "2.25",
-                                "0", "CIRCLE", "8", "3", "10", "5", "20", "5", "40", "2"})),
+         entitiesDrawing(lines({"0",    "LINE", "8",      "2", "10", "1.5", "20", "2",  "11", "10", "21",
+                                "2.25", "0",    "CIRCLE", "8", "3",  "10",  "5",  "20", "5",  "40", "2"})),
          {"2 LINE 150,200,1000,225", "3 CIRCLE 500,500,200"}},
-        {"layer A", entitiesDrawing(lines({"0", "CIRCLE", "8", "A", "10", "0", "20", "0", "40", "1"})),
+        {"layer A",
+         entitiesDrawing(lines({"0", "CIRCLE", "8", "A", "10", "0", "20", "0", "40", "1"})),
          {"0 CIRCLE 0,0,100"}},
-        {"layer 2.5", entitiesDrawing(lines({"0", "CIRCLE", "8", "2.5", "10", "0", "20", "0", "40", "1"})),
+        {"layer 2.5",
+         entitiesDrawing(lines({"0", "CIRCLE", "8", "2.5", "10", "0", "20", "0", "40", "1"})),
          {"2 CIRCLE 0,0,100"}},
-        {"layer 3.5", entitiesDrawing(lines({"0", "CIRCLE", "8", "3.5", "10", "0", "20", "0", "40", "1"})),
+        {"layer 3.5",
+         entitiesDrawing(lines({"0", "CIRCLE", "8", "3.5", "10", "0", "20", "0", "40", "1"})),
          {"4 CIRCLE 0,0,100"}},
-        {"negative layer", entitiesDrawing(lines({"0", "CIRCLE", "8", "-12", "10", "0", "20", "0", "40", "1"})),
+        {"negative layer",
+         entitiesDrawing(lines({"0", "CIRCLE", "8", "-12", "10", "0", "20", "0", "40", "1"})),
          {"-12 CIRCLE 0,0,100"}},
         // The end-point X written "21" stays the X; the Y that follows is the Y.
-        {"a value 21 is a value", entitiesDrawing(lines({"0", "LINE", "10", "0", "20", "0", "11", "21", "21", "5"})),
+        {"a value 21 is a value",
+         entitiesDrawing(lines({"0", "LINE", "10", "0", "20", "0", "11", "21", "21", "5"})),
          {"0 LINE 0,0,2100,500"}},
         // -90 degrees is 270: the start point lies below the centre, not at (cx + r, cy).
         {"arc from -90 to 0",
          entitiesDrawing(lines({"0", "ARC", "10", "1", "20", "1", "40", "1", "50", "-90", "51", "0"})),
          {"0 ARC 100,100,100,-90,0,200,100,100,0"}},
-        {"tabs are not trimmed", entitiesDrawing(lines({"0", "CIRCLE", "8", "\t7", "10", "\t5", "20", "5 ", "40", "1"})),
+        {"tabs are not trimmed",
+         entitiesDrawing(lines({"0", "CIRCLE", "8", "\t7", "10", "\t5", "20", "5 ", "40", "1"})),
          {"0 CIRCLE 0,500,100"}},
-        {"blanks are trimmed", entitiesDrawing(lines({"  0", "CIRCLE ", "  8", " 7 ", " 10", " 5", " 20", "5 ", " 40", " 1 "})),
+        {"blanks are trimmed",
+         entitiesDrawing(lines({"  0", "CIRCLE ", "  8", " 7 ", " 10", " 5", " 20", "5 ", " 40", " 1 "})),
          {"7 CIRCLE 500,500,100"}},
         {"kind words are case-sensitive", entitiesDrawing(lines({"0", "circle", "10", "0", "20", "0", "40", "1"})), {}},
-        {"no entities section", lines({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015", "0", "ENDSEC", "0", "EOF"}),
+        {"no entities section",
+         lines({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015", "0", "ENDSEC", "0", "EOF"}),
          {}},
         {"empty file", "", {}},
         {"byte-order mark", "\xEF\xBB\xBF" + entitiesDrawing(kCircleOnLayer3), {"3 CIRCLE 500,500,200"}},
@@ -110,11 +121,11 @@ TEST(DxfReader, UsesTheScalesItIsGiven)
 TEST(DxfReader, CountsRecordsPassedOverAndIncompleteByKind)
 {
     const std::string body =
-        lines({"0", "POLYLINE", "8", "1", "0", "VERTEX", "10", "0", "20", "0", "0", "VERTEX", "10", "1", "20", "1",
-               "0", "SEQEND", "0", "INSERT", "2", "BLOCK1", "0", "ATTRIB", "1", "LINE", "0", "SEQEND",
-               "0", "LINE", "10", "0", "20", "0", "11", "1", // no 21
-               "0", "ARC", "10", "0", "20", "0", "40", "1", "50", "0", // no 51
-               "0", "CIRCLE", "10", "0", "20", "0"})                   // no 40
+        lines({"0",  "POLYLINE", "8",  "1",      "0",  "VERTEX", "10", "0",      "20", "0",      "0",  "VERTEX",
+               "10", "1",        "20", "1",      "0",  "SEQEND", "0",  "INSERT", "2",  "BLOCK1", "0",  "ATTRIB",
+               "1",  "LINE",     "0",  "SEQEND", "0",  "LINE",   "10", "0",      "20", "0",      "11", "1", // no 21
+               "0",  "ARC",      "10", "0",      "20", "0",      "40", "1",      "50", "0",                 // no 51
+               "0",  "CIRCLE",   "10", "0",      "20", "0"})                                                // no 40
         + kCircleOnLayer3 + kLineOnLayer2 + kCircleOnLayer3;
     const Read read = readText(entitiesDrawing(body));
     ASSERT_FALSE(read.report.failed) << read.report.failure;
@@ -183,7 +194,8 @@ TEST(DxfReader, LargeNumbersThatAreNotInARecordDoNotFail)
     } rows[] = {
         {"replaced by a later value", lines({"0", "CIRCLE", "10", "1e299", "10", "1", "20", "0", "40", "1"})},
         {"in an incomplete entity", lines({"0", "CIRCLE", "10", "1e299", "20", "0"})},
-        {"in a code the kind does not use", lines({"0", "LINE", "30", "1e400", "10", "0", "20", "0", "11", "0", "21", "0"})},
+        {"in a code the kind does not use",
+         lines({"0", "LINE", "30", "1e400", "10", "0", "20", "0", "11", "0", "21", "0"})},
         {"just below the limit after scaling", lines({"0", "CIRCLE", "10", "9.99e297", "20", "0", "40", "1"})},
     };
     for (const auto& row : rows) {

@@ -31,8 +31,16 @@ TEST(EntityRecord, IsTheLayerTheKindAndTheNumbers)
         {"arc from 180 to -180", 0, "ARC", {10, 20, 5, 180, -180}, "0 ARC 10,20,5,180,-180,5,20,5,20"},
         {"negative layer", -7, "LINE", {-1.5, 0, 0.25, -0.0}, "-7 LINE -1.5,0,0.25,0"},
         {"extreme layers", -2147483647 - 1, "CIRCLE", {0, 0, 1}, "-2147483648 CIRCLE 0,0,1"},
-        {"exponent forms", 0, "LINE", {1e-20, 1e15, 123456789012345, 0.0001}, "0 LINE 1E-20,1E+15,123456789012345,0.0001"},
-        {"fifteen digits", 0, "LINE", {1.0 / 3, 2.0 / 3, 0.1 + 0.2, 1e-5}, "0 LINE 0.333333333333333,0.666666666666667,0.3,1E-05"},
+        {"exponent forms",
+         0,
+         "LINE",
+         {1e-20, 1e15, 123456789012345, 0.0001},
+         "0 LINE 1E-20,1E+15,123456789012345,0.0001"},
+        {"fifteen digits",
+         0,
+         "LINE",
+         {1.0 / 3, 2.0 / 3, 0.1 + 0.2, 1e-5},
+         "0 LINE 0.333333333333333,0.666666666666667,0.3,1E-05"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -13,9 +13,9 @@ namespace {
 using testing::entitiesDrawing;
 using testing::lines;
 
-const std::string kDrawing = entitiesDrawing(
-    lines({"0", "LINE", "8", "2", "10", "1.5", "20", "2", "11", "10", "21", "2.25",
-           "0", "CIRCLE", "8", "3", "10", "5", "20", "5", "40", "2"}));
+const std::string kDrawing =
+    entitiesDrawing(lines({"0",    "LINE", "8",      "2", "10", "1.5", "20", "2",  "11", "10", "21",
+                           "2.25", "0",    "CIRCLE", "8", "3",  "10",  "5",  "20", "5",  "40", "2"}));
 
 // One read of the main window: the scales the read button sets, dumps into "out".
 struct Job {

@@ -110,13 +110,15 @@ TEST(Polylines, BecomeLineAndArcRecordsByteForByte)
     // Every expected record is worked from the vertices times 100. Half circles (bulge ±1) have their
     // centre in the chord's middle and radius half the chord; an arc's record lists the point at its
     // end angle first. A square from (0,0) to (1,1), and a slot of two lines and two half circles.
-    const std::vector<std::array<std::string, 3>> square = {{"0", "0", ""}, {"1", "0", ""}, {"1", "1", ""}, {"0", "1", ""}};
+    const std::vector<std::array<std::string, 3>> square = {
+        {"0", "0", ""}, {"1", "0", ""}, {"1", "1", ""}, {"0", "1", ""}};
     const Records squareRecords = {"4 LINE 0,0,100,0", "4 LINE 100,0,100,100", "4 LINE 100,100,0,100"};
     Records closedSquare = squareRecords;
     closedSquare.push_back("4 LINE 0,100,0,0");
     // (0,0)-(4,0) straight, (4,0)-(4,2) half circle counter-clockwise about (4,1): from 270° to 90°;
     // (4,2)-(0,2) straight, closing (0,2)-(0,0) counter-clockwise about (0,1): from 90° to 270°.
-    const std::vector<std::array<std::string, 3>> slot = {{"0", "0", ""}, {"4", "0", "1"}, {"4", "2", ""}, {"0", "2", "1.0"}};
+    const std::vector<std::array<std::string, 3>> slot = {
+        {"0", "0", ""}, {"4", "0", "1"}, {"4", "2", ""}, {"0", "2", "1.0"}};
     const Records slotRecords = {"4 LINE 0,0,400,0", "4 ARC 400,100,100,270,90,400,200,400,0", "4 LINE 400,200,0,200",
                                  "4 ARC 0,100,100,90,270,0,0,0,200"};
     // Clockwise from (0,0) to (2,0): above the chord, ARC from 0° (at (2,0)) to 180° (at (0,0)).
@@ -133,7 +135,9 @@ TEST(Polylines, BecomeLineAndArcRecordsByteForByte)
         {"closed slot with bulges", slot, "1", slotRecords},
         {"clockwise half circle", clockwise, "0", {"4 ARC 100,0,100,0,180,0,0,200,0"}},
         // A closing vertex on the first: no zero-length segment is added.
-        {"closed, last vertex repeats the first", {{"0", "0", ""}, {"1", "0", ""}, {"1", "1", ""}, {"0", "0", ""}}, "1",
+        {"closed, last vertex repeats the first",
+         {{"0", "0", ""}, {"1", "0", ""}, {"1", "1", ""}, {"0", "0", ""}},
+         "1",
          {"4 LINE 0,0,100,0", "4 LINE 100,0,100,100", "4 LINE 100,100,0,0"}},
     };
     for (const auto& row : rows) {
@@ -153,15 +157,15 @@ TEST(Polylines, KeepFileOrderAndTheLayerRules)
 {
     // The POLYLINE ends at the LINE after its vertices (no SEQEND); the LINE without code 8 takes the
     // layer of the LINE before, not that of the polyline: polylines never change the carried layer.
-    const std::string body = lines({"0", "LINE", "8", "2", "10", "0", "20", "0", "11", "1", "21", "0",
-                                    "0", "POLYLINE", "8", "9", "70", "0",
-                                    "0", "VERTEX", "10", "1", "20", "0", "0", "VERTEX", "10", "1", "20", "1",
-                                    "0", "LINE", "10", "1", "20", "1", "11", "0", "21", "1",
-                                    "0", "LWPOLYLINE", "10", "0", "20", "1", "10", "0", "20", "0"});
+    const std::string body =
+        lines({"0",        "LINE", "8",          "2",  "10", "0",    "20",     "0",  "11", "1",  "21", "0", "0",
+               "POLYLINE", "8",    "9",          "70", "0",  "0",    "VERTEX", "10", "1",  "20", "0",  "0", "VERTEX",
+               "10",       "1",    "20",         "1",  "0",  "LINE", "10",     "1",  "20", "1",  "11", "0", "21",
+               "1",        "0",    "LWPOLYLINE", "10", "0",  "20",   "1",      "10", "0",  "20", "0"});
     const Read read = readText(entitiesDrawing(body), polylines());
     ASSERT_FALSE(read.report.failed) << read.report.failure;
-    EXPECT_EQ(read.records, (Records{"2 LINE 0,0,100,0", "9 LINE 100,0,100,100", "2 LINE 100,100,0,100",
-                                     "2 LINE 0,100,0,0"}));
+    EXPECT_EQ(read.records,
+              (Records{"2 LINE 0,0,100,0", "9 LINE 100,0,100,100", "2 LINE 100,100,0,100", "2 LINE 0,100,0,0"}));
     EXPECT_EQ(read.report.read, (Counts{{"LINE", 2}, {"LWPOLYLINE", 1}, {"POLYLINE", 1}}));
     EXPECT_TRUE(read.report.passedOver.empty());
 }
@@ -179,11 +183,15 @@ TEST(Polylines, WhatIsNotACuttingPathIsPassedOverOrIncomplete)
         {"polygon mesh", heavy(two, "16"), {{"POLYLINE", 1}}, {}},
         {"polyface mesh", heavy(two, "64"), {{"POLYLINE", 1}}, {}},
         {"one vertex", lightweight({{"1", "1", ""}}, "1"), {}, {{"LWPOLYLINE", 1}}},
-        {"vertex without Y", lines({"0", "LWPOLYLINE", "10", "0", "20", "0", "10", "1", "10", "2", "20", "2"}), {},
+        {"vertex without Y",
+         lines({"0", "LWPOLYLINE", "10", "0", "20", "0", "10", "1", "10", "2", "20", "2"}),
+         {},
          {{"LWPOLYLINE", 1}}},
-        {"VERTEX without Y", lines({"0", "POLYLINE", "0", "VERTEX", "10", "0", "20", "0", "0", "VERTEX", "10", "1",
-                                    "0", "VERTEX", "10", "2", "20", "2", "0", "SEQEND"}),
-         {}, {{"POLYLINE", 1}}},
+        {"VERTEX without Y",
+         lines({"0",  "POLYLINE", "0", "VERTEX", "10", "0", "20", "0", "0", "VERTEX",
+                "10", "1",        "0", "VERTEX", "10", "2", "20", "2", "0", "SEQEND"}),
+         {},
+         {{"POLYLINE", 1}}},
         {"VERTEX with no POLYLINE", lines({"0", "VERTEX", "10", "0", "20", "0"}), {{"VERTEX", 1}}, {}},
     };
     for (const auto& row : rows) {
@@ -199,16 +207,16 @@ TEST(Polylines, WhatIsNotACuttingPathIsPassedOverOrIncomplete)
 TEST(Polylines, SplineFrameControlPointsAreLeftOut)
 {
     // A spline-fit POLYLINE (70 bit 4): vertex flag 16 marks frame points, flag 8 the fitted curve.
-    const std::string body = lines({"0", "POLYLINE", "70", "4", "0", "VERTEX", "10", "5", "20", "5", "70", "16",
-                                    "0", "VERTEX", "10", "0", "20", "0", "70", "8", "0", "VERTEX", "10", "1", "20",
-                                    "0", "70", "8", "0", "SEQEND"});
+    const std::string body =
+        lines({"0",  "POLYLINE", "70", "4", "0", "VERTEX", "10", "5", "20", "5", "70", "16", "0", "VERTEX", "10", "0",
+               "20", "0",        "70", "8", "0", "VERTEX", "10", "1", "20", "0", "70", "8",  "0", "SEQEND"});
     EXPECT_EQ(readText(entitiesDrawing(body), polylines()).records, (Records{"0 LINE 0,0,100,0"}));
 }
 
 TEST(Polylines, AreOnlyReadWithTheOption)
 {
-    const std::string body = lightweight({{"0", "0", ""}, {"1", "0", ""}}, "0") +
-                             heavy({{"0", "0", ""}, {"1", "0", ""}}, "0");
+    const std::string body =
+        lightweight({{"0", "0", ""}, {"1", "0", ""}}, "0") + heavy({{"0", "0", ""}, {"1", "0", ""}}, "0");
     const Read read = readText(entitiesDrawing(body), ReadOptions{});
     EXPECT_TRUE(read.records.empty());
     EXPECT_EQ(read.report.passedOver, (Counts{{"LWPOLYLINE", 1}, {"POLYLINE", 1}, {"SEQEND", 1}, {"VERTEX", 2}}));

@@ -41,7 +41,8 @@ TEST(RecordWriter, TheSameGeometryGivesTheSameRecordFromTheDrawingAndFromABlock)
         {"line", lines({"0", "LINE", "8", "5", "10", "1.23456789", "20", "-7.25", "11", "3.3333333333", "21", "0.1"})},
         {"circle", lines({"0", "CIRCLE", "8", "5", "10", "-4.4", "20", "12.0625", "40", "0.333333333"})},
         {"arc", lines({"0", "ARC", "8", "5", "10", "2.5", "20", "-1.75", "40", "1.1", "50", "-30.5", "51", "400.25"})},
-        {"arc on quarters", lines({"0", "ARC", "8", "5", "10", "0.7", "20", "0.9", "40", "2.2", "50", "90", "51", "180"})},
+        {"arc on quarters",
+         lines({"0", "ARC", "8", "5", "10", "0.7", "20", "0.9", "40", "2.2", "50", "90", "51", "180"})},
     };
     const struct {
         double x, y;
@@ -89,9 +90,9 @@ TEST(RecordWriter, ShapesOfPolylinesAndBlocksFailAtTheLineOfTheirEntity)
 {
     // A shape has no value lines of its own: a number too large, or a list that is full, names the
     // polyline or the INSERT, and the full list by its own name.
-    const std::string blockL = lines({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "L", "10", "0", "20", "0",
-                                      "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "0",
-                                      "0", "ENDBLK", "0", "ENDSEC"});
+    const std::string blockL =
+        lines({"0", "SECTION", "2",  "BLOCKS", "0",  "BLOCK", "2",  "L", "10", "0", "20", "0",      "0", "LINE",
+               "8", "0",       "10", "0",      "20", "0",     "11", "1", "21", "0", "0",  "ENDBLK", "0", "ENDSEC"});
     const struct {
         const char* name;
         std::string bytes;
@@ -99,21 +100,20 @@ TEST(RecordWriter, ShapesOfPolylinesAndBlocksFailAtTheLineOfTheirEntity)
         bool listFull;
         std::string text;
     } rows[] = {
-        {"light polyline too large", entitiesDrawing(lines({"0", "LWPOLYLINE", "8", "1", "10", "0", "20", "0",
-                                                            "10", "1e299", "20", "0"})),
+        {"light polyline too large",
+         entitiesDrawing(lines({"0", "LWPOLYLINE", "8", "1", "10", "0", "20", "0", "10", "1e299", "20", "0"})),
          "LWPOLYLINE", false, "數值的絕對值達到 1E+300 以上"},
-        {"polyline vertex too large", entitiesDrawing(lines({"0", "POLYLINE", "8", "1", "66", "1",
-                                                             "0", "VERTEX", "10", "0", "20", "0",
-                                                             "0", "VERTEX", "10", "0", "20", "-2e298",
-                                                             "0", "SEQEND"})),
+        {"polyline vertex too large",
+         entitiesDrawing(lines({"0",  "POLYLINE", "8", "1",      "66", "1", "0",  "VERTEX", "10", "0",
+                                "20", "0",        "0", "VERTEX", "10", "0", "20", "-2e298", "0",  "SEQEND"})),
          "POLYLINE", false, "數值的絕對值達到 1E+300 以上"},
         // 32,769 vertices make 32,768 lines, one more than the list holds.
         {"polyline past the list", entitiesDrawing(longPolyline(32769)), "LWPOLYLINE", true,
          "圖元記錄超過 32767 筆,工作清單 List3 已滿"},
         // 200 columns of 164 rows: 32,800 copies of one line.
         {"block array past the list",
-         blockL + entitiesDrawing(lines({"0", "INSERT", "8", "3", "2", "L", "10", "0", "20", "0",
-                                         "70", "200", "71", "164", "44", "2", "45", "2"})),
+         blockL + entitiesDrawing(lines({"0", "INSERT", "8", "3", "2", "L", "10", "0", "20", "0", "70", "200", "71",
+                                         "164", "44", "2", "45", "2"})),
          "INSERT", true, "圖元記錄超過 32767 筆,工作清單 List3 已滿"},
     };
     for (const auto& row : rows) {

@@ -63,7 +63,8 @@ TEST(UploadRecordCheck, ARightUploadPassesAndEachFaultIsNamed)
     const UploadExpectation upload{{"JP $MAIN;", "", "$\xC6\x70:;"}, "1", true};
     const std::string bytes = testing::expectedUploadBytes(upload);
     // Worked out from the exchange: the head, each line with CR, the lone CR, "G" CR.
-    ASSERT_EQ(bytes, "?VM\r\x1b\x1b\x1b\x1b" "EC 0\rCLR VAR\rSR #VL\r#VL=1\rDATA 1,#VL\r\x1b\x1b"
+    ASSERT_EQ(bytes, "?VM\r\x1b\x1b\x1b\x1b"
+                     "EC 0\rCLR VAR\rSR #VL\r#VL=1\rDATA 1,#VL\r\x1b\x1b"
                      "DL\rJP $MAIN;\r\r$\xC6\x70:;\r\rG\r");
     const std::vector<double> gaps = rightGaps(upload);
     EXPECT_EQ(testing::checkUploadRecord(paced(bytes, gaps), upload), std::vector<std::string>{});
@@ -92,13 +93,15 @@ TEST(UploadRecordCheck, ARightUploadPassesAndEachFaultIsNamed)
         {"a program line 20 ms after the one before", bytes, withGap(secondLine, 20), "too short"},
         {"a line stalled for a second", bytes, withGap(secondLine, 1100), "too long"},
         // 42 ms on every line passes each line's allowance, but not the sum of the pauses.
-        {"every line a little short", bytes, [&] {
+        {"every line a little short", bytes,
+         [&] {
              std::vector<double> changed = gaps;
              for (double& gap : changed)
                  if (gap == 50)
                      gap = 42;
              return changed;
-         }(), "less than its pauses"},
+         }(),
+         "less than its pauses"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -110,8 +113,9 @@ TEST(UploadRecordCheck, ARightUploadPassesAndEachFaultIsNamed)
 TEST(UploadRecordCheck, NoStartMeansNoG)
 {
     const UploadExpectation upload{{"A"}, "", false};
-    EXPECT_EQ(testing::expectedUploadBytes(upload),
-              "?VM\r\x1b\x1b\x1b\x1b" "EC 0\rCLR VAR\rSR #VL\r#VL=\rDATA 1,#VL\r\x1b\x1b" "DL\rA\r\r");
+    EXPECT_EQ(testing::expectedUploadBytes(upload), "?VM\r\x1b\x1b\x1b\x1b"
+                                                    "EC 0\rCLR VAR\rSR #VL\r#VL=\rDATA 1,#VL\r\x1b\x1b"
+                                                    "DL\rA\r\r");
 }
 
 struct TemporaryFolder {
@@ -192,10 +196,10 @@ TEST_P(SimulatorProcess, AnswersRecordsAndEndsCleanlyOnItsStopSignal)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SimulatorProcess,
-    ::testing::Values(SimulatorRun{"Terminated", {}, SIGTERM, true},
-                      SimulatorRun{"Interrupted", {}, SIGINT, true},
-                      SimulatorRun{"Silent", {"--silent"}, SIGTERM, false}),
-    [](const ::testing::TestParamInfo<SimulatorRun>& row) { return std::string(row.param.name); });
+                         ::testing::Values(SimulatorRun{"Terminated", {}, SIGTERM, true},
+                                           SimulatorRun{"Interrupted", {}, SIGINT, true},
+                                           SimulatorRun{"Silent", {"--silent"}, SIGTERM, false}),
+                         [](const ::testing::TestParamInfo<SimulatorRun>& row) { return std::string(row.param.name); });
 
 bool hasVerb(const char* verb)
 {

@@ -18,8 +18,8 @@ constexpr double kLongestGap = 1000.0;
 
 std::string head(const UploadExpectation& upload)
 {
-    return "?VM\r" + kEscape + kEscape + kEscape + kEscape + "EC 0\r" + "CLR VAR\r" + "SR #VL\r" + "#VL=" +
-           upload.lowSpeed + "\r" + "DATA 1,#VL\r" + kEscape + kEscape + "DL\r";
+    return "?VM\r" + kEscape + kEscape + kEscape + kEscape + "EC 0\r" + "CLR VAR\r" + "SR #VL\r" +
+           "#VL=" + upload.lowSpeed + "\r" + "DATA 1,#VL\r" + kEscape + kEscape + "DL\r";
 }
 
 struct Gap {
@@ -45,8 +45,7 @@ std::vector<Gap> pacedGaps(const UploadExpectation& upload)
 
 std::string formatGap(const Gap& gap, double measured)
 {
-    return gap.what + ": " + std::to_string(measured) + " ms after a pause of " + std::to_string(gap.pause) +
-           " ms";
+    return gap.what + ": " + std::to_string(measured) + " ms after a pause of " + std::to_string(gap.pause) + " ms";
 }
 
 void checkPacing(const std::vector<ReceivedByte>& record, const UploadExpectation& upload,
@@ -97,8 +96,8 @@ std::vector<std::string> checkUploadRecord(const std::vector<ReceivedByte>& reco
         std::size_t at = 0;
         while (at < received.size() && at < expected.size() && received[at] == expected[at])
             ++at;
-        problems.push_back("the bytes differ from byte " + std::to_string(at) + " on: " +
-                           std::to_string(received.size()) + " received, " + std::to_string(expected.size()) +
+        problems.push_back("the bytes differ from byte " + std::to_string(at) +
+                           " on: " + std::to_string(received.size()) + " received, " + std::to_string(expected.size()) +
                            " expected");
         return problems; // the pauses are only known on the right bytes
     }

@@ -162,7 +162,8 @@ TEST_P(AnOddButWorkingController, GetsTheWholeProgramByteForByteWithItsPauses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AnOddButWorkingController,
+INSTANTIATE_TEST_SUITE_P(
+    , AnOddButWorkingController,
     ::testing::Values(OddController{"AnswersWithOneByte", {"--answer", "K"}, false},
                       OddController{"FloodsTheLine", {"--flood"}, true},
                       OddController{"FloodsAfterAOneByteAnswer", {"--flood", "--answer", "\x1b"}, true}),

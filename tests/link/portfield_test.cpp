@@ -10,12 +10,12 @@ TEST(PortField, NamesTheDeviceOrNothing)
 {
     const struct {
         const char* text;
-        const char* posix;   // nullptr: names no device
+        const char* posix; // nullptr: names no device
         const char* windows;
     } rows[] = {
         {"1", "/dev/ttyS0", "COM1"},
-        {" 3 ", "/dev/ttyS2", "COM3"},          // blanks around the number
-        {"2.5", "/dev/ttyS1", "COM2"},          // halves go to the even neighbour
+        {" 3 ", "/dev/ttyS2", "COM3"}, // blanks around the number
+        {"2.5", "/dev/ttyS1", "COM2"}, // halves go to the even neighbour
         {"3.5", "/dev/ttyS3", "COM4"},
         {"1.4999", "/dev/ttyS0", "COM1"},
         {"0.6", "/dev/ttyS0", "COM1"},
@@ -23,11 +23,11 @@ TEST(PortField, NamesTheDeviceOrNothing)
         {"+2", "/dev/ttyS1", "COM2"},
         {"1e1", "/dev/ttyS9", "COM10"},
         {"256", "/dev/ttyS255", "COM256"},
-        {"256.5", "/dev/ttyS255", "COM256"},    // 256 is even
+        {"256.5", "/dev/ttyS255", "COM256"}, // 256 is even
         {"256.6", nullptr, nullptr},
         {"257", nullptr, nullptr},
         {"0", nullptr, nullptr},
-        {"0.5", nullptr, nullptr},              // rounds to 0
+        {"0.5", nullptr, nullptr}, // rounds to 0
         {"-1", nullptr, nullptr},
         {"1e400", nullptr, nullptr},
         {"", nullptr, nullptr},
@@ -36,8 +36,8 @@ TEST(PortField, NamesTheDeviceOrNothing)
         {"COM1", nullptr, nullptr},
         {"3a", nullptr, nullptr},
         {"3 4", nullptr, nullptr},
-        {"\t3", nullptr, nullptr},              // a tab is no blank
-        {" /dev/pts/3", nullptr, nullptr},      // a path must start with "/"
+        {"\t3", nullptr, nullptr},         // a tab is no blank
+        {" /dev/pts/3", nullptr, nullptr}, // a path must start with "/"
         {"/dev/pts/3", "/dev/pts/3", "/dev/pts/3"},
         {"/dev/ttyUSB0 ", "/dev/ttyUSB0 ", "/dev/ttyUSB0 "}, // used as it stands
     };

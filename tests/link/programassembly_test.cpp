@@ -34,12 +34,8 @@ TEST(ProgramAssembly, WrapsTheProgramAndTheDrillBlockBetweenTheTemplates)
     Upload upload;
     ASSERT_EQ(upload.run(), AssemblyOutcome::Assembled);
     const std::vector<std::string> expected = {
-        "A1", "A2",
-        "CALL $UP;", "XMA 0;", "YMA 0;", "DN;", "CALL $DOWN;", "MA 1,2;", "DN;", "CALL $UP;",
-        "JP $END;",
-        kDrillLabel + ";", "CALL $WAIT;", "XMA 0;", "YMA 0;", "DN;",
-        "JP $END;",
-        "Z"};
+        "A1",        "A2",       "CALL $UP;",       "XMA 0;",      "YMA 0;", "DN;",    "CALL $DOWN;", "MA 1,2;",  "DN;",
+        "CALL $UP;", "JP $END;", kDrillLabel + ";", "CALL $WAIT;", "XMA 0;", "YMA 0;", "DN;",         "JP $END;", "Z"};
     EXPECT_EQ(upload.program(), expected);
     EXPECT_EQ(assembledLineCount(3, upload.state.List1.count(), upload.state.List9.count()),
               upload.state.List4.count());
@@ -63,7 +59,8 @@ TEST(ProgramAssembly, TemplateBytesPassThroughWhateverTheirLineEnds)
     const std::vector<std::string> head(program.begin(), program.begin() + 6);
     EXPECT_EQ(head, (std::vector<std::string>{"first ", "", "third", "fourth", "\xA4\xA4\xA4\xE5;", "last"}));
     EXPECT_EQ(program.back(), "JP $END;"); // an empty tail adds nothing
-    EXPECT_EQ(upload.files.files["out/LIST4.txt"].substr(0, 38), "first \r\n\r\nthird\r\nfourth\r\n\xA4\xA4\xA4\xE5;\r\nlast\r\n");
+    EXPECT_EQ(upload.files.files["out/LIST4.txt"].substr(0, 38),
+              "first \r\n\r\nthird\r\nfourth\r\n\xA4\xA4\xA4\xE5;\r\nlast\r\n");
 }
 
 TEST(ProgramAssembly, AxisFactorsInForceAtTheUploadAreUsed)

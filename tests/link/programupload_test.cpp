@@ -21,12 +21,8 @@ const std::string kPrepare = " 準備連線終止運作中程式";
 // The program the assembly tests work out for a cut from (0,0) to (1,2) between the head A1 A2 and the
 // tail Z: the head, the cutting program, a jump, the drill block at the cut's start, a jump, the tail.
 const std::vector<std::string> kProgram = {
-    "A1", "A2",
-    "CALL $UP;", "XMA 0;", "YMA 0;", "DN;", "CALL $DOWN;", "MA 1,2;", "DN;", "CALL $UP;",
-    "JP $END;",
-    "\x24\xC6\x70\x3A;", "CALL $WAIT;", "XMA 0;", "YMA 0;", "DN;",
-    "JP $END;",
-    "Z"};
+    "A1",        "A2",       "CALL $UP;",         "XMA 0;",      "YMA 0;", "DN;",    "CALL $DOWN;", "MA 1,2;",  "DN;",
+    "CALL $UP;", "JP $END;", "\x24\xC6\x70\x3A;", "CALL $WAIT;", "XMA 0;", "YMA 0;", "DN;",         "JP $END;", "Z"};
 
 struct Upload {
     testing::FakeFileSystem files;

@@ -26,16 +26,21 @@ TEST(SettingsFile, LoadsNineLinesWhateverTheirEnds)
         std::string content;
         SetupValues expected;
     } rows[] = {
-        {"nine lines, CR LF", "3\r\n-1\r\n1\r\n120\r\n5\r\n801\r\n101\r\n2\r\n3\r\n",
+        {"nine lines, CR LF",
+         "3\r\n-1\r\n1\r\n120\r\n5\r\n801\r\n101\r\n2\r\n3\r\n",
          {"3", "-1", "1", "120", "5", "801", "101", "2", "3"}},
-        {"LF and lone CR ends", "3\n-1\r1\r\n120\n5\r801\n101\r2\n3",
+        {"LF and lone CR ends",
+         "3\n-1\r1\r\n120\n5\r801\n101\r2\n3",
          {"3", "-1", "1", "120", "5", "801", "101", "2", "3"}},
-        {"lines after the ninth are ignored", "a\r\n1\r\n1\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\nk\r\n",
+        {"lines after the ninth are ignored",
+         "a\r\n1\r\n1\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\nk\r\n",
          {"a", "1", "1", "d", "e", "f", "g", "h", "i"}},
         {"fewer lines take the defaults", "7\r\n-1\r\n", {"7", "-1", "1", "100", "1", "800", "100", "1", "1"}},
         {"an empty file is all defaults", "", {"1", "1", "1", "100", "1", "800", "100", "1", "1"}},
         {"empty lines stay empty", "\r\n1\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\n", {"", "1", "1", "", "", "", "", "", ""}},
-        {"blanks and Big5 bytes pass through", " 2 \r\n1\r\n1\r\n\xA4\xA4\r\n", {" 2 ", "1", "1", "\xA4\xA4", "1", "800", "100", "1", "1"}},
+        {"blanks and Big5 bytes pass through",
+         " 2 \r\n1\r\n1\r\n\xA4\xA4\r\n",
+         {" 2 ", "1", "1", "\xA4\xA4", "1", "800", "100", "1", "1"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -53,7 +58,7 @@ TEST(SettingsFile, AnAxisLineWithoutANumberBecomesOne)
         const char* line;
         const char* entry;
     } rows[] = {
-        {"abc", "1"}, {"", "1"}, {".", "1"}, {"+", "1"}, {"e5", "1"}, {"\t-1", "1"}, // tabs are no blanks
+        {"abc", "1"},   {"", "1"},      {".", "1"}, {"+", "1"},     {"e5", "1"}, {"\t-1", "1"}, // tabs are no blanks
         {"-1x", "-1x"}, {"1.0", "1.0"}, {"0", "0"}, {" .5", " .5"}, {"2", "2"},
     };
     for (const auto& row : rows) {

@@ -80,9 +80,9 @@ TEST(UploadForm, AxisLinesSetTheBoxesTheFactorsAndTheSavedEntries)
         bool ticked;
         const char* saved;
     } rows[] = {
-        {"1", false, "1"}, {"-1", true, "-1"}, {"0", true, "-1"}, {"2", true, "-1"},
+        {"1", false, "1"},     {"-1", true, "-1"},  {"0", true, "-1"},     {"2", true, "-1"},
         {"1.0", false, "1.0"}, {" 1", false, " 1"}, {"1e0", false, "1e0"}, {"-1x", true, "-1"},
-        {"abc", false, "1"}, {"", false, "1"}, {"0.5", true, "-1"},
+        {"abc", false, "1"},   {"", false, "1"},    {"0.5", true, "-1"},
     };
     for (const auto& row : rows) {
         for (int axis : {0, 1}) {
@@ -150,7 +150,8 @@ TEST(UploadForm, ReopeningFollowsTheFileNotTheUnsavedClicks)
 TEST(UploadForm, AFileOfMoreThanNineLinesIsSavedBackAsNine)
 {
     Window window;
-    window.files.files[kPath] = testing::crLfText({"1", "1", "1", "100", "1", "800", "100", "1", "1"}) + "extra\r\nmore\r\n";
+    window.files.files[kPath] =
+        testing::crLfText({"1", "1", "1", "100", "1", "800", "100", "1", "1"}) + "extra\r\nmore\r\n";
     window.load();
     ASSERT_TRUE(window.save());
     EXPECT_EQ(window.files.files[kPath], testing::crLfText({"1", "1", "1", "100", "1", "800", "100", "1", "1"}));

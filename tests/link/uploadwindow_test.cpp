@@ -56,7 +56,7 @@ struct Upload {
     void open()
     {
         window = std::make_unique<上傳>(UploadContext{state, files, messages, line, sleeper, "cwd", {"start", "start"}},
-                                       nullptr);
+                                        nullptr);
         window->show();
     }
 };
@@ -91,7 +91,8 @@ private slots:
         upload.window->Text3->setText("2");
         upload.window->Text2_0->setText("7");
         upload.window->Command3->click();
-        QCOMPARE(upload.files.files["cwd/DATACAD.TXT"], std::string("2\r\n1\r\n-1\r\n100\r\n7\r\n800\r\n100\r\n1\r\n1\r\n"));
+        QCOMPARE(upload.files.files["cwd/DATACAD.TXT"],
+                 std::string("2\r\n1\r\n-1\r\n100\r\n7\r\n800\r\n100\r\n1\r\n1\r\n"));
         QVERIFY(upload.messages.shown.empty());
     }
 
@@ -100,7 +101,10 @@ private slots:
         Upload upload;
         upload.window->Command1->click();
         const std::string sent = upload.line.bytes();
-        QVERIFY(sent.rfind("?VM\r\x1B\x1B\x1B\x1B" "EC 0\rCLR VAR\rSR #VL\r#VL=2.5\rDATA 1,#VL\r\x1B\x1B" "DL\rHEAD\r", 0) == 0);
+        QVERIFY(sent.rfind("?VM\r\x1B\x1B\x1B\x1B"
+                           "EC 0\rCLR VAR\rSR #VL\r#VL=2.5\rDATA 1,#VL\r\x1B\x1B"
+                           "DL\rHEAD\r",
+                           0) == 0);
         QVERIFY(sent.find("MA -10,0;\r") != std::string::npos); // the X box was ticked by the file
         QVERIFY(sent.find('\n') == std::string::npos);
         const int lines = 1 + 8 + 1 + 5 + 1 + 1; // head, program, jump, drill block, jump, tail

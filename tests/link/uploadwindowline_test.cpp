@@ -102,8 +102,7 @@ std::string problemsOf(const testing::ServedController& served, const std::vecto
     return text;
 }
 
-SimulatorOptions faulty(bool flood, std::optional<std::size_t> hangUpAfter,
-                        std::optional<std::size_t> stopReadingAfter)
+SimulatorOptions faulty(bool flood, std::optional<std::size_t> hangUpAfter, std::optional<std::size_t> stopReadingAfter)
 {
     SimulatorOptions options;
     options.flood = flood;

@@ -49,18 +49,18 @@ TEST(CommandNumbers, CoordinatesAreRoundedToWholeHundredthsThenScaled)
         int axisFactor;
         const char* expected;
     } rows[] = {
-        {1234.5, 1, "12.35"},   // the tie goes away from zero
+        {1234.5, 1, "12.35"}, // the tie goes away from zero
         {1234.49, 1, "12.34"},
         {-1234.5, 1, "-12.35"},
-        {1250, -1, "-12.5"},    // a target at 12.5 with the X axis reversed
+        {1250, -1, "-12.5"}, // a target at 12.5 with the X axis reversed
         {-1250, -1, "12.5"},
-        {1000, 1, "10"},        // whole values take no point
-        {0, -1, "0"},           // never "-0"
-        {-0.4, 1, "0"},         // rounds to zero: no sign left
+        {1000, 1, "10"}, // whole values take no point
+        {0, -1, "0"},    // never "-0"
+        {-0.4, 1, "0"},  // rounds to zero: no sign left
         {-0.5, 1, "-0.01"},
         {707.2856635, 1, "7.07"},
         {100.00000000000001, 1, "1"},
-        {1e17, 1, "1E+15"},     // far out the default text takes the exponent form
+        {1e17, 1, "1E+15"}, // far out the default text takes the exponent form
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.hundredths) + " x " + std::to_string(row.axisFactor));
@@ -75,10 +75,8 @@ TEST(CommandNumbers, ArcRadiusKeepsFourDecimalsCircleRadiusTextTwo)
         const char* arc;
         const char* circle;
     } rows[] = {
-        {1234.5678, "12.3457", "12.35"},
-        {500, "5", "5.00"},    // five drawing units: "5" on an arc, "5.00" on a circle
-        {1000, "10", "10.00"},
-        {0.004, "0", "0.00"},
+        {1234.5678, "12.3457", "12.35"}, {500, "5", "5.00"}, // five drawing units: "5" on an arc, "5.00" on a circle
+        {1000, "10", "10.00"},           {0.004, "0", "0.00"},
         {99999.996, "1000", "1000.00"}, // the carry runs through every digit
         {2.675, "0.0268", "0.03"},      // the double lies just below 2.675; its 15-digit text is the tie
     };

@@ -13,7 +13,8 @@ using testing::planLayer;
 // Record texts in hundredths of a drawing unit, as the reader writes them.
 std::string line(int x1, int y1, int x2, int y2)
 {
-    return "LINE " + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," + std::to_string(y2);
+    return "LINE " + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
+           std::to_string(y2);
 }
 
 std::string circle(int x, int y, int radius)
@@ -149,10 +150,10 @@ TEST(CuttingOrder, InsideFirstDecidesOnTheWholeFigure)
         Lines expected; // with inside first
     };
     const Lines frame = square(0, 0, 10000);
-    const Lines crossing = square(9000, 4000, 2000);      // half outside the frame
+    const Lines crossing = square(9000, 4000, 2000); // half outside the frame
     const std::string bigDisc = circle(0, 0, 1000), smallDisc = circle(300, 0, 500);
-    const std::string leaning = circle(800, 0, 500);      // reaches out of the big disc
-    const std::string chord = line(-500, 0, 500, 0);      // an open chain inside the disc
+    const std::string leaning = circle(800, 0, 500); // reaches out of the big disc
+    const std::string chord = line(-500, 0, 500, 0); // an open chain inside the disc
     const Case cases[] = {
         {"a square half outside stays after", joined({frame, crossing}), planOf({frame, crossing})},
         // Neither copy holds the other, so both are cut, in their order.

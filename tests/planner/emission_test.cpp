@@ -72,7 +72,8 @@ const EmissionCase kCases[] = {
      {"UP", "ARC 0,0,1000,45,45,707.106781186548,707.106781186548,707.106781186548,707.106781186548", "UP"},
      {"CALL $UP", "XMA 7.07", "YMA 7.07", "DN", "CALL $DOWN", "AAR 7.07,7.07,10", "DN", "CALL $UP"},
      {kLabel, "CALL $WAIT", "XMA 7.07", "YMA 7.07", "DN"}},
-    {"an arc's radius keeps four decimals", {"UP", "ARC 0,0,1234.5678,0,90,0,1234.5678,1234.5678,0", "UP"},
+    {"an arc's radius keeps four decimals",
+     {"UP", "ARC 0,0,1234.5678,0,90,0,1234.5678,1234.5678,0", "UP"},
      {"CALL $UP", "XMA 0", "YMA 12.35", "DN", "CALL $DOWN", "AAR 12.35,0,12.3457", "DN", "CALL $UP"},
      {kLabel, "CALL $WAIT", "XMA 0", "YMA 12.35", "DN"}},
     {"a circle of radius 500 from its top point, four clockwise quarters",
@@ -97,10 +98,33 @@ const EmissionCase kCases[] = {
     {"chains and circles, each reached by its own travel",
      {"UP", "LINE 0,0,1000,0", "LINE 1000,500,1000,0,B", "UP", "CIRCLE 2000,2000,100", "UP",
       "ARC 0,0,1000,0,90,0,1000,1000,0"},
-     {"CALL $UP", "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA 10,0", "DN", "MA 10,5", "DN",
-      "CALL $UP", "XMA 20", "YMA 21", "DN", "CALL $DOWN", "AAR 21,20,1.00", "AAR 20,19,1.00", "AAR 19,20,1.00",
-      "AAR 20,21,1.00", "DN",
-      "CALL $UP", "XMA 0", "YMA 10", "DN", "CALL $DOWN", "AAR 10,0,10", "DN", "CALL $UP"},
+     {"CALL $UP",
+      "XMA 0",
+      "YMA 0",
+      "DN",
+      "CALL $DOWN",
+      "MA 10,0",
+      "DN",
+      "MA 10,5",
+      "DN",
+      "CALL $UP",
+      "XMA 20",
+      "YMA 21",
+      "DN",
+      "CALL $DOWN",
+      "AAR 21,20,1.00",
+      "AAR 20,19,1.00",
+      "AAR 19,20,1.00",
+      "AAR 20,21,1.00",
+      "DN",
+      "CALL $UP",
+      "XMA 0",
+      "YMA 10",
+      "DN",
+      "CALL $DOWN",
+      "AAR 10,0,10",
+      "DN",
+      "CALL $UP"},
      {kLabel, "CALL $WAIT", "XMA 0", "YMA 0", "DN", "CALL $WAIT", "XMA 20", "YMA 21", "DN", "CALL $WAIT", "XMA 0",
       "YMA 10", "DN"}},
     // Only a line, an arc or a circle after a travel mark makes a travel; other records emit nothing.
@@ -147,7 +171,8 @@ Lines mirrored(const Lines& lines, bool mirrorX, bool mirrorY)
 TEST(Emission, EveryCaseWithEachPairOfAxisFactors)
 {
     for (const EmissionCase& row : kCases) {
-        for (const AxisFactors axes : {AxisFactors{1, 1}, AxisFactors{-1, 1}, AxisFactors{1, -1}, AxisFactors{-1, -1}}) {
+        for (const AxisFactors axes :
+             {AxisFactors{1, 1}, AxisFactors{-1, 1}, AxisFactors{1, -1}, AxisFactors{-1, -1}}) {
             SCOPED_TRACE(std::string(row.name) + ", factors " + std::to_string(axes.x) + " " + std::to_string(axes.y));
             WorkingList program("List1");
             WorkingList drill("List9");

@@ -45,20 +45,38 @@ TEST(Lit, AGroupIsAddedToThePlanChainsFirstThenCircles)
         Lines plan;
         int chains;
     } rows[] = {
-        {"only circles, on an empty plan", {}, {"CIRCLE 0,0,100", "CIRCLE 500,0,100"},
-         {"UP", "CIRCLE 0,0,100", "UP", "CIRCLE 500,0,100"}, 0},
-        {"two lines end to end and a circle", {}, {"CIRCLE 5,5,1", "LINE 1000,0,1000,500", "LINE 0,0,1000,0"},
-         {"UP", "LINE 0,0,1000,0", "LINE 1000,0,1000,500", "UP", "CIRCLE 5,5,1"}, 1},
-        {"a chain after an earlier group's circle", {"UP", "CIRCLE 5,5,1"}, {"LINE 0,0,1000,0"},
-         {"UP", "CIRCLE 5,5,1", "UP", "LINE 0,0,1000,0", "UP"}, 1},
-        {"a plan starting with a mark gains no second one", {"UP", "LINE 0,0,1000,0", "UP"}, {},
-         {"UP", "LINE 0,0,1000,0", "UP"}, 0},
+        {"only circles, on an empty plan",
+         {},
+         {"CIRCLE 0,0,100", "CIRCLE 500,0,100"},
+         {"UP", "CIRCLE 0,0,100", "UP", "CIRCLE 500,0,100"},
+         0},
+        {"two lines end to end and a circle",
+         {},
+         {"CIRCLE 5,5,1", "LINE 1000,0,1000,500", "LINE 0,0,1000,0"},
+         {"UP", "LINE 0,0,1000,0", "LINE 1000,0,1000,500", "UP", "CIRCLE 5,5,1"},
+         1},
+        {"a chain after an earlier group's circle",
+         {"UP", "CIRCLE 5,5,1"},
+         {"LINE 0,0,1000,0"},
+         {"UP", "CIRCLE 5,5,1", "UP", "LINE 0,0,1000,0", "UP"},
+         1},
+        {"a plan starting with a mark gains no second one",
+         {"UP", "LINE 0,0,1000,0", "UP"},
+         {},
+         {"UP", "LINE 0,0,1000,0", "UP"},
+         0},
         {"an empty group on an empty plan", {}, {}, {"UP"}, 0},
         {"records of other kinds take no part", {}, {"CITY 1,1,1", "", "LIMIT 0,0,1,1", "AR 0,0", "UP"}, {"UP"}, 0},
-        {"lone segments each make a chain", {}, {"LINE 0,0,1000,0", "ARC 0,0,100,0,90,5000,0,5000,100"},
-         {"UP", "LINE 0,0,1000,0", "UP", "ARC 0,0,100,0,90,5000,0,5000,100", "UP"}, 2},
-        {"a reversed join keeps its mark in the plan", {}, {"LINE 0,0,1000,0", "LINE 1000,500,1000,0"},
-         {"UP", "LINE 0,0,1000,0", "LINE 1000,500,1000,0,B", "UP"}, 1},
+        {"lone segments each make a chain",
+         {},
+         {"LINE 0,0,1000,0", "ARC 0,0,100,0,90,5000,0,5000,100"},
+         {"UP", "LINE 0,0,1000,0", "UP", "ARC 0,0,100,0,90,5000,0,5000,100", "UP"},
+         2},
+        {"a reversed join keeps its mark in the plan",
+         {},
+         {"LINE 0,0,1000,0", "LINE 1000,500,1000,0"},
+         {"UP", "LINE 0,0,1000,0", "LINE 1000,500,1000,0,B", "UP"},
+         1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -75,7 +93,8 @@ TEST(Lit, TheTwoLinesOfTheExampleGiveTheProgramTheDrillBlockAndTheDumps)
 {
     Planner planner;
     planner.pass({"LINE 0,0,1000,0", "LINE 1000,0,1000,500"});
-    const Lines program = {"CALL $UP", "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA 10,0", "DN", "MA 10,5", "DN", "CALL $UP"};
+    const Lines program = {"CALL $UP", "XMA 0", "YMA 0",   "DN", "CALL $DOWN",
+                           "MA 10,0",  "DN",    "MA 10,5", "DN", "CALL $UP"};
     EXPECT_EQ(planner.state.List1.lines(), program);
     EXPECT_EQ(planner.state.List9.lines(), (Lines{kLabel, "CALL $WAIT", "XMA 0", "YMA 0", "DN"}));
     EXPECT_EQ(planner.files.files["out/LIST1.txt"], testing::crLfText(program));
@@ -108,12 +127,12 @@ TEST(Lit, ASecondPassOnCommandLinesKeepsThePlanAndAppliesTheFactorsInForce)
     planner.state.XDirection = -1;
     LIT(planner.state, planner.dumps);
     EXPECT_EQ(planner.state.List6.lines(), plan);
-    EXPECT_EQ(planner.state.List1.lines(),
-              (Lines{"CALL $UP", "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA -10,0", "DN", "CALL $UP", "XMA -5", "YMA 7",
-                     "DN", "CALL $DOWN", "AAR -7,5,2.00", "AAR -5,3,2.00", "AAR -3,5,2.00", "AAR -5,7,2.00", "DN",
-                     "CALL $UP"}));
-    EXPECT_EQ(planner.state.List9.lines(), (Lines{kLabel, "CALL $WAIT", "XMA 0", "YMA 0", "DN", "CALL $WAIT", "XMA -5",
-                                                  "YMA 7", "DN"}));
+    EXPECT_EQ(
+        planner.state.List1.lines(),
+        (Lines{"CALL $UP", "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA -10,0", "DN", "CALL $UP", "XMA -5", "YMA 7", "DN",
+               "CALL $DOWN", "AAR -7,5,2.00", "AAR -5,3,2.00", "AAR -3,5,2.00", "AAR -5,7,2.00", "DN", "CALL $UP"}));
+    EXPECT_EQ(planner.state.List9.lines(),
+              (Lines{kLabel, "CALL $WAIT", "XMA 0", "YMA 0", "DN", "CALL $WAIT", "XMA -5", "YMA 7", "DN"}));
     planner.expectScratchEmpty();
 }
 
@@ -135,7 +154,8 @@ TEST(Lit, AListPastItsLimitIsLetOutAndNoDumpIsWritten)
         const char* list;
     } rows[] = {
         // 4,682 lone lines need 7 x 4,682 + 1 program lines.
-        {"a program too long", [] {
+        {"a program too long",
+         [] {
              Lines lines;
              for (int index = 0; index < 4682; ++index)
                  lines.push_back("LINE 0," + std::to_string(100 * index) + ",50," + std::to_string(100 * index));
@@ -143,7 +163,8 @@ TEST(Lit, AListPastItsLimitIsLetOutAndNoDumpIsWritten)
          }(),
          "List1"},
         // One chain of 32,767 lines and its mark.
-        {"a chain too long", [] {
+        {"a chain too long",
+         [] {
              Lines lines;
              for (int index = 0; index < WorkingList::kMaxLines; ++index)
                  lines.push_back("LINE " + std::to_string(index) + ",0," + std::to_string(index + 1) + ",0");

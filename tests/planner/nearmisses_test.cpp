@@ -27,14 +27,15 @@ TEST(NearMisses, EndsThatAlmostTouchAreReportedOnceWithTheirPositions)
     };
     const Case cases[] = {
         {"ends that touch are joined, not missed", {"LINE 0,0,1000,0", "LINE 1000.005,0,1000,500"}, {}},
-        {"0.5 hundredths apart", {"LINE 0,0,1000,0", "LINE 1000.5,0,1000,500"},
-         {{{10, 0}, {10.005, 0}, 0.005}}},
+        {"0.5 hundredths apart", {"LINE 0,0,1000,0", "LINE 1000.5,0,1000,500"}, {{{10, 0}, {10.005, 0}, 0.005}}},
         // 0.6 and 0.8 apart: 1.0 hundredth, just not under the reach.
         {"one hundredth apart is too far", {"LINE 0,0,1000,0", "LINE 1000.6,0.8,1000,500"}, {}},
-        {"0.3 and 0.4 apart: 0.5", {"LINE 0,0,1000,0", "LINE 1000.3,0.4,1000,500"},
+        {"0.3 and 0.4 apart: 0.5",
+         {"LINE 0,0,1000,0", "LINE 1000.3,0.4,1000,500"},
          {{{10, 0}, {10.003, 0.004}, 0.005}}},
         // A square whose last corner misses its first: the chain's own two ends.
-        {"a square left open", {"LINE 0,0,1000,0", "LINE 1000,0,1000,1000", "LINE 1000,1000,0,1000", "LINE 0,1000,0,0.5"},
+        {"a square left open",
+         {"LINE 0,0,1000,0", "LINE 1000,0,1000,1000", "LINE 1000,1000,0,1000", "LINE 0,1000,0,0.5"},
          {{{0, 0}, {0, 0.005}, 0.005}}},
         {"a closed square has no free ends", {"LINE 0,0,1000,0", "LINE 1000,0,1000,1000", "LINE 1000,1000,0,0"}, {}},
         {"far apart", {"LINE 0,0,1000,0", "LINE 2000,0,3000,0"}, {}},

@@ -26,14 +26,14 @@ std::string drawing(const std::string& entities)
 std::string lineEntity(const std::string& layer, double x1, double y1, double x2, double y2)
 {
     const auto number = [](double value) { return std::to_string(value); };
-    return "0\nLINE\n8\n" + layer + "\n10\n" + number(x1) + "\n20\n" + number(y1) + "\n11\n" + number(x2) + "\n21\n"
-           + number(y2) + "\n";
+    return "0\nLINE\n8\n" + layer + "\n10\n" + number(x1) + "\n20\n" + number(y1) + "\n11\n" + number(x2) + "\n21\n" +
+           number(y2) + "\n";
 }
 
 std::string circleEntity(const std::string& layer, double x, double y, double radius)
 {
-    return "0\nCIRCLE\n8\n" + layer + "\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n40\n"
-           + std::to_string(radius) + "\n";
+    return "0\nCIRCLE\n8\n" + layer + "\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n40\n" +
+           std::to_string(radius) + "\n";
 }
 
 struct Read {
@@ -53,7 +53,8 @@ struct Read {
     bool has(const std::string& name) const { return files.files.count("out/" + name) > 0; }
     void expectWorkingListsEmpty() const
     {
-        for (const WorkingList* list : {&state.List2, &state.List3, &state.List4, &state.List5, &state.List7, &state.List8})
+        for (const WorkingList* list :
+             {&state.List2, &state.List3, &state.List4, &state.List5, &state.List7, &state.List8})
             EXPECT_EQ(list->count(), 0) << list->name();
     }
     // The plan of a drawing with nothing in it: all that an empty read, a failed read or an overflow leaves.
@@ -81,20 +82,21 @@ TEST(PlanByLayer, ADrawingWithoutEntitiesIsPlannedOnceAsAnEmptyGroup)
 TEST(PlanByLayer, LayersArePlannedByWholeNumberInAscendingOrder)
 {
     // Lines of different layers touch end to end, but chains never cross a layer.
-    Read read(drawing(lineEntity("12", 0, 0, 1, 0) + lineEntity("-3", 1, 0, 2, 0) + lineEntity("0", 2, 0, 3, 0)
-                      + lineEntity("12", 1, 0, 1, 1) + lineEntity("-3", 2, 0, 2, 1)));
+    Read read(drawing(lineEntity("12", 0, 0, 1, 0) + lineEntity("-3", 1, 0, 2, 0) + lineEntity("0", 2, 0, 3, 0) +
+                      lineEntity("12", 1, 0, 1, 1) + lineEntity("-3", 2, 0, 2, 1)));
     const PlanSummary summary = read.run();
     EXPECT_EQ(read.state.List6.lines(), (Lines{"UP", "LINE 100,0,200,0", "LINE 200,0,200,100", "UP", "LINE 200,0,300,0",
                                                "UP", "LINE 0,0,100,0", "LINE 100,0,100,100", "UP"}));
     EXPECT_EQ(read.state.List1.lines(),
-              (Lines{"CALL $UP", "XMA 1", "YMA 0", "DN", "CALL $DOWN", "MA 2,0", "DN", "MA 2,1", "DN",
-                     "CALL $UP", "XMA 2", "YMA 0", "DN", "CALL $DOWN", "MA 3,0", "DN",
-                     "CALL $UP", "XMA 0", "YMA 0", "DN", "CALL $DOWN", "MA 1,0", "DN", "MA 1,1", "DN", "CALL $UP"}));
+              (Lines{"CALL $UP", "XMA 1", "YMA 0",      "DN",     "CALL $DOWN", "MA 2,0", "DN", "MA 2,1",   "DN",
+                     "CALL $UP", "XMA 2", "YMA 0",      "DN",     "CALL $DOWN", "MA 3,0", "DN", "CALL $UP", "XMA 0",
+                     "YMA 0",    "DN",    "CALL $DOWN", "MA 1,0", "DN",         "MA 1,1", "DN", "CALL $UP"}));
     EXPECT_EQ(summary.chains, 3);
     read.expectWorkingListsEmpty();
     // TRY1 keeps the file order and the layer numbers.
-    EXPECT_EQ(read.file("TRY1.txt"), testing::crLfText({"12 LINE 0,0,100,0", "-3 LINE 100,0,200,0", "0 LINE 200,0,300,0",
-                                           "12 LINE 100,0,100,100", "-3 LINE 200,0,200,100"}));
+    EXPECT_EQ(read.file("TRY1.txt"),
+              testing::crLfText({"12 LINE 0,0,100,0", "-3 LINE 100,0,200,0", "0 LINE 200,0,300,0",
+                                 "12 LINE 100,0,100,100", "-3 LINE 200,0,200,100"}));
 }
 
 TEST(PlanByLayer, AllOnOneLayerIsPlannedAsOnLayerZero)
@@ -140,10 +142,11 @@ void planLiterally(SharedState& state, DumpWriter& dumps, const Lines& records)
 TEST(PlanByLayer, ThePlanIsWhatAWholePassPerLayerWouldLeave)
 {
     // Circles closing a layer, chains after them on the next, a layer of one circle, arcs between lines.
-    const std::string entities =
-        circleEntity("2", 0, 0, 1) + lineEntity("5", 0, 0, 1, 0) + circleEntity("1", 3, 3, 1) + lineEntity("1", 0, 0, 1, 1)
-        + lineEntity("5", 1, 0, 1, 1) + "0\nARC\n8\n2\n10\n0\n20\n0\n40\n1\n50\n0\n51\n180\n"
-        + lineEntity("2", -1, 0, -1, -1) + circleEntity("7", 9, 9, 0.5) + lineEntity("-1", 4, 4, 5, 5);
+    const std::string entities = circleEntity("2", 0, 0, 1) + lineEntity("5", 0, 0, 1, 0) + circleEntity("1", 3, 3, 1) +
+                                 lineEntity("1", 0, 0, 1, 1) + lineEntity("5", 1, 0, 1, 1) +
+                                 "0\nARC\n8\n2\n10\n0\n20\n0\n40\n1\n50\n0\n51\n180\n" +
+                                 lineEntity("2", -1, 0, -1, -1) + circleEntity("7", 9, 9, 0.5) +
+                                 lineEntity("-1", 4, 4, 5, 5);
     Read read(drawing(entities));
     read.state.XDirection = -1;
     read.run();
@@ -152,9 +155,9 @@ TEST(PlanByLayer, ThePlanIsWhatAWholePassPerLayerWouldLeave)
     DumpWriter dumps(files, "out");
     SharedState literal;
     literal.XDirection = -1;
-    const Lines records = {"2 CIRCLE 0,0,100", "5 LINE 0,0,100,0", "1 CIRCLE 300,300,100", "1 LINE 0,0,100,100",
-                           "5 LINE 100,0,100,100", "2 ARC 0,0,100,0,180,-100,0,100,0", "2 LINE -100,0,-100,-100",
-                           "7 CIRCLE 900,900,50", "-1 LINE 400,400,500,500"};
+    const Lines records = {"2 CIRCLE 0,0,100",        "5 LINE 0,0,100,0",     "1 CIRCLE 300,300,100",
+                           "1 LINE 0,0,100,100",      "5 LINE 100,0,100,100", "2 ARC 0,0,100,0,180,-100,0,100,0",
+                           "2 LINE -100,0,-100,-100", "7 CIRCLE 900,900,50",  "-1 LINE 400,400,500,500"};
     ASSERT_EQ(read.file("TRY1.txt"), testing::crLfText(records));
     planLiterally(literal, dumps, records);
     EXPECT_EQ(read.state.List6.lines(), literal.List6.lines());

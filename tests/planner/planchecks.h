@@ -61,8 +61,8 @@ inline std::string brokenInvariant(const Lines& plan, double tolerance)
             return "a circle without UP" + where;
         if ((kind == RecordKind::Line || kind == RecordKind::Arc) && before == RecordKind::Circle)
             return "a segment straight after a circle" + where;
-        if ((kind == RecordKind::Line || kind == RecordKind::Arc) && before != RecordKind::TravelMark
-            && !touchesWithin(cutOf(plan[k - 1]).second, cutOf(plan[k]).first, tolerance))
+        if ((kind == RecordKind::Line || kind == RecordKind::Arc) && before != RecordKind::TravelMark &&
+            !touchesWithin(cutOf(plan[k - 1]).second, cutOf(plan[k]).first, tolerance))
             return "a segment that does not continue the cut" + where;
         if (kind == RecordKind::Other)
             return "a record of no kind" + where;

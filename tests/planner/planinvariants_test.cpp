@@ -44,9 +44,7 @@ Lines randomLayer(std::mt19937& random)
         const int x = at(), y = at();
         switch (kind(random)) {
         case 0:
-        case 1:
-            records.push_back(line(x, y, at(), at()));
-            break;
+        case 1: records.push_back(line(x, y, at(), at())); break;
         case 2: {
             Lines edges{line(x, y, x + 100, y), line(x + 100, y, x + 100, y + 100), line(x + 100, y + 100, x, y + 100),
                         line(x, y + 100, x, y)};
@@ -55,8 +53,8 @@ Lines randomLayer(std::mt19937& random)
             break;
         }
         case 3: // radius 100, from 0 to 90 degrees: S on the right, E on top
-            records.push_back("ARC " + number(x) + "," + number(y) + ",100,0,90," + number(x) + "," + number(y + 100)
-                              + "," + number(x + 100) + "," + number(y));
+            records.push_back("ARC " + number(x) + "," + number(y) + ",100,0,90," + number(x) + "," + number(y + 100) +
+                              "," + number(x + 100) + "," + number(y));
             break;
         case 4:
             records.push_back("CIRCLE " + number(x) + "," + number(y) + "," + number(50 + grid(random) * 50));
@@ -97,7 +95,8 @@ TEST(PlanInvariants, RandomLayersKeepTheirRecordsChainsAndInvariants)
         const Lines plain = testing::planLayer(layer, AdvancedOptions{});
         ASSERT_EQ(testing::brokenInvariant(plain, kTouchTolerance), "");
         for (const AdvancedOptions& options : orderOptions()) {
-            SCOPED_TRACE(std::string(options.shortestTravel ? "shortest " : "") + (options.insideFirst ? "inside" : ""));
+            SCOPED_TRACE(std::string(options.shortestTravel ? "shortest " : "") +
+                         (options.insideFirst ? "inside" : ""));
             expectSameJobReordered(plain, testing::planLayer(layer, options));
         }
     }

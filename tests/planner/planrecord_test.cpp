@@ -19,13 +19,13 @@ TEST(PlanRecord, KindsByTwoAndByThreeCharacters)
         {"LINE 0,0,1,1,B", RecordKind::Line, RecordKind::Line},
         {"ARC 0,0,1,0,90,0,1,1,0", RecordKind::Arc, RecordKind::Arc},
         {"CIRCLE 0,0,1", RecordKind::Circle, RecordKind::Circle},
-        {"LIMIT", RecordKind::Line, RecordKind::Other},   // "LI" but not "LIN"
+        {"LIMIT", RecordKind::Line, RecordKind::Other}, // "LI" but not "LIN"
         {"AREA", RecordKind::Arc, RecordKind::Other},
         {"CITY", RecordKind::Circle, RecordKind::Other},
         {"U", RecordKind::Other, RecordKind::Other},
         {"", RecordKind::Other, RecordKind::Other},
         {"CALL $UP", RecordKind::Other, RecordKind::Other},
-        {"line 0,0,1,1", RecordKind::Other, RecordKind::Other}, // kinds are case-sensitive
+        {"line 0,0,1,1", RecordKind::Other, RecordKind::Other},   // kinds are case-sensitive
         {"2 LINE 0,0,1,1", RecordKind::Other, RecordKind::Other}, // a record still carrying its layer
     };
     for (const auto& row : rows) {
@@ -108,7 +108,7 @@ TEST(PlanRecord, SegmentEndsAreWhatTheChainingSees)
     } rows[] = {
         {"LINE 0,0,1000,0", {0, 0}, {1000, 0}},
         {"ARC 0,0,1000,0,90,0,1000,1000,0", {0, 1000}, {1000, 0}}, // E first, then S
-        {"ARCH 9,9,9,9,9,1,2,3,4", {1, 2}, {3, 4}},                 // "ARC" is all that decides
+        {"ARCH 9,9,9,9,9,1,2,3,4", {1, 2}, {3, 4}},                // "ARC" is all that decides
         {"XYZ 1,2,3,4", {0, 2}, {3, 4}},                           // read as a line: "XYZ 1" has no sixth character
         {"", {0, 0}, {0, 0}},
     };

@@ -34,8 +34,8 @@ std::string stepText(const PlanStep& step)
 {
     const std::string at = std::to_string(step.record) + ": ";
     if (const Travel* travel = step.travel())
-        return at + "travel " + std::to_string(travel->number) + " " + pointText(travel->from) + ">"
-               + pointText(travel->to());
+        return at + "travel " + std::to_string(travel->number) + " " + pointText(travel->from) + ">" +
+               pointText(travel->to());
     return at + cutText(*step.cut());
 }
 
@@ -108,8 +108,10 @@ TEST(PlanWalk, StepsInPlanOrder)
 // The cut a travel leads to is the walk's next step, from the record after the mark, read once for both.
 TEST(PlanWalk, ATravelCarriesTheCutThatFollowsIt)
 {
-    const Lines plan{"UP", "ARC 0,0,1000,300,30,866.03,500,500,-866.03,B", "UP", "CIRCLE 1300,1400,200", "UP",
-                     "LINE 1300,1600,1300,2600,B", "UP"};
+    const Lines plan{"UP", "ARC 0,0,1000,300,30,866.03,500,500,-866.03,B",
+                     "UP", "CIRCLE 1300,1400,200",
+                     "UP", "LINE 1300,1600,1300,2600,B",
+                     "UP"};
     const std::vector<PlanStep> steps = stepsOf(plan);
     ASSERT_EQ(steps.size(), 6u);
     for (std::size_t k = 0; k < steps.size(); k += 2) {

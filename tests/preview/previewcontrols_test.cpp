@@ -25,12 +25,12 @@ TEST(ViewMapping, EachQuadrantPutsThePlanOriginInItsCorner)
         double x, y;
         double pictureX, pictureY;
     } rows[] = {
-        {1, 0, 0, 0, 8000},        {1, 1000, 2000, 500, 7000},
-        {2, 0, 0, 8000, 8000},     {2, -1000, 2000, 7500, 7000},
-        {3, 0, 0, 8000, 0},        {3, -2000, -2000, 7000, 1000},
-        {4, 0, 0, 0, 0},           {4, 1000, -2000, 500, 1000},
-        {5, 0, 0, 4000, 4000},     {5, 1000, 1000, 4500, 3500},
-        {0, 1000, 1000, 0, 0},     {0, -5, 7, 0, 0}, // no quadrant chosen yet
+        {1, 0, 0, 0, 8000},    {1, 1000, 2000, 500, 7000},
+        {2, 0, 0, 8000, 8000}, {2, -1000, 2000, 7500, 7000},
+        {3, 0, 0, 8000, 0},    {3, -2000, -2000, 7000, 1000},
+        {4, 0, 0, 0, 0},       {4, 1000, -2000, 500, 1000},
+        {5, 0, 0, 4000, 4000}, {5, 1000, 1000, 4500, 3500},
+        {0, 1000, 1000, 0, 0}, {0, -5, 7, 0, 0}, // no quadrant chosen yet
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << "mode " << row.mode << " (" << row.x << ", " << row.y << ")");
@@ -140,7 +140,7 @@ TEST(PathRenderer, AnArcRecordMovesTheToolToWhereItsCutEnds)
     preview.controls.Option1_Click(0);
     const auto shapes = preview.drawnAfterAxes();
     ASSERT_EQ(shapes.size(), 1u + 90u + 1u + 1u);
-    expectLine(shapes[0], kTravelColour, 0, 8000, 0, 7500); // to E
+    expectLine(shapes[0], kTravelColour, 0, 8000, 0, 7500);       // to E
     expectLine(shapes[91], kTravelColour, 500, 8000, 1500, 8000); // from S to the next line
 }
 
@@ -191,10 +191,15 @@ TEST(StepDisplay, LinesThatDrawNothingAreAskedAboutInTurn)
         {"cancelled at the first mark", {MessageResponse::Cancel}, 1, 0},
         {"cancelled at the second mark", {MessageResponse::Ok, MessageResponse::Cancel}, 2, 0},
         {"cancelled at the line", {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Cancel}, 3, 1},
-        {"cancelled at the other record", {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Ok,
-                                           MessageResponse::Cancel}, 4, 2},
-        {"cancelled at the last line", {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Ok,
-                                        MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Cancel}, 6, 3},
+        {"cancelled at the other record",
+         {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Cancel},
+         4,
+         2},
+        {"cancelled at the last line",
+         {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Ok,
+          MessageResponse::Cancel},
+         6,
+         3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -217,10 +222,8 @@ TEST(QuadrantView, EachOptionDrawsItsAxesAndRecordsItsQuadrant)
         float line1[4];
         float line2[4];
     } rows[] = {
-        {0, {0, 0, 0, 8000}, {0, 8000, 8000, 8000}},
-        {1, {8000, 0, 8000, 8000}, {8000, 8000, 0, 8000}},
-        {2, {0, 0, 8000, 0}, {8000, 0, 8000, 8000}},
-        {3, {0, 0, 0, 8000}, {0, 0, 8000, 0}},
+        {0, {0, 0, 0, 8000}, {0, 8000, 8000, 8000}},       {1, {8000, 0, 8000, 8000}, {8000, 8000, 0, 8000}},
+        {2, {0, 0, 8000, 0}, {8000, 0, 8000, 8000}},       {3, {0, 0, 0, 8000}, {0, 0, 8000, 0}},
         {4, {4000, 0, 4000, 8000}, {0, 4000, 8000, 4000}},
     };
     for (const auto& row : rows) {

@@ -125,7 +125,8 @@ private slots:
         int white = 0;
         for (int dy = 1; dy <= 11; ++dy)
             for (int dx = 0; dx < 8; ++dx)
-                white += drawn.pixel(static_cast<int>(baseline.x()) + dx, static_cast<int>(baseline.y()) - dy) == kWhite;
+                white +=
+                    drawn.pixel(static_cast<int>(baseline.x()) + dx, static_cast<int>(baseline.y()) - dy) == kWhite;
         preview.saveGrab("ordermarks");
         QVERIFY2(white >= 3, qPrintable(QString("%1 white pixels").arg(white)));
         QTest::mouseClick(preview.child<QCheckBox>("OrderMarks"), Qt::LeftButton);

@@ -1,6 +1,6 @@
 // Looking at the plan: 全圖's quadrant and scale, the wheel's zoom about the pointer, the drag, the order marks.
-#include "previewcontrols.h"
 #include "previewcolours.h"
+#include "previewcontrols.h"
 #include "viewfit.h"
 #include "viewmapping.h"
 
@@ -60,7 +60,7 @@ TEST(ViewOffset, MovesEveryMappedPointAndNoneWithoutAQuadrant)
     view.offsetX = 100;
     view.offsetY = -50;
     view.QuadrantMode = 1;
-    EXPECT_EQ(GOX(view, 1000), 600); // 0.5 x 1000 + 100
+    EXPECT_EQ(GOX(view, 1000), 600);  // 0.5 x 1000 + 100
     EXPECT_EQ(GOY(view, 2000), 6950); // 8000 - 0.5 x 2000 - 50
     view.QuadrantMode = 5;
     EXPECT_EQ(GOX(view, 0), 4100);
@@ -86,10 +86,14 @@ TEST(FitWholePlan, ChoosesTheQuadrantThatHoldsThePlanAndFills95PercentOfTheSquar
         {"left and below", {"UP", "LINE -100,-200,-400,-800"}, 3, 7600.0 / 800},
         {"a circle right and below: x to 1500, y to -1500", {"UP", "CIRCLE 1000,-1000,500"}, 4, 7600.0 / 1500},
         {"across the y axis: all four, x to 3000", {"UP", "LINE -1000,0,3000,500"}, 5, 3800.0 / 3000},
-        {"a quarter arc about (0, 1000) of radius 1000: y to 2000", {"UP", "ARC 0,1000,1000,0,90,0,2000,1000,1000"},
-         1, 7600.0 / 2000},
-        {"an arc through 0 degrees reaches x 1100", {"UP", "ARC 1000,1000,100,350,10,1098.48,1017.36,1098.48,982.64"},
-         1, 7600.0 / 1100},
+        {"a quarter arc about (0, 1000) of radius 1000: y to 2000",
+         {"UP", "ARC 0,1000,1000,0,90,0,2000,1000,1000"},
+         1,
+         7600.0 / 2000},
+        {"an arc through 0 degrees reaches x 1100",
+         {"UP", "ARC 1000,1000,100,350,10,1098.48,1017.36,1098.48,982.64"},
+         1,
+         7600.0 / 1100},
         {"a line on the x axis: its length alone", {"UP", "LINE 0,0,1000,0"}, 1, 7600.0 / 1000},
         {"nothing to show: the opening scale", {"UP"}, 1, 0.5},
     };
@@ -231,8 +235,7 @@ TEST(OrderMarks, FollowTheCuttingDirectionOfReversedRecords)
         // clockwise from E at 90 degrees, (0, 7500), through 45 degrees, (353.55, 7646.45), moving right and
         // down along (0.7071, 0.7071), so the wings lie 120 x 0.7071 = 84.85 up and left; reversed, down and right.
         {"arc", {"UP", "ARC 0,0,1000,0,90,0,1000,1000,0"}, 60, 7440, 353.55f, 7646.45f, 268.70f, 7561.60f},
-        {"reversed arc", {"UP", "ARC 0,0,1000,0,90,0,1000,1000,0,B"}, 560, 7940, 353.55f, 7646.45f, 438.40f,
-         7731.30f},
+        {"reversed arc", {"UP", "ARC 0,0,1000,0,90,0,1000,1000,0,B"}, 560, 7940, 353.55f, 7646.45f, 438.40f, 7731.30f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

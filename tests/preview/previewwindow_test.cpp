@@ -40,8 +40,8 @@ private slots:
                 order << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != preview.window->picture());
-        const QStringList expected{"Picture1", "Command6", "Option1_0", "Option1_1", "Option1_2",
-                                   "Option1_3", "Option1_4", "Command1", "Command2", "Command3"};
+        const QStringList expected{"Picture1",  "Command6",  "Option1_0", "Option1_1", "Option1_2",
+                                   "Option1_3", "Option1_4", "Command1",  "Command2",  "Command3"};
         QCOMPARE(order, expected);
     }
 
@@ -53,9 +53,9 @@ private slots:
         QTest::mouseClick(preview.window->findChild<QRadioButton*>("Option1_0"), Qt::LeftButton);
         QVERIFY(preview.colourNear(250, 8000, kRed));
         QVERIFY(preview.colourNear(750, 7625, kYellow));
-        QVERIFY(preview.colourNear(1250, 7500, kRed)); // the circle's right side
-        QVERIFY(preview.colourNear(1000, 7750, kRed)); // its bottom
-        QVERIFY(preview.colourNear(0, 4000, kBlue));   // the y axis on the square's left edge
+        QVERIFY(preview.colourNear(1250, 7500, kRed));  // the circle's right side
+        QVERIFY(preview.colourNear(1000, 7750, kRed));  // its bottom
+        QVERIFY(preview.colourNear(0, 4000, kBlue));    // the y axis on the square's left edge
         QVERIFY(preview.colourNear(4000, 8000, kBlue)); // the x axis on its bottom edge
         QVERIFY(!preview.colourNear(1000, 7500, kRed)); // nothing in the circle's middle
         const QPointF corner = preview.window->picture()->canvas().toPixels(8000, 8000);
@@ -94,8 +94,11 @@ private slots:
         const struct {
             int index;
             QRgb upperRight, upperLeft, lowerLeft, lowerRight;
-        } rows[] = {{0, green, grey, grey, grey}, {1, grey, green, grey, grey}, {2, grey, grey, green, grey},
-                    {3, grey, grey, grey, green}, {4, green, green, green, green}};
+        } rows[] = {{0, green, grey, grey, grey},
+                    {1, grey, green, grey, grey},
+                    {2, grey, grey, green, grey},
+                    {3, grey, grey, grey, green},
+                    {4, green, green, green, green}};
         for (const auto& row : rows) {
             const QImage icon = quadrantIcon(row.index);
             QCOMPARE(icon.size(), QSize(16, 15));

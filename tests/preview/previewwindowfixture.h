@@ -25,7 +25,11 @@ struct PreviewWindowFixture {
         window = std::make_unique<DISP>(plan, view, messages, nullptr);
         window->show();
     }
-    template <typename Widget> Widget* child(const char* name) { return window->findChild<Widget*>(name); }
+    template <typename Widget>
+    Widget* child(const char* name)
+    {
+        return window->findChild<Widget*>(name);
+    }
     ImageCanvas& canvas() { return window->picture()->canvas(); }
     QImage image() { return canvas().image(); }
     // Where a picture point lies in Picture1's own coordinates, as the mouse meets it.
@@ -44,7 +48,10 @@ struct PreviewWindowFixture {
             }
         return false;
     }
-    bool colourNear(double x, double y, QRgb colour) { return colourNear(canvas().image(), canvas().toPixels(x, y), colour); }
+    bool colourNear(double x, double y, QRgb colour)
+    {
+        return colourNear(canvas().image(), canvas().toPixels(x, y), colour);
+    }
     void wheel(QPoint at, int eighthsOfADegree)
     {
         QWheelEvent event(at, window->picture()->mapToGlobal(at), {}, {0, eighthsOfADegree}, Qt::NoButton,

@@ -14,8 +14,8 @@ TEST(ReceivedBytes, ShowsEachByteReadably)
         unsigned char value;
         const char* shown;
     } cases[] = {
-        {'A', "A"}, {' ', " "}, {'~', "~"}, {13, "<CR>"}, {10, "<LF>"}, {27, "<ESC>"}, {9, "<TAB>"},
-        {0, "<0x00>"}, {127, "<0x7F>"}, {0xC6, "<0xC6>"}, {0xFF, "<0xFF>"},
+        {'A', "A"},   {' ', " "},    {'~', "~"},      {13, "<CR>"},     {10, "<LF>"},     {27, "<ESC>"},
+        {9, "<TAB>"}, {0, "<0x00>"}, {127, "<0x7F>"}, {0xC6, "<0xC6>"}, {0xFF, "<0xFF>"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(int(row.value));
@@ -81,15 +81,9 @@ TEST(ReceivedBytes, TheProbeIsSeenAtTheEndOfALine)
         const char* bytes;
         int requests;
     } cases[] = {
-        {"?VM\r", 1},
-        {"\x1b?VM\r", 1}, // a stray escape before it
-        {"?VM\r?VM\r", 2},
-        {"?VM", 0},        // not ended yet
-        {"?VMX\r", 0},
-        {"?vm\r", 0},
-        {"?V\rM\r", 0},
-        {"EC 0\r", 0},
-        {"\r", 0},
+        {"?VM\r", 1},      {"\x1b?VM\r", 1}, // a stray escape before it
+        {"?VM\r?VM\r", 2}, {"?VM", 0},       // not ended yet
+        {"?VMX\r", 0},     {"?vm\r", 0},     {"?V\rM\r", 0}, {"EC 0\r", 0}, {"\r", 0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.bytes);

@@ -13,8 +13,8 @@ std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& m
 {
     const std::optional<double> tolerance = readTolerance(form.toleranceText);
     if (!tolerance) {
-        messages.show("端點公差須為 " + toleranceText(kSmallestTolerance) + " 到 " + toleranceText(kLargestTolerance)
-                          + " 之間的數字,「" + form.toleranceText + "」不是",
+        messages.show("端點公差須為 " + toleranceText(kSmallestTolerance) + " 到 " + toleranceText(kLargestTolerance) +
+                          " 之間的數字,「" + form.toleranceText + "」不是",
                       MessageButtons::Ok, kMessageTitle);
         return std::nullopt;
     }
@@ -44,7 +44,8 @@ bool saveAdvancedOptions(OptionsStore& store, const AdvancedOptions& options, Me
 {
     if (saveOptions(store, options))
         return true;
-    messages.show("無法寫入 " + store.location() + ",這些進階設定只在這次執行中有效", MessageButtons::Ok, kMessageTitle);
+    messages.show("無法寫入 " + store.location() + ",這些進階設定只在這次執行中有效", MessageButtons::Ok,
+                  kMessageTitle);
     return false;
 }
 

@@ -37,8 +37,8 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
         << "circles:            " << (circles == plan.read.read.end() ? 0 : circles->second) << '\n'
         << "travels:            " << countLines(state.List9, "CALL $WAIT") << '\n'
         << "program lines:      " << state.List1.count() << '\n'
-        << "controller program: " << programLines << " lines in "
-        << pathInFolder(request.outputFolder, "LIST4.txt") << '\n';
+        << "controller program: " << programLines << " lines in " << pathInFolder(request.outputFolder, "LIST4.txt")
+        << '\n';
     // The whole job before it runs, with the speeds the upload window would send.
     const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
     for (const std::string& line : jobReportLines(job, programLines, plan.nearMisses))

@@ -70,8 +70,8 @@ std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines
 
 std::string jobStatusText(const JobSummary& job, int transferLines, const std::vector<NearMiss>& nearMisses)
 {
-    std::string text = "切割 " + reportNumber(job.cutLength) + "、空跑 " + reportNumber(job.travelLength) +
-                       ";傳輸約 " + reportNumber(std::round(transferSeconds(transferLines))) + " 秒";
+    std::string text = "切割 " + reportNumber(job.cutLength) + "、空跑 " + reportNumber(job.travelLength) + ";傳輸約 " +
+                       reportNumber(std::round(transferSeconds(transferLines))) + " 秒";
     if (job.estimatedCuttingSeconds)
         text += ";切割約 " + reportNumber(std::round(*job.estimatedCuttingSeconds)) + " 秒(估計)";
     if (!nearMisses.empty())

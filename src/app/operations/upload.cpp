@@ -51,8 +51,8 @@ std::int16_t axisFactor(bool reversedByFlag, const std::string& settingsEntry)
 
 } // namespace
 
-int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line, Sleeper& sleeper,
-              std::ostream& out, std::ostream& err)
+int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line, Sleeper& sleeper, std::ostream& out,
+              std::ostream& err)
 {
     if (!makeOutputFolder(options, files, err))
         return kExitFailure;

@@ -23,7 +23,7 @@ struct UploadOptions : JobRequest {
 // Reads and plans the drawing, then uploads it with the same bytes and pauses as the window. Messages go to
 // `err` and the first answer is taken as given; progress goes to `err` too. kExitSuccess only when the
 // whole program went out.
-int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line, Sleeper& sleeper,
-              std::ostream& out, std::ostream& err);
+int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line, Sleeper& sleeper, std::ostream& out,
+              std::ostream& err);
 
 } // namespace dxfcut

@@ -135,8 +135,13 @@ bool MainWindow::inputEnabled() const
 void MainWindow::Command1_Click()
 {
     setInputEnabled(false);
-    const UploadContext context{m_state, m_ports.files, m_ports.messages, m_ports.line, m_ports.sleeper,
-                                m_settingsFolder, {m_state.StartFolder, m_state.StartFolder}};
+    const UploadContext context{m_state,
+                                m_ports.files,
+                                m_ports.messages,
+                                m_ports.line,
+                                m_ports.sleeper,
+                                m_settingsFolder,
+                                {m_state.StartFolder, m_state.StartFolder}};
     m_uploadWindow = new UploadWindow(context, this);
     connect(m_uploadWindow, &UploadWindow::closed, this, [this] {
         setInputEnabled(true);

@@ -37,10 +37,10 @@ protected:
 
 private:
     void placeControls();
-    void Command2_Click(); // 讀取CAD檔
-    void Command1_Click(); // 上傳至控制器
-    void Command4_Click(); // 預     覽
-    void Command3_Click(); // 結束
+    void Command2_Click();       // 讀取CAD檔
+    void Command1_Click();       // 上傳至控制器
+    void Command4_Click();       // 預     覽
+    void Command3_Click();       // 結束
     void openAdvancedSettings(); // 進階設定
     void setButtonsEnabled(bool enabled);
     void showList1();
@@ -50,7 +50,7 @@ private:
     const Ports m_ports;
     std::string m_dialogFolder;
     std::string m_settingsFolder;
-    ViewState m_previewView; // the preview's view outlives its window
+    ViewState m_previewView;            // the preview's view outlives its window
     std::vector<NearMiss> m_nearMisses; // of the last read, marked in the preview
 
     QPushButton* m_read;

@@ -17,30 +17,33 @@
 namespace dxfcut {
 namespace {
 
-struct Placement {
+struct ControlPlace {
     const char* name;
     const char* caption;
     double left, top, width, height; // twips
 };
 
-const Placement kButtons[] = {
+const ControlPlace kButtons[] = {
     {"Command6", "END", 4080, 120, 1005, 435},
     {"Command1", "放大", 240, 120, 1095, 495},
     {"Command2", "縮小", 1440, 120, 1215, 495},
     {"Command3", "順序", 2760, 120, 1215, 495},
 };
 
-const Placement kOptions[] = {
+// One option button a line, as the buttons above.
+// clang-format off
+const ControlPlace kOptions[] = {
     {"Option1_0", "第一相限", 9270, 1170, 1125, 345},
     {"Option1_1", "第二相限", 9270, 1530, 1125, 345},
     {"Option1_2", "第三相限", 9270, 1890, 1125, 345},
     {"Option1_3", "第四相限", 9270, 2250, 1125, 345},
     {"Option1_4", "全部相限", 9270, 2610, 1125, 345},
 };
+// clang-format on
 
 // Beside the four buttons, in the free space left of the picture's right edge.
-const Placement kFit{"Fit", "全圖", 5190, 120, 1005, 435};
-const Placement kOrderMarks{"OrderMarks", "標示順序", 6300, 120, 1800, 435};
+const ControlPlace kFit{"Fit", "全圖", 5190, 120, 1005, 435};
+const ControlPlace kOrderMarks{"OrderMarks", "標示順序", 6300, 120, 1800, 435};
 
 constexpr int kNotch = 120; // eighths of a degree: one click of an ordinary wheel
 
@@ -128,7 +131,7 @@ QImage quadrantIcon(int index)
     painter.drawLine(7, 0, 7, 14);  // y axis
     painter.drawLine(15, 7, 13, 5); // arrow head of x
     painter.drawLine(15, 7, 13, 9);
-    painter.drawLine(7, 0, 5, 2);   // arrow head of y
+    painter.drawLine(7, 0, 5, 2); // arrow head of y
     painter.drawLine(7, 0, 9, 2);
     return icon;
 }
@@ -158,7 +161,7 @@ void PreviewWindow::placeControls()
     };
     std::array<QPushButton*, 4> buttons{};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const Placement& place = kButtons[i];
+        const ControlPlace& place = kButtons[i];
         buttons[i] = new QPushButton(QString::fromUtf8(place.caption), this);
         buttons[i]->setObjectName(place.name);
         buttons[i]->setGeometry(twipsRect(place.left, place.top, place.width, place.height, this));
@@ -166,7 +169,7 @@ void PreviewWindow::placeControls()
     chain(buttons[0]);
     m_options->setExclusive(true);
     for (int index = 0; index < 5; ++index) {
-        const Placement& place = kOptions[index];
+        const ControlPlace& place = kOptions[index];
         auto* option = new QRadioButton(QString::fromUtf8(place.caption), this);
         option->setObjectName(place.name);
         option->setGeometry(twipsRect(place.left, place.top, place.width, place.height, this));
@@ -197,8 +200,7 @@ void PreviewWindow::placeViewControls()
     fit->setGeometry(twipsRect(kFit.left, kFit.top, kFit.width, kFit.height, this));
     auto* marks = new QCheckBox(QString::fromUtf8(kOrderMarks.caption), this);
     marks->setObjectName(kOrderMarks.name);
-    marks->setGeometry(
-        twipsRect(kOrderMarks.left, kOrderMarks.top, kOrderMarks.width, kOrderMarks.height, this));
+    marks->setGeometry(twipsRect(kOrderMarks.left, kOrderMarks.top, kOrderMarks.width, kOrderMarks.height, this));
     // The tab order of the window's own controls stays as laid out: these two take focus by the mouse only.
     fit->setFocusPolicy(Qt::ClickFocus);
     marks->setFocusPolicy(Qt::ClickFocus);

@@ -137,7 +137,8 @@ void UploadWindow::setTransferring(bool transferring)
 {
     m_transferring = transferring;
     // Clicks that arrive during the transfer wait in the queue; disabled controls drop them when they come.
-    for (QWidget* control : std::initializer_list<QWidget*>{Text3, Text2_0, Check1_0, Check1_1, Command1, Command2, Command3})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Text3, Text2_0, Check1_0, Check1_1, Command1, Command2, Command3})
         control->setEnabled(!transferring);
 }
 

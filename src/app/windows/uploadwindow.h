@@ -37,15 +37,15 @@ public:
     // Form_Load runs here: DATACAD.TXT is read afresh at every opening and the axis factors follow it.
     UploadWindow(const UploadContext& context, QWidget* mainWindow);
 
-    QLineEdit* Text3 = nullptr;     // RS232-COM: the port
-    QLineEdit* Text2_0 = nullptr;   // 低速度: the low speed sent before each download
-    QCheckBox* Check1_0 = nullptr;  // X軸反向
-    QCheckBox* Check1_1 = nullptr;  // Y軸反向
+    QLineEdit* Text3 = nullptr;      // RS232-COM: the port
+    QLineEdit* Text2_0 = nullptr;    // 低速度: the low speed sent before each download
+    QCheckBox* Check1_0 = nullptr;   // X軸反向
+    QCheckBox* Check1_1 = nullptr;   // Y軸反向
     QPushButton* Command1 = nullptr; // 上傳
     QPushButton* Command2 = nullptr; // 取消
     QPushButton* Command3 = nullptr; // 儲存設定
-    QSlider* Slider1 = nullptr;     // the transfer's progress
-    QLabel* progressText = nullptr; // lines sent of all, and the time still needed
+    QSlider* Slider1 = nullptr;      // the transfer's progress
+    QLabel* progressText = nullptr;  // lines sent of all, and the time still needed
 
     // While a transfer runs the window takes no input and refuses to close.
     void setTransferring(bool transferring);

@@ -11,7 +11,8 @@ namespace dxfcut {
 QString fromBig5(const std::string& bytes)
 {
     // Most lines are plain ASCII, which every encoding reads alike.
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QStringDecoder decoder("Big5");

@@ -11,8 +11,7 @@
 namespace dxfcut {
 
 ImageCanvas::ImageCanvas(QSize pixels, double pixelsPerTwip)
-    : m_image(pixels, QImage::Format_RGB32),
-      m_unitWidth(0.751875 * pixelsPerTwip),
+    : m_image(pixels, QImage::Format_RGB32), m_unitWidth(0.751875 * pixelsPerTwip),
       m_unitHeight(0.815625 * pixelsPerTwip)
 {
     m_image.fill(kBackground);
@@ -61,7 +60,9 @@ void ImageCanvas::arc(float x, float y, float radius, float startRadians, float 
     const double r = radius * m_unitWidth; // the radius counts in horizontal units, so circles stay round
     QPainter& p = painter();
     p.setPen(QPen(QColor(colour.red, colour.green, colour.blue), 0));
-    const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); };
+    const auto sixteenths = [](double radians) {
+        return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
+    };
     p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), sixteenths(startRadians), sixteenths(span));
     if (m_changed)
         m_changed();
@@ -71,7 +72,7 @@ void ImageCanvas::text(float x, float y, const std::string& text, Colour colour)
 {
     QPainter& p = painter();
     QFont font = p.font();
-    font.setPixelSize(11); // readable beside a one-pixel path, at any zoom
+    font.setPixelSize(11);                     // readable beside a one-pixel path, at any zoom
     font.setStyleStrategy(QFont::NoAntialias); // whole pixels in the colour, as the lines are
     p.setFont(font);
     p.setPen(QColor(colour.red, colour.green, colour.blue));

@@ -37,8 +37,8 @@ private:
 
     QImage m_image;
     std::unique_ptr<QPainter> m_painter; // kept open between shapes: an arc is hundreds of lines
-    double m_unitWidth;  // pixels per picture unit, across
-    double m_unitHeight; // pixels per picture unit, down
+    double m_unitWidth;                  // pixels per picture unit, across
+    double m_unitHeight;                 // pixels per picture unit, down
     std::function<void()> m_changed;
 };
 

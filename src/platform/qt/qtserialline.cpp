@@ -23,10 +23,7 @@ QString localName(const std::string& device)
 
 } // namespace
 
-QtSerialLine::QtSerialLine(std::chrono::milliseconds stallLimit)
-    : m_stallLimit(stallLimit)
-{
-}
+QtSerialLine::QtSerialLine(std::chrono::milliseconds stallLimit) : m_stallLimit(stallLimit) {}
 
 QtSerialLine::~QtSerialLine()
 {
