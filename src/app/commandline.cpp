@@ -8,7 +8,6 @@
 #include "simulatedcontroller.h"
 #include "threadsleeper.h"
 #include "upload.h"
-#include "windowsleeper.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -155,6 +154,47 @@ int runUploadVerb(const QStringList& arguments)
     return runUpload(options, files, line, sleeper, std::cout, std::cerr);
 }
 
+// The options of `simulate`: a log, and the faults it can play.
+struct SimulatorFlags {
+    QCommandLineOption help{{"h", "help"}, "Show this help."};
+    QCommandLineOption log{"log", "Also write every byte received, with its time, to FILE.", "FILE"};
+    QCommandLineOption silent{"silent", "Never answer ?VM, as a controller that is switched off."};
+    QCommandLineOption answer{"answer", "Answer ?VM with TEXT as it stands, without a line end.", "TEXT"};
+    QCommandLineOption flood{"flood", "Once it has answered, send bytes for as long as the line takes them."};
+    QCommandLineOption hangUp{"hang-up-after", "Close the line after N bytes received, as a pulled adapter.", "N"};
+    QCommandLineOption stopReading{"stop-reading-after", "Read nothing more after N bytes: the line fills.", "N"};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOptions({help, log, silent, answer, flood, hangUp, stopReading});
+    }
+
+    // The simulator the flags ask for; nullopt, with the flag named in `wrongFlag`, when a count of bytes
+    // is no count.
+    std::optional<SimulatorOptions> options(const QCommandLineParser& parser, QString& wrongFlag) const
+    {
+        SimulatorOptions options;
+        options.logFile = localPath(parser.value(log));
+        options.silent = parser.isSet(silent);
+        if (parser.isSet(answer))
+            options.probeAnswer = parser.value(answer).toStdString();
+        options.flood = parser.isSet(flood);
+        const std::pair<const QCommandLineOption*, std::optional<std::size_t>*> counts[] = {
+            {&hangUp, &options.hangUpAfter}, {&stopReading, &options.stopReadingAfter}};
+        for (const auto& [option, count] : counts) {
+            if (!parser.isSet(*option))
+                continue;
+            bool isCount = false;
+            *count = parser.value(*option).toULongLong(&isCount);
+            if (!isCount) {
+                wrongFlag = option->names().constFirst();
+                return std::nullopt;
+            }
+        }
+        return options;
+    }
+};
+
 int runSimulateVerb(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -162,41 +202,21 @@ int runSimulateVerb(const QStringList& arguments)
         "A simulated controller on a pseudo-terminal: prints its device path, answers ?VM, records what it\n"
         "receives and prints it whenever the line goes idle. Give the path as the upload's port. Ends on Ctrl-C.\n"
         "The last four options make it a faulty controller, to try how an upload copes with one.");
-    const QCommandLineOption help({"h", "help"}, "Show this help.");
-    const QCommandLineOption log("log", "Also write every byte received, with its time, to FILE.", "FILE");
-    const QCommandLineOption silent("silent", "Never answer ?VM, as a controller that is switched off.");
-    const QCommandLineOption answer("answer", "Answer ?VM with TEXT as it stands, without a line end.", "TEXT");
-    const QCommandLineOption flood("flood", "Once it has answered, send bytes for as long as the line takes them.");
-    const QCommandLineOption hangUp("hang-up-after", "Close the line after N bytes received, as a pulled adapter.",
-                                    "N");
-    const QCommandLineOption stopReading("stop-reading-after", "Read nothing more after N bytes: the line fills.", "N");
-    parser.addOptions({help, log, silent, answer, flood, hangUp, stopReading});
+    const SimulatorFlags flags;
+    flags.addTo(parser);
     if (!parser.parse(arguments))
         return usageError(parser.errorText(), parser.helpText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(flags.help)) {
         std::cout << parser.helpText().toStdString();
         return kExitSuccess;
     }
     if (parser.positionalArguments().size() != 1)
         return usageError("simulate takes no DRAWING", parser.helpText());
-    SimulatorOptions options;
-    options.logFile = localPath(parser.value(log));
-    options.silent = parser.isSet(silent);
-    if (parser.isSet(answer))
-        options.probeAnswer = parser.value(answer).toStdString();
-    options.flood = parser.isSet(flood);
-    const std::pair<const QCommandLineOption*, std::optional<std::size_t>*> counts[] = {
-        {&hangUp, &options.hangUpAfter}, {&stopReading, &options.stopReadingAfter}};
-    for (const auto& [option, count] : counts) {
-        if (!parser.isSet(*option))
-            continue;
-        bool isCount = false;
-        *count = parser.value(*option).toULongLong(&isCount);
-        if (!isCount)
-            return usageError(QString("--%1 takes a count of bytes").arg(option->names().constFirst()),
-                              parser.helpText());
-    }
-    return runSimulatedController(options, std::cout, std::cerr);
+    QString wrongFlag;
+    const std::optional<SimulatorOptions> options = flags.options(parser, wrongFlag);
+    if (!options)
+        return usageError(QString("--%1 takes a count of bytes").arg(wrongFlag), parser.helpText());
+    return runSimulatedController(*options, std::cout, std::cerr);
 }
 
 int runConvertVerb(const QStringList& arguments)

@@ -58,6 +58,20 @@ void MainWindow::placeControls()
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setGeometry(twipsRect(105, 585, 6732, 4920, this));
 
+    placeStatusBar();
+
+    resize(twipsToPixels(11910, this), twipsToPixels(8625, this));
+
+    connect(m_read, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+    connect(m_upload, &QPushButton::clicked, this, &MainWindow::Command1_Click);
+    connect(m_previewButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
+    connect(m_end, &QPushButton::clicked, this, &MainWindow::Command3_Click);
+    connect(m_advanced, &QPushButton::clicked, this, &MainWindow::openAdvancedSettings);
+}
+
+// The read's summary at the left, the date and the time, kept current, at the right.
+void MainWindow::placeStatusBar()
+{
     m_statusMessage = new QLabel(this);
     m_statusMessage->setObjectName("statusMessage");
     m_date = new QLabel(this);
@@ -71,14 +85,6 @@ void MainWindow::placeControls()
     m_clock = new QTimer(this);
     connect(m_clock, &QTimer::timeout, this, &MainWindow::updateClock);
     m_clock->start(1000);
-
-    resize(twipsToPixels(11910, this), twipsToPixels(8625, this));
-
-    connect(m_read, &QPushButton::clicked, this, &MainWindow::Command2_Click);
-    connect(m_upload, &QPushButton::clicked, this, &MainWindow::Command1_Click);
-    connect(m_previewButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
-    connect(m_end, &QPushButton::clicked, this, &MainWindow::Command3_Click);
-    connect(m_advanced, &QPushButton::clicked, this, &MainWindow::openAdvancedSettings);
 }
 
 void MainWindow::updateClock()

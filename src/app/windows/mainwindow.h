@@ -37,6 +37,7 @@ protected:
 
 private:
     void placeControls();
+    void placeStatusBar();
     void Command2_Click();       // 讀取CAD檔
     void Command1_Click();       // 上傳至控制器
     void Command4_Click();       // 預     覽
