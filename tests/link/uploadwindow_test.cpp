@@ -5,10 +5,12 @@
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
 #include "fakes/scriptedmessagebox.h"
+#include "qtmessagebox.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -53,12 +55,47 @@ struct Upload {
             state.List6.append(record);
         open();
     }
-    void open()
+    void open() { open(messages); }
+    void open(MessageBox& boxes)
     {
-        window = std::make_unique<上傳>(UploadContext{state, files, messages, line, sleeper, "cwd", {"start", "start"}},
+        window = std::make_unique<上傳>(UploadContext{state, files, boxes, line, sleeper, "cwd", {"start", "start"}},
                                         nullptr);
         window->show();
     }
+};
+
+// What the operator saw of one modal box before answering it with a key.
+struct AnsweredBox {
+    QString text;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton escapeButton;
+};
+
+// Answers every box the window shows by pressing `key` on it, as an operator at the keyboard would.
+class KeyboardOperator : public QObject {
+public:
+    explicit KeyboardOperator(Qt::Key key) : m_key(key)
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] { answerOpenBox(); });
+        m_poll.start(10);
+    }
+    std::vector<AnsweredBox> answered;
+
+private:
+    void answerOpenBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const auto buttonOf = [box](QAbstractButton* button) {
+            return button ? box->standardButton(button) : QMessageBox::NoButton;
+        };
+        answered.push_back({box->text(), buttonOf(box->defaultButton()), buttonOf(box->escapeButton())});
+        QTest::keyClick(box, m_key);
+    }
+
+    Qt::Key m_key;
+    QTimer m_poll;
 };
 
 } // namespace
@@ -115,6 +152,33 @@ private slots:
         QVERIFY(!upload.window->transferring());
         QVERIFY(upload.window->Command1->isEnabled());
         QCOMPARE(upload.line.closeCount, 1);
+    }
+
+    void enterOrEscapeOnTheStartQuestionDoesNotStartTheProgram_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void enterOrEscapeOnTheStartQuestionDoesNotStartTheProgram()
+    {
+        QFETCH(int, key);
+        Upload upload;
+        QtMessageBox boxes;
+        upload.open(boxes);
+        KeyboardOperator keyboard(static_cast<Qt::Key>(key));
+        upload.window->Command1->click();
+        // " 準備連線終止運作中程式", "傳輸完畢!", then the question.
+        QCOMPARE(keyboard.answered.size(), std::size_t(3));
+        QCOMPARE(keyboard.answered[1].text, QString("傳輸完畢!"));
+        const AnsweredBox& question = keyboard.answered[2];
+        QCOMPARE(question.text, QString("現在執行程式?"));
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QCOMPARE(question.escapeButton, QMessageBox::No);
+        const std::string sent = upload.line.bytes();
+        QVERIFY(sent.size() > 1 && sent.compare(sent.size() - 2, 2, "\r\r") == 0); // the download's end, then nothing
+        QVERIFY(sent.find("\rG\r") == std::string::npos);
     }
 
     void aCloseRequestDuringTheTransferIsRefused()
