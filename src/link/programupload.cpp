@@ -25,6 +25,8 @@ private:
     WorkingList& m_program;
 };
 
+const std::string kStoppedMessage = "傳輸已停止:控制器中的程式不完整,請勿執行";
+
 std::string badPortMessage(const std::string& portText)
 {
     return "序列埠欄位「" + portText + "」無法使用:\n請輸入 1 到 " + std::to_string(kHighestPortNumber) +
@@ -37,8 +39,8 @@ std::string transferFailureMessage(const std::string& device, const std::string&
            "\n傳輸已停止,序列埠已關閉。";
 }
 
-void runExchange(ControllerLink& link, const WorkingList& program, const UploadRequest& request,
-                 TransferProgress& progress, UploadResult& result)
+void runExchange(ControllerLink& link, const WorkingList& program, const UploadRequest& request, const LinkPorts& ports,
+                 UploadResult& result)
 {
     switch (link.StopRunningProgram(result.device)) {
     case StopOutcome::PortNotOpened: result.outcome = UploadOutcome::PortNotOpened; return;
@@ -46,7 +48,13 @@ void runExchange(ControllerLink& link, const WorkingList& program, const UploadR
     case StopOutcome::Stopped: break;
     }
     link.sendSpeed(request.lowSpeed);
-    link.download(program, progress);
+    if (!link.download(program, ports.progress, ports.stopRequested)) {
+        // Closed before the message, so the device is free while the operator reads it.
+        ports.line.close();
+        ports.messages.show(kStoppedMessage, MessageButtons::Ok, kMessageTitle);
+        result.outcome = UploadOutcome::Stopped;
+        return;
+    }
     result.programSent = true;
     result.programStarted = link.offerStart();
     result.outcome = UploadOutcome::Completed;
@@ -73,7 +81,7 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
     result.device = *device;
     ControllerLink link(ports.line, ports.sleeper, ports.messages);
     try {
-        runExchange(link, state.List4, request, ports.progress, result);
+        runExchange(link, state.List4, request, ports, result);
     } catch (const LinkWriteError& error) {
         // Closed before the message, so the device is free while the operator reads it.
         ports.line.close();

@@ -1,6 +1,7 @@
 // The upload button's whole road: assemble the program, stop the controller, set the speed, download.
 #pragma once
 
+#include "controllerlink.h"
 #include "filesystem.h"
 #include "messagebox.h"
 #include "portfield.h"
@@ -21,6 +22,7 @@ enum class UploadOutcome {
     PortNotOpened,  // the device could not be opened
     ProbeFailed,    // nothing answered "?VM"; nothing more was sent
     TransferFailed, // a write failed or the line was lost before the program was whole
+    Stopped,        // the operator stopped the transfer: the controller holds part of the program, no "G"
     StartFailed     // the program went out whole, but "G" did not
 };
 
@@ -37,6 +39,7 @@ struct LinkPorts {
     Sleeper& sleeper;
     MessageBox& messages;
     TransferProgress& progress;
+    StopRequest stopRequested = {}; // asked before each program line; none: the transfer always runs to its end
 };
 
 struct UploadResult {
@@ -49,8 +52,10 @@ struct UploadResult {
 
 // The click on "上傳". The program is assembled first (LIT, CSR.txt, List4, LIST4.txt), and nothing is sent
 // unless that worked. Then the controller is probed and stopped, the speed is set and the program is
-// downloaded with its pauses. A failure is shown to the operator, naming the file or the port, and ends the
-// upload there. However the upload ends, even by an exception, the port is closed and List4 is empty.
+// downloaded with its pauses. A stop asked for ends the transfer at a line boundary, closes the port and
+// tells the operator that the program on the controller must not be run. A failure is shown to the operator, naming the
+// file or the port, and ends the upload there. However the upload ends, even by an exception, the port is closed and
+// List4 is empty.
 UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramFolders& folders,
                            const UploadRequest& request, const LinkPorts& ports);
 

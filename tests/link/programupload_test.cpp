@@ -117,6 +117,43 @@ TEST(ProgramUpload, TheWholeExchangeByteForByteWithItsTimes)
     }
 }
 
+TEST(ProgramUpload, AStopEndsTheTransferAtALineBoundaryWithoutTheClosingCrOrG)
+{
+    // Stopped before line k: the bytes are those of a whole upload up to the first k program lines.
+    for (const int linesBeforeStop : {0, 1, 7, 17}) {
+        SCOPED_TRACE(linesBeforeStop);
+        Upload upload;
+        upload.messages.answers = {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Yes};
+        int asked = 0;
+        const StopRequest stopRequested = [&] { return asked++ == linesBeforeStop; };
+        const UploadResult result =
+            uploadProgram(upload.state, upload.files, {"tpl", "out"}, upload.request,
+                          {upload.line, upload.sleeper, upload.messages, upload.progress, stopRequested});
+        EXPECT_EQ(result.outcome, UploadOutcome::Stopped);
+        EXPECT_FALSE(result.programSent);
+        EXPECT_FALSE(result.programStarted);
+        std::vector<TimedWrite> expected = expectedExchange("5", false);
+        const std::size_t downloadStart = expected.size() - 1 - 2 * kProgram.size();
+        expected.resize(downloadStart + 2 * static_cast<std::size_t>(linesBeforeStop));
+        EXPECT_EQ(upload.line.writes, expected);
+        EXPECT_EQ(upload.progress.linesSent.size(), static_cast<std::size_t>(linesBeforeStop));
+        EXPECT_FALSE(upload.line.isOpen());
+        EXPECT_EQ(upload.line.writesWhileClosed, 0);
+        EXPECT_EQ(upload.state.List4.count(), 0);
+        EXPECT_EQ(upload.texts(), (std::vector<std::string>{kPrepare, "傳輸已停止:控制器中的程式不完整,請勿執行"}));
+    }
+}
+
+TEST(ProgramUpload, AStopNeverAskedForLetsTheWholeProgramGo)
+{
+    Upload upload;
+    const UploadResult result =
+        uploadProgram(upload.state, upload.files, {"tpl", "out"}, upload.request,
+                      {upload.line, upload.sleeper, upload.messages, upload.progress, [] { return false; }});
+    EXPECT_EQ(result.outcome, UploadOutcome::Completed);
+    EXPECT_EQ(upload.line.writes, expectedExchange("5", true));
+}
+
 TEST(ProgramUpload, TheLinesAfterDlAreTheProgramWrittenToList4Txt)
 {
     Upload upload;

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <sstream>
 
 using namespace dxfcut;
 
@@ -26,15 +27,17 @@ class SleeperWithHook : public Sleeper {
 public:
     explicit SleeperWithHook(testing::FakeClock& clock) : m_clock(clock) {}
     std::function<void()> duringFirstPause;
+    int hookedPause = 1; // the pause, counted from 1, in which duringFirstPause runs
     void sleep(int milliseconds) override
     {
         m_clock.now += milliseconds;
-        if (duringFirstPause)
+        if (duringFirstPause && ++m_pauses == hookedPause)
             std::exchange(duringFirstPause, nullptr)();
     }
 
 private:
     testing::FakeClock& m_clock;
+    int m_pauses = 0;
 };
 
 struct Upload {
@@ -195,6 +198,51 @@ private slots:
         QCOMPARE(closed.count(), 0);
         upload.window->Command2->click(); // 取消, once the port is closed
         QCOMPARE(closed.count(), 1);
+    }
+
+    void theStopButtonEndsTheTransferAtALineBoundaryAndTakesTheOnlyInput()
+    {
+        // Pauses: the probe's, three between the escapes, then one after each program line.
+        const int linesBeforeStop = 5;
+        Upload upload;
+        upload.sleeper.hookedPause = 4 + linesBeforeStop;
+        QPushButton elsewhere("elsewhere"); // any other control of the program, in another window
+        elsewhere.show();
+        QSignalSpy elsewhereClicked(&elsewhere, &QPushButton::clicked);
+        bool stopEnabledDuringTransfer = false;
+        upload.sleeper.duringFirstPause = [&] {
+            stopEnabledDuringTransfer = upload.window->Command4->isEnabled();
+            QTest::mouseClick(&elsewhere, Qt::LeftButton);
+            QTest::mouseClick(upload.window->Command4, Qt::LeftButton);
+        };
+        QVERIFY(!upload.window->Command4->isEnabled());
+        QCOMPARE(upload.window->Command4->text(), QString("停止傳輸"));
+        upload.window->Command1->click();
+
+        QVERIFY(stopEnabledDuringTransfer);
+        QCOMPARE(elsewhereClicked.count(), 0);
+        QVERIFY(!upload.window->Command4->isEnabled());
+        QVERIFY(upload.window->Command1->isEnabled());
+        const std::string sent = upload.line.bytes();
+        const std::size_t download = sent.find("DL\r");
+        QVERIFY(download != std::string::npos);
+        // The first lines of the program as LIST4.txt holds it, each with its CR, and nothing after them.
+        std::string expected = "DL\r";
+        std::istringstream listing(upload.files.files.at("start/LIST4.txt"));
+        std::string programLine;
+        for (int line = 0; line < linesBeforeStop && std::getline(listing, programLine); ++line)
+            expected += programLine.substr(0, programLine.size() - 1) + "\r"; // CR LF in the file
+        QCOMPARE(sent.substr(download), expected);
+        QVERIFY(!upload.line.isOpen());
+        QCOMPARE(upload.messages.shown.back().text, std::string("傳輸已停止:控制器中的程式不完整,請勿執行"));
+        QVERIFY(upload.window->progressText->text().startsWith(QString("%1 / 17 行").arg(linesBeforeStop)));
+
+        // Input is taken again once the transfer is over, and the next upload runs whole.
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        QCOMPARE(elsewhereClicked.count(), 1);
+        upload.line.writes.clear();
+        upload.window->Command1->click();
+        QVERIFY(upload.line.bytes().find("\rG\r") != std::string::npos);
     }
 
     void everyOpeningReadsTheFileAgain()

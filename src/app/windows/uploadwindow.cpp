@@ -4,6 +4,7 @@
 #include "big5.h"
 #include "controllertiming.h"
 #include "programupload.h"
+#include "stopbuttonpauses.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -35,6 +36,7 @@ UploadWindow::UploadWindow(const UploadContext& context, QWidget* mainWindow)
     connect(Command1, &QPushButton::clicked, this, &UploadWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close); // 取消
     connect(Command3, &QPushButton::clicked, this, &UploadWindow::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, [this] { m_stopRequested = true; });
     const auto boxClicked = [this](int index) {
         takeFields();
         Check1_Click(m_form, m_context.state, index);
@@ -68,10 +70,12 @@ void UploadWindow::Command3_Click()
 void UploadWindow::Command1_Click()
 {
     takeFields();
+    m_stopRequested = false;
     setTransferring(true);
     const UploadRequest request{m_form.Text3, m_form.Text2[0]}; // the low speed goes out exactly as typed
+    StopButtonPauses pauses(m_context.sleeper, *Command4);
     uploadProgram(m_context.state, m_context.files, m_context.folders, request,
-                  {m_context.line, m_context.sleeper, m_context.messages, *this});
+                  {m_context.line, pauses, m_context.messages, *this, [this] { return m_stopRequested; }});
     setTransferring(false);
 }
 
@@ -131,6 +135,9 @@ void UploadWindow::placeControls()
     place(Command1, "Command1", 1080, 3960, 1335, 495);
     Command2 = new QPushButton("取消", this);
     place(Command2, "Command2", 3390, 3930, 1335, 495);
+    Command4 = new QPushButton("停止傳輸", this);
+    place(Command4, "Command4", 5700, 3930, 1335, 495);
+    Command4->setEnabled(false);
 }
 
 void UploadWindow::setTransferring(bool transferring)
@@ -140,6 +147,7 @@ void UploadWindow::setTransferring(bool transferring)
     for (QWidget* control :
          std::initializer_list<QWidget*>{Text3, Text2_0, Check1_0, Check1_1, Command1, Command2, Command3})
         control->setEnabled(!transferring);
+    Command4->setEnabled(transferring);
 }
 
 void UploadWindow::closeEvent(QCloseEvent* event)

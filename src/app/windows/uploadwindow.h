@@ -44,10 +44,11 @@ public:
     QPushButton* Command1 = nullptr; // 上傳
     QPushButton* Command2 = nullptr; // 取消
     QPushButton* Command3 = nullptr; // 儲存設定
+    QPushButton* Command4 = nullptr; // 停止傳輸: the one control that takes input during the transfer
     QSlider* Slider1 = nullptr;      // the transfer's progress
     QLabel* progressText = nullptr;  // lines sent of all, and the time still needed
 
-    // While a transfer runs the window takes no input and refuses to close.
+    // While a transfer runs the window takes no input but the stop button's, and refuses to close.
     void setTransferring(bool transferring);
     bool transferring() const { return m_transferring; }
 
@@ -71,6 +72,7 @@ private:
     UploadForm m_form;
     int m_lineCount = 0;
     bool m_transferring = false;
+    bool m_stopRequested = false;
 };
 
 using 上傳 = UploadWindow;
