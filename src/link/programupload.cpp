@@ -2,6 +2,7 @@
 #include "programupload.h"
 
 #include "controllerlink.h"
+#include "planrecord.h"
 #include "transferprogress.h"
 
 namespace dxfcut {
@@ -26,6 +27,22 @@ private:
 };
 
 const std::string kStoppedMessage = "傳輸已停止:控制器中的程式不完整,請勿執行";
+
+bool planCutsAnything(const WorkingList& plan)
+{
+    for (int index = 0; index < plan.count(); ++index)
+        if (recordKind(plan.read(index)) != RecordKind::TravelMark && recordKind(plan.read(index)) != RecordKind::Other)
+            return true;
+    return false;
+}
+
+// Why there is no job to upload; Completed when there is one.
+UploadOutcome jobToUpload(const SharedState& state, const UploadRequest& request)
+{
+    if (request.lastReadFailed)
+        return UploadOutcome::ReadFailed;
+    return planCutsAnything(state.List6) ? UploadOutcome::Completed : UploadOutcome::NoCuts;
+}
 
 std::string badPortMessage(const std::string& portText)
 {
@@ -66,6 +83,13 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
                            const UploadRequest& request, const LinkPorts& ports)
 {
     UploadResult result;
+    result.outcome = jobToUpload(state, request);
+    if (result.outcome != UploadOutcome::Completed) {
+        ports.messages.show(result.outcome == UploadOutcome::ReadFailed ? "上次讀取失敗,沒有可上傳的切割程式"
+                                                                        : "圖檔沒有可切割的圖元",
+                            MessageButtons::Ok, kMessageTitle);
+        return result;
+    }
     result.assembly = assembleProgram(state, files, ports.messages, folders);
     if (result.assembly.outcome != AssemblyOutcome::Assembled) {
         result.outcome = UploadOutcome::AssemblyFailed;

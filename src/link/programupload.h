@@ -17,6 +17,8 @@ namespace dxfcut {
 
 enum class UploadOutcome {
     Completed,      // the whole program went out ("傳輸完畢!"), and "G" when the operator asked for it
+    ReadFailed,     // nothing was assembled or sent: the last read failed, so there is no program to send
+    NoCuts,         // nothing was assembled or sent: the plan holds no line, arc or circle
     AssemblyFailed, // nothing was sent: the program could not be assembled (assembly.outcome says why)
     BadPortText,    // the port field names no device
     PortNotOpened,  // the device could not be opened
@@ -31,6 +33,7 @@ struct UploadRequest {
     std::string portText; // Text3: a port number or a device path
     std::string lowSpeed; // Text2(0), sent after "#VL=" exactly as it stands (bytes, Big5)
     PortNaming naming = kNativePortNaming;
+    bool lastReadFailed = false; // the last read failed or its plan passed a list's limit: the empty plan stands
 };
 
 // The platform the upload talks through.
@@ -50,7 +53,9 @@ struct UploadResult {
     bool programStarted = false; // "G" went out
 };
 
-// The click on "上傳". The program is assembled first (LIT, CSR.txt, List4, LIST4.txt), and nothing is sent
+// The click on "上傳". After a read that failed, or with a plan that cuts nothing, the operator is told
+// why and nothing is assembled, written or sent: the templates alone would go out as if a job did. The
+// program is assembled first (LIT, CSR.txt, List4, LIST4.txt), and nothing is sent
 // unless that worked. Then the controller is probed and stopped, the speed is set and the program is
 // downloaded with its pauses. A stop asked for ends the transfer at a line boundary, closes the port and
 // tells the operator that the program on the controller must not be run. A failure is shown to the operator, naming the

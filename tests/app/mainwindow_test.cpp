@@ -184,6 +184,35 @@ private slots:
         session.window->upload()->close(); // by its close box, not its 取消
         QVERIFY(session.window->inputEnabled());
     }
+
+    void anUploadAfterAFailedOrEmptyReadIsRefusedAndTheNextGoodReadUploads()
+    {
+        Session session;
+        session.files.files["/drawings/text.dxf"] =
+            "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n";
+        const auto uploadAfterReading = [&session](const std::string& drawing) {
+            if (!drawing.empty())
+                session.dialog.answers = {drawing};
+            QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+            session.messages.shown.clear();
+            QTest::mouseClick(session.button("Command1"), Qt::LeftButton);
+            session.window->upload()->Command1->click();
+            session.window->upload()->close();
+            return session.messages.shown.empty() ? std::string() : session.messages.shown[0].text;
+        };
+        // The first read's dialog cancelled: no drawing, a failed read.
+        QCOMPARE(uploadAfterReading(""), std::string("上次讀取失敗,沒有可上傳的切割程式"));
+        QCOMPARE(session.messages.shown.size(), std::size_t(1));
+        QCOMPARE(uploadAfterReading("/drawings/text.dxf"), std::string("圖檔沒有可切割的圖元"));
+        QCOMPARE(session.messages.shown.size(), std::size_t(1));
+        QCOMPARE(session.line.writeCalls, 0L);
+        QCOMPARE(session.line.openCount, 0);
+
+        session.files.files["/work/MAIN1.txt"] = "";
+        uploadAfterReading("/drawings/part.dxf");
+        QVERIFY(session.line.bytes().find("DL\r") != std::string::npos);
+        QCOMPARE(session.messages.shown.back().text, std::string("現在執行程式?"));
+    }
 };
 
 QTEST_MAIN(MainWindowTest)

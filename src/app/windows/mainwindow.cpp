@@ -111,6 +111,7 @@ void MainWindow::Command2_Click()
 
     showList1();
     m_nearMisses = summary.nearMisses;
+    m_lastReadFailed = summary.read.failed || summary.planFull;
     const std::string status = statusAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
     m_statusMessage->setText(QString::fromStdString(status));
     const QString drawing = QFileInfo(QFile::decodeName(m_state.DrawingFileName.c_str())).fileName();
@@ -147,7 +148,8 @@ void MainWindow::Command1_Click()
                                 m_ports.line,
                                 m_ports.sleeper,
                                 m_settingsFolder,
-                                {m_state.StartFolder, m_state.StartFolder}};
+                                {m_state.StartFolder, m_state.StartFolder},
+                                m_lastReadFailed};
     m_uploadWindow = new UploadWindow(context, this);
     connect(m_uploadWindow, &UploadWindow::closed, this, [this] {
         setInputEnabled(true);

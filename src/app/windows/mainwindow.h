@@ -53,6 +53,7 @@ private:
     std::string m_settingsFolder;
     ViewState m_previewView;            // the preview's view outlives its window
     std::vector<NearMiss> m_nearMisses; // of the last read, marked in the preview
+    bool m_lastReadFailed = false;      // the empty plan stands for a drawing that did not read
 
     QPushButton* m_read;
     QPushButton* m_upload;

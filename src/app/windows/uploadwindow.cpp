@@ -72,7 +72,8 @@ void UploadWindow::Command1_Click()
     takeFields();
     m_stopRequested = false;
     setTransferring(true);
-    const UploadRequest request{m_form.Text3, m_form.Text2[0]}; // the low speed goes out exactly as typed
+    UploadRequest request{m_form.Text3, m_form.Text2[0]}; // the low speed goes out exactly as typed
+    request.lastReadFailed = m_context.lastReadFailed;
     StopButtonPauses pauses(m_context.sleeper, *Command4);
     uploadProgram(m_context.state, m_context.files, m_context.folders, request,
                   {m_context.line, pauses, m_context.messages, *this, [this] { return m_stopRequested; }});

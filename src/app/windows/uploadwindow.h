@@ -27,8 +27,9 @@ struct UploadContext {
     MessageBox& messages;
     SerialLine& line;
     Sleeper& sleeper;
-    std::string settingsFolder; // DATACAD.TXT: the current folder
-    ProgramFolders folders;     // MAIN.txt, MAIN1.txt, CSR.txt, LIST4.txt and the dumps: StartFolder
+    std::string settingsFolder;  // DATACAD.TXT: the current folder
+    ProgramFolders folders;      // MAIN.txt, MAIN1.txt, CSR.txt, LIST4.txt and the dumps: StartFolder
+    bool lastReadFailed = false; // the main window's last read failed: 上傳 refuses, saying so
 };
 
 class UploadWindow : public QWidget, private TransferProgress {
