@@ -40,6 +40,7 @@ UploadWindow::UploadWindow(const UploadContext& context, QWidget* mainWindow)
     const auto boxClicked = [this](int index) {
         takeFields();
         Check1_Click(m_form, m_context.state, index);
+        emit axesChanged();
     };
     connect(Check1_0, &QCheckBox::clicked, this, [boxClicked] { boxClicked(0); });
     connect(Check1_1, &QCheckBox::clicked, this, [boxClicked] { boxClicked(1); });

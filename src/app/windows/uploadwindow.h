@@ -56,6 +56,8 @@ public:
 signals:
     // However the window is closed, the main window takes input again.
     void closed();
+    // An axis box changed a factor: List1 holds the program emitted with it.
+    void axesChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
