@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QtTest>
 
 #include <functional>
@@ -130,10 +131,42 @@ private slots:
         QCOMPARE(upload.state.YDirection, std::int16_t(-1));
         upload.window->Text3->setText("2");
         upload.window->Text2_0->setText("7");
+        QVERIFY(upload.window->settingsText->text().isEmpty());
         upload.window->Command3->click();
         QCOMPARE(upload.files.files["cwd/DATACAD.TXT"],
                  std::string("2\r\n1\r\n-1\r\n100\r\n7\r\n800\r\n100\r\n1\r\n1\r\n"));
         QVERIFY(upload.messages.shown.empty());
+        QCOMPARE(upload.window->settingsText->text(), QString("設定已儲存至 DATACAD.TXT"));
+
+        upload.files.failAtCall = upload.files.calls + 1; // the save cannot create its file
+        upload.window->Command3->click();
+        QVERIFY(upload.window->settingsText->text().isEmpty()); // the box names the failure instead
+        QCOMPARE(upload.messages.shown.size(), std::size_t(1));
+    }
+
+    void thePortFieldShowsAWholeDevicePath()
+    {
+        Upload upload;
+        for (const QString& path : {QString("/dev/pts/10"), QString("/dev/ttyUSB0")}) {
+            upload.window->Text3->setText(path);
+            QLineEdit* field = upload.window->Text3;
+            // The text's own width, the frame and the field's inner margins of two pixels a side.
+            const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+            const int needed = field->fontMetrics().horizontalAdvance(path) + 2 * frame + 4;
+            QVERIFY2(field->width() >= needed, qPrintable(QString("%1 < %2").arg(field->width()).arg(needed)));
+        }
+    }
+
+    void theProgressOfTheLastTransferIsClearedByAFailure()
+    {
+        Upload upload;
+        upload.window->Command1->click();
+        QVERIFY(upload.window->Slider1->value() > 0);
+        upload.line.probeAnswer.clear(); // the controller is switched off
+        upload.window->Command1->click();
+        QCOMPARE(upload.messages.shown.back().text, std::string("通訊有誤!"));
+        QCOMPARE(upload.window->Slider1->value(), 0);
+        QVERIFY(upload.window->progressText->text().isEmpty());
     }
 
     void anUploadSendsTheProgramAndMovesTheSlider()
@@ -235,7 +268,8 @@ private slots:
         QCOMPARE(sent.substr(download), expected);
         QVERIFY(!upload.line.isOpen());
         QCOMPARE(upload.messages.shown.back().text, std::string("傳輸已停止:控制器中的程式不完整,請勿執行"));
-        QVERIFY(upload.window->progressText->text().startsWith(QString("%1 / 17 行").arg(linesBeforeStop)));
+        QCOMPARE(upload.window->Slider1->value(), 0); // no half transfer stays on show as sent
+        QVERIFY(upload.window->progressText->text().isEmpty());
 
         // Input is taken again once the transfer is over, and the next upload runs whole.
         QTest::mouseClick(&elsewhere, Qt::LeftButton);

@@ -48,6 +48,7 @@ public:
     QPushButton* Command4 = nullptr; // 停止傳輸: the one control that takes input during the transfer
     QSlider* Slider1 = nullptr;      // the transfer's progress
     QLabel* progressText = nullptr;  // lines sent of all, and the time still needed
+    QLabel* settingsText = nullptr;  // whether 儲存設定 saved the fields
 
     // While a transfer runs the window takes no input but the stop button's, and refuses to close.
     void setTransferring(bool transferring);
@@ -70,6 +71,7 @@ private:
     void Command3_Click(); // 儲存設定
     void started(int lineCount) override;
     void lineSent(int index) override;
+    void resetProgress();
 
     UploadContext m_context;
     UploadForm m_form;
