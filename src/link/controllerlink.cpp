@@ -89,7 +89,7 @@ void ControllerLink::sendSpeed(const std::string& lowSpeed)
     sendLine("DATA 1,#VL");
 }
 
-void ControllerLink::download(const WorkingList& program, TransferProgress& progress)
+bool ControllerLink::download(const WorkingList& program, TransferProgress& progress, const StopRequest& stopRequested)
 {
     m_stage = "開始下載";
     writeDirect(kEscape);
@@ -98,6 +98,8 @@ void ControllerLink::download(const WorkingList& program, TransferProgress& prog
     const int lineCount = program.count();
     progress.started(lineCount);
     for (int index = 0; index < lineCount; ++index) {
+        if (stopRequested && stopRequested())
+            return false;
         m_stage = "下載程式第 " + std::to_string(index + 1) + " 行,共 " + std::to_string(lineCount) + " 行";
         sendLine(program.read(index));
         m_sleeper.sleep(kLinePauseMilliseconds);
@@ -105,6 +107,7 @@ void ControllerLink::download(const WorkingList& program, TransferProgress& prog
     }
     m_stage = "結束下載";
     writeDirect(kCarriageReturn);
+    return true;
 }
 
 bool ControllerLink::offerStart()

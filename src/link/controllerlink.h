@@ -7,6 +7,7 @@
 #include "transferprogress.h"
 #include "workinglist.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,9 @@ class LinkWriteError : public std::runtime_error {
 public:
     explicit LinkWriteError(const std::string& detail) : std::runtime_error(detail) {}
 };
+
+// Asked before each program line goes out: true once the operator has stopped the transfer.
+using StopRequest = std::function<bool()>;
 
 enum class StopOutcome {
     Stopped,       // the controller answered "?VM"; the escapes and "EC 0" went out
@@ -42,8 +46,10 @@ public:
     StopOutcome StopRunningProgram(const std::string& device);
     // The speed variable, set before every download; `lowSpeed` goes out exactly as typed, even empty.
     void sendSpeed(const std::string& lowSpeed);
-    // ESC ESC, "DL", every program line with 50 ms after each, then a lone CR that ends the download.
-    void download(const WorkingList& program, TransferProgress& progress);
+    // ESC ESC, "DL", every program line with 50 ms after each, then a lone CR that ends the download. When
+    // `stopRequested` says so before a line, nothing more goes out, not even the closing CR, so the
+    // controller is never told that the program is whole; false then. An empty query never stops.
+    bool download(const WorkingList& program, TransferProgress& progress, const StopRequest& stopRequested = {});
     // "傳輸完畢!", then the question whether to run the program; Yes sends "G". True when "G" went out.
     bool offerStart();
 

@@ -2,6 +2,7 @@
 #include "programupload.h"
 
 #include "controllerlink.h"
+#include "planrecord.h"
 #include "transferprogress.h"
 
 namespace dxfcut {
@@ -25,6 +26,24 @@ private:
     WorkingList& m_program;
 };
 
+const std::string kStoppedMessage = "傳輸已停止:控制器中的程式不完整,請勿執行";
+
+bool planCutsAnything(const WorkingList& plan)
+{
+    for (int index = 0; index < plan.count(); ++index)
+        if (recordKind(plan.read(index)) != RecordKind::TravelMark && recordKind(plan.read(index)) != RecordKind::Other)
+            return true;
+    return false;
+}
+
+// Why there is no job to upload; Completed when there is one.
+UploadOutcome jobToUpload(const SharedState& state, const UploadRequest& request)
+{
+    if (request.lastReadFailed)
+        return UploadOutcome::ReadFailed;
+    return planCutsAnything(state.List6) ? UploadOutcome::Completed : UploadOutcome::NoCuts;
+}
+
 std::string badPortMessage(const std::string& portText)
 {
     return "序列埠欄位「" + portText + "」無法使用:\n請輸入 1 到 " + std::to_string(kHighestPortNumber) +
@@ -37,8 +56,8 @@ std::string transferFailureMessage(const std::string& device, const std::string&
            "\n傳輸已停止,序列埠已關閉。";
 }
 
-void runExchange(ControllerLink& link, const WorkingList& program, const UploadRequest& request,
-                 TransferProgress& progress, UploadResult& result)
+void runExchange(ControllerLink& link, const WorkingList& program, const UploadRequest& request, const LinkPorts& ports,
+                 UploadResult& result)
 {
     switch (link.StopRunningProgram(result.device)) {
     case StopOutcome::PortNotOpened: result.outcome = UploadOutcome::PortNotOpened; return;
@@ -46,7 +65,13 @@ void runExchange(ControllerLink& link, const WorkingList& program, const UploadR
     case StopOutcome::Stopped: break;
     }
     link.sendSpeed(request.lowSpeed);
-    link.download(program, progress);
+    if (!link.download(program, ports.progress, ports.stopRequested)) {
+        // Closed before the message, so the device is free while the operator reads it.
+        ports.line.close();
+        ports.messages.show(kStoppedMessage, MessageButtons::Ok, kMessageTitle);
+        result.outcome = UploadOutcome::Stopped;
+        return;
+    }
     result.programSent = true;
     result.programStarted = link.offerStart();
     result.outcome = UploadOutcome::Completed;
@@ -58,6 +83,13 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
                            const UploadRequest& request, const LinkPorts& ports)
 {
     UploadResult result;
+    result.outcome = jobToUpload(state, request);
+    if (result.outcome != UploadOutcome::Completed) {
+        ports.messages.show(result.outcome == UploadOutcome::ReadFailed ? "上次讀取失敗,沒有可上傳的切割程式"
+                                                                        : "圖檔沒有可切割的圖元",
+                            MessageButtons::Ok, kMessageTitle);
+        return result;
+    }
     result.assembly = assembleProgram(state, files, ports.messages, folders);
     if (result.assembly.outcome != AssemblyOutcome::Assembled) {
         result.outcome = UploadOutcome::AssemblyFailed;
@@ -73,7 +105,7 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
     result.device = *device;
     ControllerLink link(ports.line, ports.sleeper, ports.messages);
     try {
-        runExchange(link, state.List4, request, ports.progress, result);
+        runExchange(link, state.List4, request, ports, result);
     } catch (const LinkWriteError& error) {
         // Closed before the message, so the device is free while the operator reads it.
         ports.line.close();

@@ -1,6 +1,7 @@
 // The upload button's whole road: assemble the program, stop the controller, set the speed, download.
 #pragma once
 
+#include "controllerlink.h"
 #include "filesystem.h"
 #include "messagebox.h"
 #include "portfield.h"
@@ -16,11 +17,14 @@ namespace dxfcut {
 
 enum class UploadOutcome {
     Completed,      // the whole program went out ("傳輸完畢!"), and "G" when the operator asked for it
+    ReadFailed,     // nothing was assembled or sent: the last read failed, so there is no program to send
+    NoCuts,         // nothing was assembled or sent: the plan holds no line, arc or circle
     AssemblyFailed, // nothing was sent: the program could not be assembled (assembly.outcome says why)
     BadPortText,    // the port field names no device
     PortNotOpened,  // the device could not be opened
     ProbeFailed,    // nothing answered "?VM"; nothing more was sent
     TransferFailed, // a write failed or the line was lost before the program was whole
+    Stopped,        // the operator stopped the transfer: the controller holds part of the program, no "G"
     StartFailed     // the program went out whole, but "G" did not
 };
 
@@ -29,6 +33,7 @@ struct UploadRequest {
     std::string portText; // Text3: a port number or a device path
     std::string lowSpeed; // Text2(0), sent after "#VL=" exactly as it stands (bytes, Big5)
     PortNaming naming = kNativePortNaming;
+    bool lastReadFailed = false; // the last read failed or its plan passed a list's limit: the empty plan stands
 };
 
 // The platform the upload talks through.
@@ -37,6 +42,7 @@ struct LinkPorts {
     Sleeper& sleeper;
     MessageBox& messages;
     TransferProgress& progress;
+    StopRequest stopRequested = {}; // asked before each program line; none: the transfer always runs to its end
 };
 
 struct UploadResult {
@@ -47,10 +53,14 @@ struct UploadResult {
     bool programStarted = false; // "G" went out
 };
 
-// The click on "上傳". The program is assembled first (LIT, CSR.txt, List4, LIST4.txt), and nothing is sent
+// The click on "上傳". After a read that failed, or with a plan that cuts nothing, the operator is told
+// why and nothing is assembled, written or sent: the templates alone would go out as if a job did. The
+// program is assembled first (LIT, CSR.txt, List4, LIST4.txt), and nothing is sent
 // unless that worked. Then the controller is probed and stopped, the speed is set and the program is
-// downloaded with its pauses. A failure is shown to the operator, naming the file or the port, and ends the
-// upload there. However the upload ends, even by an exception, the port is closed and List4 is empty.
+// downloaded with its pauses. A stop asked for ends the transfer at a line boundary, closes the port and
+// tells the operator that the program on the controller must not be run. A failure is shown to the operator, naming the
+// file or the port, and ends the upload there. However the upload ends, even by an exception, the port is closed and
+// List4 is empty.
 UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramFolders& folders,
                            const UploadRequest& request, const LinkPorts& ports);
 

@@ -2,6 +2,7 @@
 #include "uploadform.h"
 
 #include "numbertext.h"
+#include "planpass.h"
 
 #include <cstddef>
 
@@ -25,6 +26,8 @@ void Check1_Click(UploadForm& form, SharedState& state, int index)
     const bool ticked = form.Check1.at(static_cast<std::size_t>(index));
     axisFactor(state, index) = ticked ? -1 : 1;
     form.setupValues[axisEntry(index)] = ticked ? "-1" : "1";
+    // The same plan emitted with other signs has as many lines as before, so this cannot fill a list.
+    emitPlan(state);
 }
 
 void Form_Load(UploadForm& form, SharedState& state, FileSystem& files, const std::string& settingsFolder)
@@ -42,6 +45,7 @@ void Form_Load(UploadForm& form, SharedState& state, FileSystem& files, const st
         else
             axisFactor(state, index) = 1; // the entry stays as read: "1.0" is saved back as "1.0"
     }
+    emitPlan(state);
 }
 
 SetupValues settingsToSave(const UploadForm& form)

@@ -24,10 +24,13 @@ struct UploadForm {
 // Window load: reads DATACAD.TXT from `settingsFolder` and fills the fields and boxes. An axis entry that
 // reads as exactly 1 clears its box, anything else ticks it; a ticked box then sets its factor to -1 and its
 // entry to "-1", a cleared box sets its factor to +1. So both factors follow the file on every opening.
+// The program (List1) and the drill block (List9) are then emitted again from the plan with those factors:
+// List1 shows what an upload would send.
 void Form_Load(UploadForm& form, SharedState& state, FileSystem& files, const std::string& settingsFolder);
 
 // A click on box `index` (0 X, 1 Y), after the window has put the box's new state into form.Check1.
-// Ticked: factor -1, entry "-1"; cleared: factor +1, entry "1". Nothing is written to the file.
+// Ticked: factor -1, entry "-1"; cleared: factor +1, entry "1"; List1 and List9 emitted again with the
+// new factor. Nothing is written to the file.
 void Check1_Click(UploadForm& form, SharedState& state, int index);
 
 // The nine lines "儲存設定" writes: the port field, the two axis entries, then the other fields.

@@ -5,6 +5,7 @@
 
 namespace dxfcut {
 
+// YesNo asks before something that moves the machine, so No is its default: Enter and Escape answer No.
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageResponse { Ok, Cancel, Yes, No };
 

@@ -32,6 +32,22 @@ TEST(JobReport, LinesForTheCommandLine)
     EXPECT_EQ(lines, expected);
 }
 
+TEST(JobReport, ANearMissIsNeverReportedAsNothingApart)
+{
+    const struct {
+        double distance;
+        const char* text;
+    } rows[] = {
+        {0.0123456, "0.012"}, {0.0004, "0.0004"}, {0.000449, "0.000449"}, {0.00012345, "0.000123"}, {2e-7, "2E-07"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::vector<NearMiss> misses = {{{17.536, 11.387}, {17.536, 11.3866}, row.distance}};
+        const std::vector<std::string> lines = jobReportLines(sampleJob(), kTransferLines, misses);
+        EXPECT_EQ(lines.back(), std::string("  (17.536, 11.387) and (17.536, 11.387) are ") + row.text + " apart");
+    }
+}
+
 TEST(JobReport, StatusLineAndAJobWithoutAnEstimate)
 {
     JobSummary job = sampleJob();

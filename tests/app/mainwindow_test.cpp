@@ -7,6 +7,7 @@
 #include "fakes/scriptedfiledialog.h"
 #include "fakes/scriptedmessagebox.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -183,6 +184,82 @@ private slots:
         QVERIFY(session.window->isVisible());
         session.window->upload()->close(); // by its close box, not its 取消
         QVERIFY(session.window->inputEnabled());
+    }
+
+    void anUploadAfterAFailedOrEmptyReadIsRefusedAndTheNextGoodReadUploads()
+    {
+        Session session;
+        session.files.files["/drawings/text.dxf"] =
+            "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n";
+        const auto uploadAfterReading = [&session](const std::string& drawing) {
+            if (!drawing.empty())
+                session.dialog.answers = {drawing};
+            QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+            session.messages.shown.clear();
+            QTest::mouseClick(session.button("Command1"), Qt::LeftButton);
+            session.window->upload()->Command1->click();
+            session.window->upload()->close();
+            return session.messages.shown.empty() ? std::string() : session.messages.shown[0].text;
+        };
+        // The first read's dialog cancelled: no drawing, a failed read.
+        QCOMPARE(uploadAfterReading(""), std::string("上次讀取失敗,沒有可上傳的切割程式"));
+        QCOMPARE(session.messages.shown.size(), std::size_t(1));
+        QCOMPARE(uploadAfterReading("/drawings/text.dxf"), std::string("圖檔沒有可切割的圖元"));
+        QCOMPARE(session.messages.shown.size(), std::size_t(1));
+        QCOMPARE(session.line.writeCalls, 0L);
+        QCOMPARE(session.line.openCount, 0);
+
+        session.files.files["/work/MAIN1.txt"] = "";
+        uploadAfterReading("/drawings/part.dxf");
+        QVERIFY(session.line.bytes().find("DL\r") != std::string::npos);
+        QCOMPARE(session.messages.shown.back().text, std::string("現在執行程式?"));
+    }
+
+    void anAxisBoxTurnsTheListAndThePreviewToWhatWillBeSent()
+    {
+        Session session;
+        session.files.files["/work/MAIN1.txt"] = "";
+        session.dialog.answers = {"/drawings/part.dxf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
+        PreviewWindow* preview = session.window->preview();
+        preview->findChild<QRadioButton*>("Option1_4")->click();
+        const auto image = [preview] { return preview->picture()->canvas().image(); };
+        const QImage unmirrored = image();
+        const QStringList unmirroredList = session.listLines();
+
+        QTest::mouseClick(session.button("Command1"), Qt::LeftButton);
+        UploadWindow* upload = session.window->upload();
+        QVERIFY(!upload->Check1_0->isChecked()); // no DATACAD.TXT: neither axis reversed
+        upload->Check1_0->click();
+        const QStringList mirroredList = session.listLines();
+        QVERIFY(mirroredList.contains("MA -10,0"));
+        QVERIFY(mirroredList != unmirroredList);
+        const QImage mirrored = image();
+        QVERIFY(mirrored != unmirrored);
+
+        // The list is what goes out: the upload emits the program again and it reads the same.
+        upload->Command1->click();
+        QStringList sent;
+        for (const std::string& line : session.state.List1.lines())
+            sent.append(QString::fromStdString(line));
+        QCOMPARE(mirroredList, sent);
+
+        // The preview is the drawing mirrored: the same as a read of the mirrored drawing draws.
+        Session other;
+        other.files.files["/drawings/mirrored.dxf"] = "0\nSECTION\n2\nENTITIES\n"
+                                                      "0\nLINE\n8\n1\n10\n0\n20\n0\n11\n-10\n21\n0\n"
+                                                      "0\nCIRCLE\n8\n1\n10\n-5\n20\n5\n40\n2\n"
+                                                      "0\nENDSEC\n0\nEOF\n";
+        other.dialog.answers = {"/drawings/mirrored.dxf"};
+        QTest::mouseClick(other.button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(other.button("Command4"), Qt::LeftButton);
+        other.window->preview()->findChild<QRadioButton*>("Option1_4")->click();
+        QCOMPARE(mirrored, other.window->preview()->picture()->canvas().image());
+
+        upload->Check1_0->click(); // cleared again
+        QCOMPARE(session.listLines(), unmirroredList);
+        QCOMPARE(image(), unmirrored);
     }
 };
 

@@ -86,6 +86,8 @@ TEST(Upload, EveryFailureExitsWithOne)
         {"no port of that name", kDrawing, "COM one", false, false, "COM one"},
         {"port will not open", kDrawing, "1", false, true, "/dev/ttyS0"},
         {"controller does not answer", kDrawing, "1", true, false, "通訊有誤!"},
+        {"drawing with nothing to cut", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n0\nENDSEC\n0\nEOF\n", "1",
+         false, false, "圖檔沒有可切割的圖元"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,6 +102,17 @@ TEST(Upload, EveryFailureExitsWithOne)
         EXPECT_FALSE(job.sent("DL\r"));
         EXPECT_FALSE(job.line.isOpen());
     }
+}
+
+TEST(Upload, ADrawingWithNothingToCutNeverTouchesThePort)
+{
+    Job job;
+    job.files.files["part.dxf"] = "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
+    EXPECT_EQ(job.run(), kExitFailure);
+    EXPECT_NE(job.err.str().find("圖檔沒有可切割的圖元"), std::string::npos) << job.err.str();
+    EXPECT_EQ(job.line.writeCalls, 0);
+    EXPECT_EQ(job.line.openCount, 0);
+    EXPECT_TRUE(job.out.str().empty());
 }
 
 } // namespace

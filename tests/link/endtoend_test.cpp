@@ -259,5 +259,44 @@ TEST(EndToEnd, UploadsTheSampleDrawingToTheSimulatedController)
     EXPECT_TRUE(problems.empty()) << joined(problems) << simulator.output();
 }
 
+TEST(EndToEnd, NoJobToSendLeavesTheSimulatedControllerUntouched)
+{
+    const std::string examples = DXFCUT_EXAMPLES_DIR;
+    const struct {
+        const char* name;
+        const char* drawing; // nothing: no file, so the read fails
+        const char* message;
+    } rows[] = {
+        {"a drawing with nothing to cut", "0\nSECTION\n2\nENTITIES\n0\nTEXT\n10\n1\n20\n2\n0\nENDSEC\n0\nEOF\n",
+         "圖檔沒有可切割的圖元"},
+        {"a drawing that does not read", nullptr, "失敗"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TemporaryFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        const std::string drawing = folder.path + "/part.dxf";
+        if (row.drawing)
+            std::ofstream(drawing, std::ios::binary) << row.drawing;
+        const std::string log = folder.path + "/simulate.log";
+        ChildProcess simulator({DXFCUT_PROGRAM, "simulate", "--log", log}, folder.path);
+        const std::optional<std::string> device = simulator.readLine(10s);
+        ASSERT_TRUE(device.has_value()) << simulator.output();
+
+        ChildProcess upload({DXFCUT_PROGRAM, "upload", drawing, "--port", *device, "--start", "--templates", examples,
+                             "--out", folder.path},
+                            folder.path);
+        const std::optional<int> uploaded = upload.wait(60s);
+        simulator.signal(SIGTERM);
+        EXPECT_EQ(simulator.wait(10s), std::optional<int>(0)) << simulator.output();
+        EXPECT_EQ(uploaded, std::optional<int>(1)) << upload.output();
+        EXPECT_NE(upload.output().find(row.message), std::string::npos) << upload.output();
+        EXPECT_FALSE(std::filesystem::exists(folder.path + "/LIST4.txt"));
+        const std::optional<std::vector<ReceivedByte>> record = readLogFile(log);
+        ASSERT_TRUE(record.has_value());
+        EXPECT_TRUE(record->empty()) << simulator.output();
+    }
+}
+
 } // namespace
 } // namespace dxfcut

@@ -117,6 +117,98 @@ TEST(ProgramUpload, TheWholeExchangeByteForByteWithItsTimes)
     }
 }
 
+TEST(ProgramUpload, AStopEndsTheTransferAtALineBoundaryWithoutTheClosingCrOrG)
+{
+    // Stopped before line k: the bytes are those of a whole upload up to the first k program lines.
+    for (const int linesBeforeStop : {0, 1, 7, 17}) {
+        SCOPED_TRACE(linesBeforeStop);
+        Upload upload;
+        upload.messages.answers = {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Yes};
+        int asked = 0;
+        const StopRequest stopRequested = [&] { return asked++ == linesBeforeStop; };
+        const UploadResult result =
+            uploadProgram(upload.state, upload.files, {"tpl", "out"}, upload.request,
+                          {upload.line, upload.sleeper, upload.messages, upload.progress, stopRequested});
+        EXPECT_EQ(result.outcome, UploadOutcome::Stopped);
+        EXPECT_FALSE(result.programSent);
+        EXPECT_FALSE(result.programStarted);
+        std::vector<TimedWrite> expected = expectedExchange("5", false);
+        const std::size_t downloadStart = expected.size() - 1 - 2 * kProgram.size();
+        expected.resize(downloadStart + 2 * static_cast<std::size_t>(linesBeforeStop));
+        EXPECT_EQ(upload.line.writes, expected);
+        EXPECT_EQ(upload.progress.linesSent.size(), static_cast<std::size_t>(linesBeforeStop));
+        EXPECT_FALSE(upload.line.isOpen());
+        EXPECT_EQ(upload.line.writesWhileClosed, 0);
+        EXPECT_EQ(upload.state.List4.count(), 0);
+        EXPECT_EQ(upload.texts(), (std::vector<std::string>{kPrepare, "傳輸已停止:控制器中的程式不完整,請勿執行"}));
+    }
+}
+
+TEST(ProgramUpload, AStopNeverAskedForLetsTheWholeProgramGo)
+{
+    Upload upload;
+    const UploadResult result =
+        uploadProgram(upload.state, upload.files, {"tpl", "out"}, upload.request,
+                      {upload.line, upload.sleeper, upload.messages, upload.progress, [] { return false; }});
+    EXPECT_EQ(result.outcome, UploadOutcome::Completed);
+    EXPECT_EQ(upload.line.writes, expectedExchange("5", true));
+}
+
+TEST(ProgramUpload, NoJobToSendIsRefusedBeforeAnyFileOrThePortIsTouched)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> plan;
+        bool lastReadFailed;
+        UploadOutcome outcome;
+        std::string message;
+    } rows[] = {
+        {"the empty plan of a failed read",
+         {"UP"},
+         true,
+         UploadOutcome::ReadFailed,
+         "上次讀取失敗,沒有可上傳的切割程式"},
+        {"a failed read names the failure first",
+         {"UP", "LINE 0,0,1,1", "UP"},
+         true,
+         UploadOutcome::ReadFailed,
+         "上次讀取失敗,沒有可上傳的切割程式"},
+        {"a drawing with nothing to cut", {"UP"}, false, UploadOutcome::NoCuts, "圖檔沒有可切割的圖元"},
+        {"an empty plan", {}, false, UploadOutcome::NoCuts, "圖檔沒有可切割的圖元"},
+        {"only other records", {"UP", "POINT 1,2", "UP"}, false, UploadOutcome::NoCuts, "圖檔沒有可切割的圖元"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Upload upload;
+        upload.state.List6.clear();
+        for (const std::string& record : row.plan)
+            upload.state.List6.append(record);
+        upload.request.lastReadFailed = row.lastReadFailed;
+        const UploadResult result = upload.run();
+        EXPECT_EQ(result.outcome, row.outcome);
+        EXPECT_EQ(upload.texts(), std::vector<std::string>{row.message});
+        EXPECT_EQ(upload.messages.shown[0].title, kMessageTitle);
+        EXPECT_EQ(upload.line.writeCalls, 0);
+        EXPECT_EQ(upload.line.openCount, 0);
+        EXPECT_TRUE(upload.line.portsSet.empty());
+        EXPECT_EQ(upload.files.files.count("out/LIST4.txt"), 0u);
+        EXPECT_EQ(upload.files.files.count("out/CSR.txt"), 0u);
+    }
+}
+
+TEST(ProgramUpload, AnArcOrACircleAloneIsAJob)
+{
+    for (const char* cut : {"ARC 0,0,100,0,90,100,0,0,100", "CIRCLE 0,0,100"}) {
+        SCOPED_TRACE(cut);
+        Upload upload;
+        upload.state.List6.clear();
+        for (const char* record : {"UP", cut, "UP"})
+            upload.state.List6.append(record);
+        EXPECT_EQ(upload.run().outcome, UploadOutcome::Completed);
+        EXPECT_NE(upload.line.bytes().find("DL\r"), std::string::npos);
+    }
+}
+
 TEST(ProgramUpload, TheLinesAfterDlAreTheProgramWrittenToList4Txt)
 {
     Upload upload;

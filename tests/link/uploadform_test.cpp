@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dxfcut {
 namespace {
 
@@ -129,6 +131,28 @@ TEST(UploadForm, AClickSetsTheFactorAndEntryAndWritesNothing)
     ASSERT_TRUE(window.save());
     EXPECT_EQ(window.savedLine(2), "1");
     EXPECT_EQ(window.savedLine(3), "-1");
+}
+
+TEST(UploadForm, TheOpeningAndEachClickEmitTheProgramWithTheFactorsInForce)
+{
+    Window window;
+    window.files.files[kPath] = testing::crLfText({"1", "-1", "1", "100", "1", "800", "100", "1", "1"});
+    for (const char* record : {"UP", "LINE 100,200,300,200", "UP"})
+        window.state.List6.append(record);
+    const auto has = [&window](const std::string& line) {
+        const std::vector<std::string>& lines = window.state.List1.lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    window.load(); // line 2 reverses X
+    EXPECT_TRUE(has("MA -3,2")) << testing::crLfText(window.state.List1.lines());
+    const std::vector<std::string> drillReversed = window.state.List9.lines();
+    window.click(1, true);
+    EXPECT_TRUE(has("MA -3,-2"));
+    window.click(0, false);
+    window.click(1, false);
+    EXPECT_TRUE(has("MA 3,2"));
+    EXPECT_NE(window.state.List9.lines(), drillReversed);
+    EXPECT_EQ(window.state.List1.lines().back(), "CALL $UP");
 }
 
 TEST(UploadForm, ReopeningFollowsTheFileNotTheUnsavedClicks)

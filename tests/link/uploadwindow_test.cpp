@@ -5,15 +5,19 @@
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
 #include "fakes/scriptedmessagebox.h"
+#include "qtmessagebox.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QtTest>
 
 #include <functional>
+#include <sstream>
 
 using namespace dxfcut;
 
@@ -24,15 +28,17 @@ class SleeperWithHook : public Sleeper {
 public:
     explicit SleeperWithHook(testing::FakeClock& clock) : m_clock(clock) {}
     std::function<void()> duringFirstPause;
+    int hookedPause = 1; // the pause, counted from 1, in which duringFirstPause runs
     void sleep(int milliseconds) override
     {
         m_clock.now += milliseconds;
-        if (duringFirstPause)
+        if (duringFirstPause && ++m_pauses == hookedPause)
             std::exchange(duringFirstPause, nullptr)();
     }
 
 private:
     testing::FakeClock& m_clock;
+    int m_pauses = 0;
 };
 
 struct Upload {
@@ -53,12 +59,47 @@ struct Upload {
             state.List6.append(record);
         open();
     }
-    void open()
+    void open() { open(messages); }
+    void open(MessageBox& boxes)
     {
-        window = std::make_unique<上傳>(UploadContext{state, files, messages, line, sleeper, "cwd", {"start", "start"}},
+        window = std::make_unique<上傳>(UploadContext{state, files, boxes, line, sleeper, "cwd", {"start", "start"}},
                                         nullptr);
         window->show();
     }
+};
+
+// What the operator saw of one modal box before answering it with a key.
+struct AnsweredBox {
+    QString text;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton escapeButton;
+};
+
+// Answers every box the window shows by pressing `key` on it, as an operator at the keyboard would.
+class KeyboardOperator : public QObject {
+public:
+    explicit KeyboardOperator(Qt::Key key) : m_key(key)
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] { answerOpenBox(); });
+        m_poll.start(10);
+    }
+    std::vector<AnsweredBox> answered;
+
+private:
+    void answerOpenBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const auto buttonOf = [box](QAbstractButton* button) {
+            return button ? box->standardButton(button) : QMessageBox::NoButton;
+        };
+        answered.push_back({box->text(), buttonOf(box->defaultButton()), buttonOf(box->escapeButton())});
+        QTest::keyClick(box, m_key);
+    }
+
+    Qt::Key m_key;
+    QTimer m_poll;
 };
 
 } // namespace
@@ -90,10 +131,42 @@ private slots:
         QCOMPARE(upload.state.YDirection, std::int16_t(-1));
         upload.window->Text3->setText("2");
         upload.window->Text2_0->setText("7");
+        QVERIFY(upload.window->settingsText->text().isEmpty());
         upload.window->Command3->click();
         QCOMPARE(upload.files.files["cwd/DATACAD.TXT"],
                  std::string("2\r\n1\r\n-1\r\n100\r\n7\r\n800\r\n100\r\n1\r\n1\r\n"));
         QVERIFY(upload.messages.shown.empty());
+        QCOMPARE(upload.window->settingsText->text(), QString("設定已儲存至 DATACAD.TXT"));
+
+        upload.files.failAtCall = upload.files.calls + 1; // the save cannot create its file
+        upload.window->Command3->click();
+        QVERIFY(upload.window->settingsText->text().isEmpty()); // the box names the failure instead
+        QCOMPARE(upload.messages.shown.size(), std::size_t(1));
+    }
+
+    void thePortFieldShowsAWholeDevicePath()
+    {
+        Upload upload;
+        for (const QString& path : {QString("/dev/pts/10"), QString("/dev/ttyUSB0")}) {
+            upload.window->Text3->setText(path);
+            QLineEdit* field = upload.window->Text3;
+            // The text's own width, the frame and the field's inner margins of two pixels a side.
+            const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+            const int needed = field->fontMetrics().horizontalAdvance(path) + 2 * frame + 4;
+            QVERIFY2(field->width() >= needed, qPrintable(QString("%1 < %2").arg(field->width()).arg(needed)));
+        }
+    }
+
+    void theProgressOfTheLastTransferIsClearedByAFailure()
+    {
+        Upload upload;
+        upload.window->Command1->click();
+        QVERIFY(upload.window->Slider1->value() > 0);
+        upload.line.probeAnswer.clear(); // the controller is switched off
+        upload.window->Command1->click();
+        QCOMPARE(upload.messages.shown.back().text, std::string("通訊有誤!"));
+        QCOMPARE(upload.window->Slider1->value(), 0);
+        QVERIFY(upload.window->progressText->text().isEmpty());
     }
 
     void anUploadSendsTheProgramAndMovesTheSlider()
@@ -117,6 +190,33 @@ private slots:
         QCOMPARE(upload.line.closeCount, 1);
     }
 
+    void enterOrEscapeOnTheStartQuestionDoesNotStartTheProgram_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void enterOrEscapeOnTheStartQuestionDoesNotStartTheProgram()
+    {
+        QFETCH(int, key);
+        Upload upload;
+        QtMessageBox boxes;
+        upload.open(boxes);
+        KeyboardOperator keyboard(static_cast<Qt::Key>(key));
+        upload.window->Command1->click();
+        // " 準備連線終止運作中程式", "傳輸完畢!", then the question.
+        QCOMPARE(keyboard.answered.size(), std::size_t(3));
+        QCOMPARE(keyboard.answered[1].text, QString("傳輸完畢!"));
+        const AnsweredBox& question = keyboard.answered[2];
+        QCOMPARE(question.text, QString("現在執行程式?"));
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QCOMPARE(question.escapeButton, QMessageBox::No);
+        const std::string sent = upload.line.bytes();
+        QVERIFY(sent.size() > 1 && sent.compare(sent.size() - 2, 2, "\r\r") == 0); // the download's end, then nothing
+        QVERIFY(sent.find("\rG\r") == std::string::npos);
+    }
+
     void aCloseRequestDuringTheTransferIsRefused()
     {
         Upload upload;
@@ -131,6 +231,52 @@ private slots:
         QCOMPARE(closed.count(), 0);
         upload.window->Command2->click(); // 取消, once the port is closed
         QCOMPARE(closed.count(), 1);
+    }
+
+    void theStopButtonEndsTheTransferAtALineBoundaryAndTakesTheOnlyInput()
+    {
+        // Pauses: the probe's, three between the escapes, then one after each program line.
+        const int linesBeforeStop = 5;
+        Upload upload;
+        upload.sleeper.hookedPause = 4 + linesBeforeStop;
+        QPushButton elsewhere("elsewhere"); // any other control of the program, in another window
+        elsewhere.show();
+        QSignalSpy elsewhereClicked(&elsewhere, &QPushButton::clicked);
+        bool stopEnabledDuringTransfer = false;
+        upload.sleeper.duringFirstPause = [&] {
+            stopEnabledDuringTransfer = upload.window->Command4->isEnabled();
+            QTest::mouseClick(&elsewhere, Qt::LeftButton);
+            QTest::mouseClick(upload.window->Command4, Qt::LeftButton);
+        };
+        QVERIFY(!upload.window->Command4->isEnabled());
+        QCOMPARE(upload.window->Command4->text(), QString("停止傳輸"));
+        upload.window->Command1->click();
+
+        QVERIFY(stopEnabledDuringTransfer);
+        QCOMPARE(elsewhereClicked.count(), 0);
+        QVERIFY(!upload.window->Command4->isEnabled());
+        QVERIFY(upload.window->Command1->isEnabled());
+        const std::string sent = upload.line.bytes();
+        const std::size_t download = sent.find("DL\r");
+        QVERIFY(download != std::string::npos);
+        // The first lines of the program as LIST4.txt holds it, each with its CR, and nothing after them.
+        std::string expected = "DL\r";
+        std::istringstream listing(upload.files.files.at("start/LIST4.txt"));
+        std::string programLine;
+        for (int line = 0; line < linesBeforeStop && std::getline(listing, programLine); ++line)
+            expected += programLine.substr(0, programLine.size() - 1) + "\r"; // CR LF in the file
+        QCOMPARE(sent.substr(download), expected);
+        QVERIFY(!upload.line.isOpen());
+        QCOMPARE(upload.messages.shown.back().text, std::string("傳輸已停止:控制器中的程式不完整,請勿執行"));
+        QCOMPARE(upload.window->Slider1->value(), 0); // no half transfer stays on show as sent
+        QVERIFY(upload.window->progressText->text().isEmpty());
+
+        // Input is taken again once the transfer is over, and the next upload runs whole.
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        QCOMPARE(elsewhereClicked.count(), 1);
+        upload.line.writes.clear();
+        upload.window->Command1->click();
+        QVERIFY(upload.line.bytes().find("\rG\r") != std::string::npos);
     }
 
     void everyOpeningReadsTheFileAgain()

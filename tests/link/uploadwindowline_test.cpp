@@ -207,6 +207,48 @@ private slots:
 
         expectASecondUploadWorks(upload);
     }
+
+    void theStopButtonLeavesTheControllerWholeLinesAndNoStart()
+    {
+        std::string head;
+        for (int line = 0; line < 40; ++line)
+            head += "HEAD " + std::to_string(line) + "\r\n";
+        LineUpload upload(5s, head);
+        testing::ServedController served({});
+        QVERIFY(served.opened());
+        // The operator clicks 停止傳輸 once a few lines are out, through the window as the window system
+        // hands a click in.
+        QTimer operatorHand;
+        connect(&operatorHand, &QTimer::timeout, this, [&] {
+            QPushButton* stop = upload.window->Command4;
+            if (upload.window->Slider1->value() < 3 || !stop->isEnabled())
+                return;
+            operatorHand.stop();
+            QTest::mouseClick(upload.window->windowHandle(), Qt::LeftButton, {},
+                              stop->mapTo(upload.window.get(), stop->rect().center()));
+        });
+        operatorHand.start(5);
+        upload.uploadTo(served.path());
+        QVERIFY(served.stop());
+        QVERIFY(!operatorHand.isActive());
+        QVERIFY(upload.showed("傳輸已停止:控制器中的程式不完整,請勿執行"));
+        QVERIFY(!upload.showed("傳輸完畢!") && !upload.showed("現在執行程式?"));
+        QVERIFY(upload.usable());
+
+        // What arrived is the whole exchange cut right after one program line's CR, before the last line.
+        const std::vector<std::string> program = upload.program();
+        const std::string whole = testing::expectedUploadBytes({program, kLowSpeed, false});
+        const std::string received = bytesOf(served.controller().received());
+        std::size_t boundary = whole.find("DL\r") + 3;
+        std::size_t linesReceived = 0;
+        while (linesReceived < program.size() && boundary < received.size())
+            boundary += program[linesReceived++].size() + 1;
+        QCOMPARE(received, whole.substr(0, boundary));
+        QVERIFY2(linesReceived >= 3 && linesReceived < program.size(), std::to_string(linesReceived).c_str());
+        QVERIFY(received.find("\rG\r") == std::string::npos);
+
+        expectASecondUploadWorks(upload);
+    }
 };
 
 QTEST_MAIN(UploadWindowLineTest)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace dxfcut {
 namespace {
@@ -22,6 +23,18 @@ std::string duration(double seconds)
     if (whole < 60)
         return reportNumber(seconds) + " s";
     return std::to_string(whole / 60) + " min " + std::to_string(whole % 60) + " s";
+}
+
+// A near miss is never "0 apart": a distance that rounds to nothing at three decimals is given with
+// three significant digits instead.
+std::string distanceText(double value)
+{
+    const std::string rounded = reportNumber(value);
+    if (value == 0 || textToNumber(rounded) != 0)
+        return rounded;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3G", value);
+    return text;
 }
 
 std::string label(const std::string& name)
@@ -64,7 +77,7 @@ std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines
     };
     for (const NearMiss& miss : nearMisses)
         lines.push_back("  " + point(miss.first) + " and " + point(miss.second) + " are " +
-                        reportNumber(miss.distance) + " apart");
+                        distanceText(miss.distance) + " apart");
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "advancedwindow.h"
 #include "big5.h"
 #include "mainwindowlogic.h"
+#include "mirroredplan.h"
 #include "previewwindow.h"
 #include "twips.h"
 
@@ -109,12 +110,25 @@ void MainWindow::Command2_Click()
     QApplication::restoreOverrideCursor();
     setButtonsEnabled(true);
 
-    showList1();
     m_nearMisses = summary.nearMisses;
+    m_lastReadFailed = summary.read.failed || summary.planFull;
+    followAxes();
     const std::string status = statusAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
     m_statusMessage->setText(QString::fromStdString(status));
     const QString drawing = QFileInfo(QFile::decodeName(m_state.DrawingFileName.c_str())).fileName();
     setWindowTitle(drawing.isEmpty() ? "dxfcut" : "dxfcut - " + drawing);
+}
+
+// The main list and the preview show the program as it would be sent with the axis factors in force.
+void MainWindow::followAxes()
+{
+    showList1();
+    const AxisFactors axes{m_state.XDirection, m_state.YDirection};
+    const bool mirrored = axes.x != 1 || axes.y != 1;
+    m_previewPlan.clear();
+    for (const std::string& record : mirrored ? mirroredPlan(m_state.List6.lines(), axes) : m_state.List6.lines())
+        m_previewPlan.append(record);
+    m_previewNearMisses = mirrored ? mirroredNearMisses(m_nearMisses, axes) : m_nearMisses;
     if (m_preview)
         m_preview->redraw(); // an open preview shows the new plan
 }
@@ -147,11 +161,14 @@ void MainWindow::Command1_Click()
                                 m_ports.line,
                                 m_ports.sleeper,
                                 m_settingsFolder,
-                                {m_state.StartFolder, m_state.StartFolder}};
+                                {m_state.StartFolder, m_state.StartFolder},
+                                m_lastReadFailed};
     m_uploadWindow = new UploadWindow(context, this);
+    followAxes(); // opening it set the factors from DATACAD.TXT
+    connect(m_uploadWindow, &UploadWindow::axesChanged, this, &MainWindow::followAxes);
     connect(m_uploadWindow, &UploadWindow::closed, this, [this] {
         setInputEnabled(true);
-        showList1(); // the upload re-emitted the program with the axis factors it used
+        followAxes(); // the upload re-emitted the program with the axis factors it used
     });
     m_uploadWindow->show();
 }
@@ -160,8 +177,8 @@ void MainWindow::Command4_Click()
 {
     setInputEnabled(false);
     if (!m_preview) {
-        m_preview = new PreviewWindow(m_state.List6, m_previewView, m_ports.messages, this);
-        m_preview->setNearMisses(&m_nearMisses);
+        m_preview = new PreviewWindow(m_previewPlan, m_previewView, m_ports.messages, this);
+        m_preview->setNearMisses(&m_previewNearMisses);
         connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();

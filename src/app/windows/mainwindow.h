@@ -45,6 +45,7 @@ private:
     void openAdvancedSettings(); // 進階設定
     void setButtonsEnabled(bool enabled);
     void showList1();
+    void followAxes();
     void updateClock();
 
     SharedState& m_state;
@@ -53,6 +54,11 @@ private:
     std::string m_settingsFolder;
     ViewState m_previewView;            // the preview's view outlives its window
     std::vector<NearMiss> m_nearMisses; // of the last read, marked in the preview
+    bool m_lastReadFailed = false;      // the empty plan stands for a drawing that did not read
+    // What the preview draws: the plan and its near misses as the upload would send them, mirrored where
+    // an axis is reversed.
+    WorkingList m_previewPlan{"preview"};
+    std::vector<NearMiss> m_previewNearMisses;
 
     QPushButton* m_read;
     QPushButton* m_upload;

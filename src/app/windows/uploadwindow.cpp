@@ -4,6 +4,7 @@
 #include "big5.h"
 #include "controllertiming.h"
 #include "programupload.h"
+#include "stopbuttonpauses.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -35,9 +36,11 @@ UploadWindow::UploadWindow(const UploadContext& context, QWidget* mainWindow)
     connect(Command1, &QPushButton::clicked, this, &UploadWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close); // 取消
     connect(Command3, &QPushButton::clicked, this, &UploadWindow::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, [this] { m_stopRequested = true; });
     const auto boxClicked = [this](int index) {
         takeFields();
         Check1_Click(m_form, m_context.state, index);
+        emit axesChanged();
     };
     connect(Check1_0, &QCheckBox::clicked, this, [boxClicked] { boxClicked(0); });
     connect(Check1_1, &QCheckBox::clicked, this, [boxClicked] { boxClicked(1); });
@@ -62,17 +65,34 @@ void UploadWindow::takeFields()
 void UploadWindow::Command3_Click()
 {
     takeFields();
-    dxfcut::Command3_Click(m_form, m_context.files, m_context.messages, m_context.settingsFolder);
+    settingsText->clear();
+    if (dxfcut::Command3_Click(m_form, m_context.files, m_context.messages, m_context.settingsFolder))
+        settingsText->setText("設定已儲存至 DATACAD.TXT");
 }
 
 void UploadWindow::Command1_Click()
 {
     takeFields();
+    m_stopRequested = false;
+    resetProgress(); // nothing of the last transfer stays on show
     setTransferring(true);
-    const UploadRequest request{m_form.Text3, m_form.Text2[0]}; // the low speed goes out exactly as typed
-    uploadProgram(m_context.state, m_context.files, m_context.folders, request,
-                  {m_context.line, m_context.sleeper, m_context.messages, *this});
+    UploadRequest request{m_form.Text3, m_form.Text2[0]}; // the low speed goes out exactly as typed
+    request.lastReadFailed = m_context.lastReadFailed;
+    StopButtonPauses pauses(m_context.sleeper, *Command4);
+    const UploadResult result =
+        uploadProgram(m_context.state, m_context.files, m_context.folders, request,
+                      {m_context.line, pauses, m_context.messages, *this, [this] { return m_stopRequested; }});
+    // Only a program that went out whole is left on show as sent.
+    if (!result.programSent)
+        resetProgress();
     setTransferring(false);
+}
+
+void UploadWindow::resetProgress()
+{
+    Slider1->setRange(0, 0);
+    Slider1->setValue(0);
+    progressText->clear();
 }
 
 void UploadWindow::started(int lineCount)
@@ -107,9 +127,9 @@ void UploadWindow::placeControls()
     };
     inFrame(new QLabel("RS232-COM"), "Label2", 240, 480, 975, 255);
     Text3 = new QLineEdit;
-    inFrame(Text3, "Text3", 1200, 360, 615, 375);
+    inFrame(Text3, "Text3", 1200, 360, 1815, 375); // wide enough for a device path such as /dev/pts/10
     Command3 = new QPushButton("儲存設定");
-    inFrame(Command3, "Command3", 1920, 360, 1095, 375);
+    inFrame(Command3, "Command3", 1560, 1800, 1455, 375);
     Check1_0 = new QCheckBox("X軸反向");
     inFrame(Check1_0, "Check1_0", 1560, 960, 1455, 375);
     Check1_1 = new QCheckBox("Y軸反向");
@@ -119,6 +139,8 @@ void UploadWindow::placeControls()
     Text2_0 = new QLineEdit(this);
     place(Text2_0, "Text2_0", 5160, 960, 1215, 375);
     place(new QLabel("mm/sec", this), "Label1_8", 6480, 960, 1275, 375);
+    settingsText = new QLabel(this);
+    place(settingsText, "settingsText", 3720, 2040, 4800, 375);
 
     Slider1 = new QSlider(Qt::Horizontal, this);
     place(Slider1, "Slider1", 450, 3090, 2415, 435);
@@ -131,6 +153,9 @@ void UploadWindow::placeControls()
     place(Command1, "Command1", 1080, 3960, 1335, 495);
     Command2 = new QPushButton("取消", this);
     place(Command2, "Command2", 3390, 3930, 1335, 495);
+    Command4 = new QPushButton("停止傳輸", this);
+    place(Command4, "Command4", 5700, 3930, 1335, 495);
+    Command4->setEnabled(false);
 }
 
 void UploadWindow::setTransferring(bool transferring)
@@ -140,6 +165,7 @@ void UploadWindow::setTransferring(bool transferring)
     for (QWidget* control :
          std::initializer_list<QWidget*>{Text3, Text2_0, Check1_0, Check1_1, Command1, Command2, Command3})
         control->setEnabled(!transferring);
+    Command4->setEnabled(transferring);
 }
 
 void UploadWindow::closeEvent(QCloseEvent* event)

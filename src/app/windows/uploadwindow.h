@@ -27,8 +27,9 @@ struct UploadContext {
     MessageBox& messages;
     SerialLine& line;
     Sleeper& sleeper;
-    std::string settingsFolder; // DATACAD.TXT: the current folder
-    ProgramFolders folders;     // MAIN.txt, MAIN1.txt, CSR.txt, LIST4.txt and the dumps: StartFolder
+    std::string settingsFolder;  // DATACAD.TXT: the current folder
+    ProgramFolders folders;      // MAIN.txt, MAIN1.txt, CSR.txt, LIST4.txt and the dumps: StartFolder
+    bool lastReadFailed = false; // the main window's last read failed: 上傳 refuses, saying so
 };
 
 class UploadWindow : public QWidget, private TransferProgress {
@@ -44,16 +45,20 @@ public:
     QPushButton* Command1 = nullptr; // 上傳
     QPushButton* Command2 = nullptr; // 取消
     QPushButton* Command3 = nullptr; // 儲存設定
+    QPushButton* Command4 = nullptr; // 停止傳輸: the one control that takes input during the transfer
     QSlider* Slider1 = nullptr;      // the transfer's progress
     QLabel* progressText = nullptr;  // lines sent of all, and the time still needed
+    QLabel* settingsText = nullptr;  // whether 儲存設定 saved the fields
 
-    // While a transfer runs the window takes no input and refuses to close.
+    // While a transfer runs the window takes no input but the stop button's, and refuses to close.
     void setTransferring(bool transferring);
     bool transferring() const { return m_transferring; }
 
 signals:
     // However the window is closed, the main window takes input again.
     void closed();
+    // An axis box changed a factor: List1 holds the program emitted with it.
+    void axesChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,11 +71,13 @@ private:
     void Command3_Click(); // 儲存設定
     void started(int lineCount) override;
     void lineSent(int index) override;
+    void resetProgress();
 
     UploadContext m_context;
     UploadForm m_form;
     int m_lineCount = 0;
     bool m_transferring = false;
+    bool m_stopRequested = false;
 };
 
 using 上傳 = UploadWindow;

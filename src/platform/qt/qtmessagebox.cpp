@@ -17,6 +17,9 @@ MessageResponse QtMessageBox::show(const std::string& text, MessageButtons butto
     case MessageButtons::YesNo: // the one question the program asks carries the question icon
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setIcon(QMessageBox::Question);
+        // An Enter pressed once too often after "傳輸完畢!" must not start the machine.
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
         break;
     }
     switch (box.exec()) {
