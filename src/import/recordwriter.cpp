@@ -42,7 +42,14 @@ Point asWritten(Point point)
 
 void RecordWriter::write(const DxfEntity& entity)
 {
-    append(*entity.kind, entity.values, entity.layer, {entity.valueLines, entity.line});
+    if (entity.facing() != Facing::Down) {
+        append(*entity.kind, entity.values, entity.layer, {entity.valueLines, entity.line});
+        return;
+    }
+    std::array<double, kMaxValues> values = entity.values;
+    SourceLines lines{entity.valueLines, entity.line};
+    mirrorValues(*entity.kind, values, lines.values);
+    append(*entity.kind, values, entity.layer, lines);
 }
 
 void RecordWriter::write(const Shape& shape, std::int32_t layer, long line)
