@@ -414,5 +414,34 @@ TEST(HostileDrawings, NumbersTooLargeForARecordFailTheReadAtTheirLine)
     }
 }
 
+// A number is checked as its record text will hold it: 1e298 times 100 is 9.999999999999999E+299 in the
+// double, below 1E+300, but its text of 15 significant digits is "1E+300", which the bound keeps out. Just
+// below, 9.99999999999999E+299 stays so in its text and reads.
+TEST(HostileDrawings, NumbersWhoseTextReachesTheBoundFailTheRead)
+{
+    const struct {
+        const char* kind;
+        int code;
+        const char* value;
+    } failing[] = {
+        {"LINE", 10, "1e298"},   {"LINE", 21, "-1e298"}, {"CIRCLE", 10, "1e298"},
+        {"CIRCLE", 40, "1e298"}, {"ARC", 20, "-1e298"},  {"ARC", 51, "9.999999999999996e299"},
+    };
+    for (const auto& row : failing) {
+        SCOPED_TRACE(std::string(row.kind) + " code " + std::to_string(row.code) + " = " + row.value);
+        std::istringstream drawing(entityWith(row.kind, row.code, row.value));
+        WorkingList records("List1");
+        const ReadReport report = readDrawing(drawing, 100, 100, records);
+        EXPECT_TRUE(report.failed);
+        EXPECT_EQ(report.failureLine, valueLine(row.kind, row.code)) << report.failure;
+        EXPECT_EQ(records.count(), 0);
+    }
+    std::istringstream drawing(entityWith("CIRCLE", 10, "9.99999999999999e297"));
+    WorkingList records("List1");
+    const ReadReport report = readDrawing(drawing, 100, 100, records);
+    EXPECT_FALSE(report.failed) << report.failure;
+    EXPECT_EQ(records.lines(), Lines{"1 CIRCLE 9.99999999999999E+299,200,300"});
+}
+
 } // namespace
 } // namespace dxfcut
