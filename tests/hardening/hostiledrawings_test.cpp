@@ -159,9 +159,9 @@ TEST(HostileDrawings, ADrawingWithALineAtTheLimitIsRead)
     }
 }
 
-// The other readers of lines: a template with an endless line is one that cannot be read whole, so nothing
-// is assembled; a settings file with one takes the defaults from that line on.
-TEST(HostileDrawings, TemplatesAndSettingsWithAnEndlessLineAreNotTakenHalf)
+// The other readers of lines: a template is the operator's own text, and a line of any length passes
+// through whole into the program; a settings file with an endless line takes the defaults from that line on.
+TEST(HostileDrawings, ATemplateLineOfAnyLengthPassesWholeAndSettingsAreNotTakenHalf)
 {
     const std::string endless(LineReader::kLongestLine + 1, 'x');
     {
@@ -172,11 +172,14 @@ TEST(HostileDrawings, TemplatesAndSettingsWithAnEndlessLineAreNotTakenHalf)
         files.files["tpl/MAIN.txt"] = "A1\r\n" + endless + "\r\nA3\r\n";
         files.files["tpl/MAIN1.txt"] = "Z\r\n";
         const AssemblyResult result = assembleProgram(state, files, messages, {"tpl", "out"});
-        EXPECT_EQ(result.outcome, AssemblyOutcome::TemplateMissing);
-        EXPECT_EQ(state.List4.count(), 0);
-        EXPECT_EQ(files.files.count("out/LIST4.txt"), 0u);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_NE(messages.shown[0].text.find("tpl/MAIN.txt"), std::string::npos);
+        EXPECT_EQ(result.outcome, AssemblyOutcome::Assembled);
+        EXPECT_TRUE(messages.shown.empty());
+        ASSERT_GE(state.List4.count(), 4);
+        const Lines program = state.List4.lines();
+        EXPECT_EQ(program[0], "A1");
+        EXPECT_EQ(program[1], endless);
+        EXPECT_EQ(program[2], "A3");
+        EXPECT_EQ(program.back(), "Z");
     }
     {
         testing::FakeFileSystem files;
