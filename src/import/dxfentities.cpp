@@ -197,6 +197,23 @@ void EntityAssembler::take(DxfEntity& entity, const DxfPair& pair)
     takePlace(entity, pair);
 }
 
+namespace {
+
+// A part of an extrusion direction. Writers give nearly every one as 0, 1 or -1, plainly written: these
+// are known without the general conversion, which would cost arcs and circles a few percent of the read.
+double directionPart(std::string_view text)
+{
+    if (text == "0" || text == "0.0")
+        return 0;
+    if (text == "1" || text == "1.0")
+        return 1;
+    if (text == "-1" || text == "-1.0")
+        return -1;
+    return textToNumber(text);
+}
+
+} // namespace
+
 bool EntityAssembler::takePlace(DxfEntity& entity, const DxfPair& pair)
 {
     // Each converted only where it is read; a value that is not finite makes the extrusion the default, so
@@ -205,15 +222,15 @@ bool EntityAssembler::takePlace(DxfEntity& entity, const DxfPair& pair)
     case kPaperSpaceCode: entity.paperSpace = textToNumber(pair.value) == 1; return true;
     case 210:
         if (entity.planar)
-            entity.extrusion.x = textToNumber(pair.value);
+            entity.extrusion.x = directionPart(pair.value);
         return true;
     case 220:
         if (entity.planar)
-            entity.extrusion.y = textToNumber(pair.value);
+            entity.extrusion.y = directionPart(pair.value);
         return true;
     case 230:
         if (entity.planar)
-            entity.extrusion.z = textToNumber(pair.value);
+            entity.extrusion.z = directionPart(pair.value);
         return true;
     default: return false;
     }
