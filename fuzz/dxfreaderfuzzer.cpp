@@ -1,5 +1,6 @@
 // Fuzzes the DXF reader: records of the right shape and numbers, and every entity counted exactly once.
 #include "dxfreader.h"
+#include "extrusion.h"
 #include "fuzzcheck.h"
 #include "numbertext.h"
 #include "planrecord.h"
@@ -69,10 +70,30 @@ bool codeOf(std::string_view line, long& code)
     return true;
 }
 
-struct OwnCount {
-    bool mustFail = false;          // the bytes break the pair structure or the ENTITIES section
-    std::vector<std::string> names; // code-0 names inside ENTITIES, ENDSEC aside, in file order
+// An entity of ENTITIES as the fuzzer sees it: its name and where it lies (codes 67, 210, 220, 230, each
+// its last value).
+struct OwnEntity {
+    std::string name;
+    bool paperSpace = false;
+    dxfcut::Extrusion extrusion;
 };
+
+struct OwnCount {
+    bool mustFail = false;           // the bytes break the pair structure or the ENTITIES section
+    std::vector<OwnEntity> entities; // code-0 names inside ENTITIES, ENDSEC aside, in file order
+};
+
+void notePlace(OwnEntity& entity, long code, std::string_view value)
+{
+    if (code == 67)
+        entity.paperSpace = dxfcut::textToNumber(value) == 1;
+    else if (code == 210)
+        entity.extrusion.x = dxfcut::textToNumber(value);
+    else if (code == 220)
+        entity.extrusion.y = dxfcut::textToNumber(value);
+    else if (code == 230)
+        entity.extrusion.z = dxfcut::textToNumber(value);
+}
 
 OwnCount countEntities(std::string_view bytes)
 {
@@ -98,7 +119,9 @@ OwnCount countEntities(std::string_view bytes)
             if (code == 0 && value == "ENDSEC")
                 place = Outside;
             else if (code == 0)
-                count.names.emplace_back(value);
+                count.entities.push_back({std::string(value), false, {}});
+            else if (!count.entities.empty())
+                notePlace(count.entities.back(), code, value);
             continue;
         }
         if (place == SectionName && code == 2 && value == "ENTITIES") {
@@ -208,16 +231,38 @@ bool becomesRecords(const std::string& kind)
     return kind == "LINE" || kind == "CIRCLE" || kind == "ARC";
 }
 
-// What the report should hold, worked out from the names alone: LINE, CIRCLE and ARC as read or
-// incomplete, every other kind passed over; past kMostKindsCounted distinct passed-over kinds, the new
+bool optionKind(const std::string& kind)
+{
+    return kind == "LWPOLYLINE" || kind == "POLYLINE" || kind == "INSERT";
+}
+
+// Where an entity lies, when that passes it over whatever it holds: " (paper space)", " (tilted)" or "".
+std::string whereItLies(const OwnEntity& entity)
+{
+    const bool placed = becomesRecords(entity.name) || optionKind(entity.name);
+    if (!placed)
+        return "";
+    if (entity.paperSpace)
+        return " (paper space)";
+    const bool planar = entity.name != "LINE";
+    return planar && dxfcut::facingOf(entity.extrusion) == dxfcut::Facing::Tilted ? " (tilted)" : "";
+}
+
+// What the report should hold, worked out from the entities alone: LINE, CIRCLE and ARC as read or
+// incomplete, those of paper space or tilted (and such polylines and inserts) under their kind and where
+// they lie, every other kind passed over; past kMostKindsCounted distinct passed-over kinds, the new
 // ones go together under kOtherKinds.
-std::map<std::string, int> expectedCounts(const std::vector<std::string>& names)
+std::map<std::string, int> expectedCounts(const std::vector<OwnEntity>& entities)
 {
     std::map<std::string, int> counts;
     std::map<std::string, int> passedOver;
     int others = 0;
-    for (const std::string& name : names) {
-        if (becomesRecords(name))
+    for (const OwnEntity& entity : entities) {
+        const std::string& name = entity.name;
+        const std::string where = whereItLies(entity);
+        if (!where.empty())
+            ++counts[name + where];
+        else if (becomesRecords(name))
             ++counts[name];
         else if (passedOver.count(name) > 0 || passedOver.size() < dxfcut::kMostKindsCounted)
             ++passedOver[name];
@@ -245,7 +290,7 @@ void checkCounts(const dxfcut::ReadReport& report, const OwnCount& own, std::str
     for (const auto* counts : {&report.read, &report.incomplete})
         for (const auto& [kind, count] : *counts)
             reported[kind] += count;
-    const std::map<std::string, int> expected = expectedCounts(own.names);
+    const std::map<std::string, int> expected = expectedCounts(own.entities);
     require(reported == expected, "read + incomplete + passed over is every entity, by kind",
             shown(expected) + "counted here; the reader: " + shown(reported) + "in " + visible(bytes.substr(0, 400)));
 }

@@ -37,6 +37,10 @@ void BlockPlacer::placeItems(const Block& block, const Placement& placement, std
 {
     for (const BlockItem& item : block.items) {
         const std::int32_t itemLayer = item.layer.byInsert ? layer : item.layer.number;
+        if (!item.passedOver.empty()) {
+            ++m_passedOver[item.passedOver];
+            continue;
+        }
         if (item.insert) {
             placeNested(*item.insert, placement, itemLayer, line);
             continue;

@@ -44,6 +44,12 @@ InsertEntity insertEntity(const DxfEntity& entity)
         default: break;
         }
     }
+    if (entity.facing() == Facing::Down) {
+        values.at.x = -values.at.x;
+        values.rotation = -values.rotation;
+        values.scaleX = -values.scaleX;
+        values.columnSpacing = -values.columnSpacing;
+    }
     return insert;
 }
 

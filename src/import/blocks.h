@@ -28,14 +28,19 @@ struct InsertEntity {
     long line = 0; // 1-based line of its name
 };
 
-// The INSERT's values, with the defaults of a drawing that leaves them out (scales 1, one copy).
+// The INSERT's values, with the defaults of a drawing that leaves them out (scales 1, one copy), as it
+// places its block in the drawing. With its extrusion along -Z its numbers lie in a plane whose x runs the
+// other way: mirror·turn(r)·scale(sx, sy) is turn(-r)·scale(-sx, sy), so the insertion point's x, the
+// rotation, the X scale and the column spacing change their signs.
 InsertEntity insertEntity(const DxfEntity& entity);
 
-// One entity of a block: a LINE, ARC or CIRCLE (polylines come as theirs), or an INSERT of another.
+// One entity of a block: a LINE, ARC or CIRCLE (polylines come as theirs), an INSERT of another, or one
+// that is passed over each time the block is placed (a tilted arc: its kind as the counts name it).
 struct BlockItem {
     BlockLayer layer;
     std::optional<Shape> shape;
     std::optional<InsertEntity> insert;
+    std::string passedOver;
 };
 
 struct Block {

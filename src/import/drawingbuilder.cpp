@@ -4,17 +4,8 @@
 namespace dxfcut {
 namespace {
 
-// Counts an entity passed over under its kind, or under kOtherKinds once kMostKindsCounted kinds are known.
-void countPassedOver(std::map<std::string, int>& passedOver, const std::string& kind)
-{
-    const auto found = passedOver.find(kind);
-    if (found != passedOver.end())
-        ++found->second;
-    else if (passedOver.size() < kMostKindsCounted)
-        passedOver.emplace(kind, 1);
-    else
-        ++passedOver[kOtherKinds];
-}
+constexpr const char* kPaperSpace = " (paper space)";
+constexpr const char* kTilted = " (tilted)";
 
 Point pointOf(const DxfEntity& entity)
 {
@@ -54,6 +45,21 @@ void DrawingBuilder::finish()
 {
     if (m_polyline)
         finishPolyline();
+    for (const auto& [kind, count] : m_passedOverKinds)
+        m_report.passedOver[kind] += count;
+    m_passedOverKinds.clear();
+}
+
+// Counts an entity passed over under its kind, or under kOtherKinds once kMostKindsCounted kinds are known.
+void DrawingBuilder::countPassedOver(const std::string& kind)
+{
+    const auto found = m_passedOverKinds.find(kind);
+    if (found != m_passedOverKinds.end())
+        ++found->second;
+    else if (m_passedOverKinds.size() < kMostKindsCounted)
+        m_passedOverKinds.emplace(kind, 1);
+    else
+        ++m_passedOverKinds[kOtherKinds];
 }
 
 bool DrawingBuilder::gatherVertex(const DxfEntity& entity)
@@ -74,6 +80,11 @@ void DrawingBuilder::startPolyline(const DxfEntity& entity)
     PendingPolyline pending;
     pending.polyline = heavyPolyline(entity);
     pending.spatial = isSpatialPolyline(polylineFlags(entity));
+    pending.facing = entity.facing();
+    if (!entity.inBlocks && entity.paperSpace)
+        pending.passedOverAs = entity.name + kPaperSpace;
+    else if (!pending.spatial && pending.facing == Facing::Tilted)
+        pending.passedOverAs = entity.name + kTilted;
     pending.inBlocks = entity.inBlocks;
     pending.layer = entity.layer;
     pending.blockLayer = blockLayer(entity);
@@ -83,13 +94,22 @@ void DrawingBuilder::startPolyline(const DxfEntity& entity)
 
 void DrawingBuilder::finishPolyline()
 {
-    const PendingPolyline pending = *m_polyline;
+    PendingPolyline pending = *m_polyline;
     m_polyline.reset();
+    if (!pending.passedOverAs.empty()) {
+        if (pending.inBlocks)
+            keepPassedOver(pending.passedOverAs, pending.blockLayer);
+        else
+            ++m_report.passedOver[pending.passedOverAs];
+        return;
+    }
     if (pending.spatial) {
         if (!pending.inBlocks)
             ++m_report.passedOver["POLYLINE"];
         return;
     }
+    if (pending.facing == Facing::Down)
+        mirrorPolyline(pending.polyline);
     if (pending.inBlocks)
         keepPolyline(pending.polyline, pending.blockLayer);
     else
@@ -98,13 +118,18 @@ void DrawingBuilder::finishPolyline()
 
 void DrawingBuilder::takeTopLevel(const DxfEntity& entity)
 {
+    if (entity.placeRead && passOverWhereItLies(entity))
+        return;
     if (entity.kind != nullptr) {
         writeRecord(entity);
         return;
     }
     if (entity.grouped != nullptr) {
         if (entity.name == "LWPOLYLINE") {
-            writePolyline(lightweightPolyline(entity), entity.name, entity.layer, entity.line);
+            Polyline polyline = lightweightPolyline(entity);
+            if (entity.facing() == Facing::Down)
+                mirrorPolyline(polyline);
+            writePolyline(polyline, entity.name, entity.layer, entity.line);
             return;
         }
         if (entity.name == "POLYLINE") {
@@ -117,7 +142,22 @@ void DrawingBuilder::takeTopLevel(const DxfEntity& entity)
             return;
         }
     }
-    countPassedOver(m_report.passedOver, entity.name);
+    countPassedOver(entity.name);
+}
+
+// An entity of a layout, or one tilted out of the drawing plane, makes no record whatever the options; it is
+// counted under its kind and where it lies. A POLYLINE the options read takes its vertices with it.
+bool DrawingBuilder::passOverWhereItLies(const DxfEntity& entity)
+{
+    const bool tilted = entity.facing() == Facing::Tilted;
+    if (!entity.paperSpace && !tilted)
+        return false;
+    if (entity.grouped != nullptr && entity.name == "POLYLINE") {
+        startPolyline(entity);
+        return true;
+    }
+    ++m_report.passedOver[entity.name + (entity.paperSpace ? kPaperSpace : kTilted)];
+    return true;
 }
 
 void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
@@ -131,14 +171,38 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
         m_block = nullptr;
     if (m_block == nullptr)
         return;
-    if (entity.complete())
-        m_block->items.push_back({blockLayer(entity), shapeOf(*entity.kind, entity.values), std::nullopt});
-    else if (entity.name == "LWPOLYLINE" && entity.grouped != nullptr)
-        keepPolyline(lightweightPolyline(entity), blockLayer(entity));
-    else if (entity.name == "POLYLINE" && entity.grouped != nullptr)
+    const bool grouped = entity.grouped != nullptr;
+    if (entity.name == "POLYLINE" && grouped) {
         startPolyline(entity);
-    else if (entity.name == "INSERT" && entity.grouped != nullptr)
-        m_block->items.push_back({blockLayer(entity), std::nullopt, insertEntity(entity)});
+        return;
+    }
+    if (!entity.complete() && !(grouped && optionKind(entity.name)))
+        return;
+    // A block's entities lie where its INSERT puts them: only a tilted one is passed over there.
+    if (entity.facing() == Facing::Tilted) {
+        keepPassedOver(entity.name + kTilted, blockLayer(entity));
+        return;
+    }
+    if (entity.complete()) {
+        keepShape(entity);
+    } else if (entity.name == "LWPOLYLINE") {
+        Polyline polyline = lightweightPolyline(entity);
+        if (entity.facing() == Facing::Down)
+            mirrorPolyline(polyline);
+        keepPolyline(polyline, blockLayer(entity));
+    } else if (entity.name == "INSERT") {
+        m_block->items.push_back({blockLayer(entity), std::nullopt, insertEntity(entity), {}});
+    }
+}
+
+void DrawingBuilder::keepShape(const DxfEntity& entity)
+{
+    std::array<double, kMaxValues> values = entity.values;
+    if (entity.facing() == Facing::Down) {
+        std::array<long, kMaxValues> lines = entity.valueLines;
+        mirrorValues(*entity.kind, values, lines);
+    }
+    m_block->items.push_back({blockLayer(entity), shapeOf(*entity.kind, values), std::nullopt, {}});
 }
 
 void DrawingBuilder::writeRecord(const DxfEntity& entity)
@@ -167,7 +231,13 @@ void DrawingBuilder::keepPolyline(const Polyline& polyline, BlockLayer layer)
     if (m_block == nullptr || !hasSegments(polyline))
         return;
     for (const Shape& shape : polylineShapes(polyline))
-        m_block->items.push_back({layer, shape, std::nullopt});
+        m_block->items.push_back({layer, shape, std::nullopt, {}});
+}
+
+void DrawingBuilder::keepPassedOver(const std::string& kind, BlockLayer layer)
+{
+    if (m_block != nullptr)
+        m_block->items.push_back({layer, std::nullopt, std::nullopt, kind});
 }
 
 } // namespace dxfcut

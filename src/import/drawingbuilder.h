@@ -5,9 +5,11 @@
 #include "blocks.h"
 #include "dxfentities.h"
 #include "dxfreader.h"
+#include "extrusion.h"
 #include "polyline.h"
 #include "recordwriter.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,8 @@ private:
     struct PendingPolyline {
         Polyline polyline;
         bool spatial = false; // a 3D polyline or a mesh: passed over with its vertices
+        Facing facing = Facing::Up;
+        std::string passedOverAs; // in paper space or tilted: passed over with its vertices, under this kind
         bool inBlocks = false;
         std::int32_t layer = 0;
         BlockLayer blockLayer;
@@ -38,10 +42,14 @@ private:
     void startPolyline(const DxfEntity& entity);
     void finishPolyline();
     void takeTopLevel(const DxfEntity& entity);
+    bool passOverWhereItLies(const DxfEntity& entity);
+    void countPassedOver(const std::string& kind);
     void takeInBlocks(const DxfEntity& entity);
     void writeRecord(const DxfEntity& entity);
     void writePolyline(const Polyline& polyline, const std::string& kind, std::int32_t layer, long line);
     void keepPolyline(const Polyline& polyline, BlockLayer layer);
+    void keepPassedOver(const std::string& kind, BlockLayer layer);
+    void keepShape(const DxfEntity& entity);
 
     ReadReport& m_report;
     RecordWriter m_writer;
@@ -49,6 +57,9 @@ private:
     BlockPlacer m_placer;
     std::optional<PendingPolyline> m_polyline;
     Block* m_block = nullptr; // the block being defined, between BLOCK and ENDBLK
+    // The kinds passed over as they are named, kept apart from the counts that say why (paper space, tilted,
+    // an INSERT's faults) so that only these fill the kinds counted each on its own; added at the end.
+    std::map<std::string, int> m_passedOverKinds;
 };
 
 } // namespace dxfcut

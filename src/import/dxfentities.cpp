@@ -11,13 +11,14 @@ namespace {
 
 constexpr int kLayerCode = 8;
 constexpr int kBlockNameCode = 2;
+constexpr int kPaperSpaceCode = 67;
 using enum ValueScale;
 
 // The one table of the kinds that become records.
 constexpr EntityKind kEntityKinds[] = {
     {"LINE", ShapeKind::Line, {{{10, X}, {20, Y}, {11, X}, {21, Y}}}, 4, false},
-    {"CIRCLE", ShapeKind::Circle, {{{10, X}, {20, Y}, {40, Radius}}}, 3, false},
-    {"ARC", ShapeKind::Arc, {{{10, X}, {20, Y}, {40, Radius}, {50, Angle}, {51, Angle}}}, 5, true},
+    {"CIRCLE", ShapeKind::Circle, {{{10, X}, {20, Y}, {40, Radius}}}, 3, false, true},
+    {"ARC", ShapeKind::Arc, {{{10, X}, {20, Y}, {40, Radius}, {50, Angle}, {51, Angle}}}, 5, true, true},
 };
 
 // Vertices: 10/20 point, 42 bulge, 70 flags. Inserts: 10/20 point, 41/42 scales, 50 rotation,
@@ -73,6 +74,26 @@ const GroupedKind* groupedKind(std::string_view name, const ReadOptions& options
     return nullptr;
 }
 
+bool optionKind(std::string_view name)
+{
+    return name == "LWPOLYLINE" || name == "POLYLINE" || name == "INSERT";
+}
+
+void mirrorValues(const EntityKind& kind, std::array<double, kMaxValues>& values,
+                  std::array<long, kMaxValues>& valueLines)
+{
+    if (kind.shape == ShapeKind::Line)
+        return;
+    values[0] = -values[0];
+    if (kind.shape != ShapeKind::Arc)
+        return;
+    const double startAngle = wholeTurnAngle(180 - values[4]);
+    const double endAngle = wholeTurnAngle(180 - values[3]);
+    values[3] = startAngle;
+    values[4] = endAngle;
+    std::swap(valueLines[3], valueLines[4]);
+}
+
 DrawingScales drawingScales(double xScale, double yScale)
 {
     return {xScale, yScale, std::pow(xScale * xScale * yScale * yScale, 0.25)};
@@ -107,6 +128,8 @@ bool EntityAssembler::next(DxfEntity& entity)
             take(entity, pair);
         else if (entity.grouped != nullptr)
             takeGrouped(entity, pair);
+        else if (entity.placeRead)
+            takePlace(entity, pair);
     }
     return true;
 }
@@ -145,6 +168,11 @@ void EntityAssembler::begin(DxfEntity& entity) const
     entity.grouped = entity.kind == nullptr ? groupedKind(entity.name, m_options) : nullptr;
     entity.groups.clear();
     entity.blockName.clear();
+    const bool readByOption = entity.kind == nullptr && optionKind(entity.name);
+    entity.placeRead = entity.kind != nullptr || readByOption;
+    entity.planar = entity.kind != nullptr ? entity.kind->planar : readByOption;
+    entity.paperSpace = false;
+    entity.extrusion = Extrusion{};
 }
 
 void EntityAssembler::take(DxfEntity& entity, const DxfPair& pair)
@@ -166,6 +194,46 @@ void EntityAssembler::take(DxfEntity& entity, const DxfPair& pair)
         entity.given |= 1u << index;
         return;
     }
+    takePlace(entity, pair);
+}
+
+namespace {
+
+// A part of an extrusion direction. Writers give nearly every one as 0, 1 or -1, plainly written: these
+// are known without the general conversion, which would cost arcs and circles a few percent of the read.
+double directionPart(std::string_view text)
+{
+    if (text == "0" || text == "0.0")
+        return 0;
+    if (text == "1" || text == "1.0")
+        return 1;
+    if (text == "-1" || text == "-1.0")
+        return -1;
+    return textToNumber(text);
+}
+
+} // namespace
+
+bool EntityAssembler::takePlace(DxfEntity& entity, const DxfPair& pair)
+{
+    // Each converted only where it is read; a value that is not finite makes the extrusion the default, so
+    // it fails no read.
+    switch (pair.code) {
+    case kPaperSpaceCode: entity.paperSpace = textToNumber(pair.value) == 1; return true;
+    case 210:
+        if (entity.planar)
+            entity.extrusion.x = directionPart(pair.value);
+        return true;
+    case 220:
+        if (entity.planar)
+            entity.extrusion.y = directionPart(pair.value);
+        return true;
+    case 230:
+        if (entity.planar)
+            entity.extrusion.z = directionPart(pair.value);
+        return true;
+    default: return false;
+    }
 }
 
 void EntityAssembler::takeLayer(DxfEntity& entity, const DxfPair& pair)
@@ -185,6 +253,8 @@ void EntityAssembler::takeGrouped(DxfEntity& entity, const DxfPair& pair)
             takeLayer(entity, pair);
         return;
     }
+    if (entity.placeRead && takePlace(entity, pair))
+        return;
     if (pair.code == kBlockNameCode && kind.named) {
         entity.blockName.assign(pair.value);
         return;

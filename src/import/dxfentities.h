@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dxfsections.h"
+#include "extrusion.h"
 #include "readoptions.h"
 
 #include <array>
@@ -31,6 +32,7 @@ struct EntityKind {
     std::array<ValueCode, kMaxValues> codes; // in record order
     std::size_t codeCount = 0;
     bool endPoints = false; // the record adds the points at its end and start angles (arcs)
+    bool planar = false;    // its numbers lie in the plane of its extrusion direction (arcs and circles)
 };
 
 // LINE, CIRCLE or ARC; nullptr for every other kind, which is passed over.
@@ -46,6 +48,10 @@ struct GroupedKind {
     bool layered = false; // its layer (code 8) matters
     bool named = false;   // it names a block (code 2)
 };
+
+// LWPOLYLINE, POLYLINE and INSERT: kinds the options read, whose place (paper space, extrusion) is read
+// whether the options are on or not, so that what is passed over says where it lies.
+bool optionKind(std::string_view name);
 
 // The grouped kind of that name when the options ask for it; nullptr otherwise.
 const GroupedKind* groupedKind(std::string_view name, const ReadOptions& options);
@@ -96,8 +102,21 @@ struct DxfEntity {
     std::vector<GroupNumber> groups; // of a grouped kind, in file order
     std::string blockName;           // code 2 of a grouped kind that names a block
 
+    bool placeRead = false;  // code 67 (and for a planar kind 210, 220, 230) is read
+    bool planar = false;     // its numbers lie in the plane of its extrusion
+    bool paperSpace = false; // its code 67 reads as the number 1: a layout's, not the model's
+    Extrusion extrusion;     // as the drawing gives it, last value of each code
+
     bool complete() const;
+    // Along +Z for every kind that is not planar.
+    Facing facing() const { return planar ? facingOf(extrusion) : Facing::Up; }
 };
+
+// The values of a CIRCLE or ARC of kind, in the order of its codes, as they lie in the drawing when their
+// extrusion runs along -Z: the centre's x negated, and an arc from 180 - a51 to 180 - a50 so that it still
+// runs counter-clockwise. `valueLines` follow their values. A LINE is left as it is.
+void mirrorValues(const EntityKind& kind, std::array<double, kMaxValues>& values,
+                  std::array<long, kMaxValues>& valueLines);
 
 // The layer number of a layer name: its leading number rounded to the nearest whole number, halves to
 // even ("2.5" -> 2, "3.5" -> 4, "A" -> 0). Throws DxfError, naming `line`, outside the 32-bit range.
@@ -124,6 +143,7 @@ private:
     void take(DxfEntity& entity, const DxfPair& pair);
     void takeGrouped(DxfEntity& entity, const DxfPair& pair);
     void takeLayer(DxfEntity& entity, const DxfPair& pair);
+    static bool takePlace(DxfEntity& entity, const DxfPair& pair);
     void keepNextName(const DxfPair& pair);
 
     EntitiesSection& m_section;

@@ -54,8 +54,14 @@ bool DxfPairReader::next(DxfPair& pair)
         return false;
     pair.codeLine = m_lines.lineNumber();
     std::string_view codeText = m_codeLine;
-    if (pair.codeLine == 1 && codeText.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    if (pair.codeLine == 1 && codeText.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         codeText.remove_prefix(kByteOrderMark.size());
+        // A file of the mark alone is as empty as a file of no bytes.
+        if (codeText.empty() && !nextLine(m_valueLine))
+            return false;
+        if (codeText.empty())
+            throw DxfError(pair.codeLine, "群組碼必須是整數");
+    }
     if (!groupCode(trimSpaces(codeText), pair.code))
         throw DxfError(pair.codeLine, "群組碼必須是整數");
     if (!nextLine(m_valueLine))

@@ -25,7 +25,7 @@ std::string_view trimSpaces(std::string_view line);
 bool groupCode(std::string_view line, int& code);
 
 // Streams the pairs of a text drawing, holding only the current two lines. A UTF-8 byte-order mark at
-// the start of the file is skipped.
+// the start of the file is skipped; a file of nothing else (a line end after it aside) has no pairs.
 class DxfPairReader {
 public:
     explicit DxfPairReader(std::istream& drawing) : m_lines(drawing) {}

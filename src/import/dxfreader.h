@@ -15,8 +15,10 @@ struct ReadReport {
     // Entities that wrote records, by kind: LINE, ARC, CIRCLE; with the options also LWPOLYLINE,
     // POLYLINE and INSERT (each once, whatever number of records it made).
     std::map<std::string, int> read;
-    // Entities of every other kind, by kind; with the blocks option also what an INSERT could not
-    // place, under names such as "INSERT (unequal scale)" (one for each arc or circle left out).
+    // Entities of every other kind, by kind; LINE, ARC and CIRCLE (and LWPOLYLINE, POLYLINE, INSERT) of a
+    // layout's paper space or tilted out of the drawing plane under their kind and where they lie, as
+    // "LINE (paper space)" or "ARC (tilted)"; with the blocks option also what an INSERT could not place,
+    // under names such as "INSERT (unequal scale)" (one for each arc or circle left out).
     std::map<std::string, int> passedOver;
     std::map<std::string, int> incomplete; // LINE, ARC or CIRCLE lacking a required value, or a polyline
                                            // with fewer than two vertices or a vertex without X or Y
@@ -33,7 +35,8 @@ inline constexpr std::size_t kMostKindsCounted = 256;
 inline const std::string kOtherKinds = "(其他種類)";
 
 // Reads every complete LINE, CIRCLE and ARC of the drawing's ENTITIES section into `records`, in file
-// order, as entity record texts; coordinates and radii are multiplied by the scales. With the options,
+// order, as entity record texts, each as it lies in the drawing (an arc or circle whose extrusion runs along
+// -Z is mirrored back); coordinates and radii are multiplied by the scales. With the options,
 // polylines become LINE and ARC records and INSERT places its block's entities, in file order too;
 // with them off (the default) the records and counts are those of the plain read.
 ReadReport readDrawing(std::istream& drawing, double xScale, double yScale, WorkingList& records,

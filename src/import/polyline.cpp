@@ -110,6 +110,14 @@ void addVertex(Polyline& polyline, const DxfEntity& vertex)
         polyline.complete = false;
 }
 
+void mirrorPolyline(Polyline& polyline)
+{
+    for (PolylineVertex& vertex : polyline.vertices) {
+        vertex.point.x = -vertex.point.x;
+        vertex.bulge = -vertex.bulge;
+    }
+}
+
 std::vector<Shape> polylineShapes(const Polyline& polyline)
 {
     std::vector<Shape> shapes;

@@ -36,6 +36,10 @@ Polyline heavyPolyline(const DxfEntity& entity);
 // and is left out.
 void addVertex(Polyline& polyline, const DxfEntity& vertex);
 
+// The polyline as it lies in the drawing when its extrusion runs along -Z: each vertex's x negated and each
+// bulge's sign changed, since a counter-clockwise segment seen from below runs clockwise.
+void mirrorPolyline(Polyline& polyline);
+
 // The LINE and ARC shapes of the polyline, in vertex order, the closing segment last. A segment whose
 // two vertices are the same point is left out: it cuts nothing, and a closed polyline that repeats its
 // first vertex at the end would otherwise gain one.

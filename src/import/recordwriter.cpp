@@ -14,18 +14,8 @@ namespace {
 // No sum the planner forms from record numbers below this can overflow.
 constexpr double kLargestRecordNumber = 1e300;
 
-void checkMagnitudes(const EntityKind& kind, const RecordNumbers& numbers,
-                     const std::array<long, kMaxValues>& valueLines, long entityLine)
-{
-    for (std::size_t index = 0; index < numbers.count; ++index) {
-        // Written as "not below" so that a NaN fails too.
-        if (std::fabs(numbers.numbers[index]) < kLargestRecordNumber)
-            continue;
-        // A computed arc end point has no line of its own: it names the line of the arc.
-        const long line = index < kind.codeCount ? valueLines[index] : entityLine;
-        throw DxfError(line, "數值的絕對值達到 1E+300 以上");
-    }
-}
+// Below this a number's text, of 15 significant digits, cannot round up to 1E+300.
+constexpr double kSurelyBelowLargest = 9.99e299;
 
 // The planner sees the numbers as the record text gives them back.
 double asWritten(double value)
@@ -38,11 +28,35 @@ Point asWritten(Point point)
     return {asWritten(point.x), asWritten(point.y)};
 }
 
+void checkMagnitudes(const EntityKind& kind, const RecordNumbers& numbers,
+                     const std::array<long, kMaxValues>& valueLines, long entityLine)
+{
+    for (std::size_t index = 0; index < numbers.count; ++index) {
+        // Checked as the record will be written: 9.999999999999999E+299 is written "1E+300". Written as
+        // "not below" so that a NaN fails too, and an infinity is never read back from its text.
+        const double number = numbers.numbers[index];
+        if (std::fabs(number) < kSurelyBelowLargest)
+            continue;
+        if (std::fabs(number) < kLargestRecordNumber && std::fabs(asWritten(number)) < kLargestRecordNumber)
+            continue;
+        // A computed arc end point has no line of its own: it names the line of the arc.
+        const long line = index < kind.codeCount ? valueLines[index] : entityLine;
+        throw DxfError(line, "數值的絕對值達到 1E+300 以上");
+    }
+}
+
 } // namespace
 
 void RecordWriter::write(const DxfEntity& entity)
 {
-    append(*entity.kind, entity.values, entity.layer, {entity.valueLines, entity.line});
+    if (entity.facing() != Facing::Down) {
+        append(*entity.kind, entity.values, entity.layer, {entity.valueLines, entity.line});
+        return;
+    }
+    std::array<double, kMaxValues> values = entity.values;
+    SourceLines lines{entity.valueLines, entity.line};
+    mirrorValues(*entity.kind, values, lines.values);
+    append(*entity.kind, values, entity.layer, lines);
 }
 
 void RecordWriter::write(const Shape& shape, std::int32_t layer, long line)

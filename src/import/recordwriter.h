@@ -22,7 +22,8 @@ public:
     {
     }
 
-    // A complete LINE, CIRCLE or ARC of ENTITIES, its values already in record units. A number too
+    // A complete LINE, CIRCLE or ARC of ENTITIES, its values already in record units, as it lies: an arc or
+    // circle whose extrusion runs along -Z mirrored into the drawing (a tilted one never comes here). A number too
     // large names the line of its value; an arc's end points, computed, name the line of the arc.
     void write(const DxfEntity& entity);
 

@@ -75,6 +75,37 @@ TEST(Convert, WritesTheFiveFilesAndASummary)
     EXPECT_EQ(job.err.str(), "");
 }
 
+TEST(Convert, TheSummaryNamesTheOptionThatWouldReadWhatWasPassedOver)
+{
+    const std::string drawing = "0\nSECTION\n2\nENTITIES\n"
+                                "0\nLINE\n8\n1\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                                "0\nLWPOLYLINE\n8\n1\n90\n2\n10\n0\n20\n5\n10\n10\n20\n5\n"
+                                "0\nLWPOLYLINE\n67\n1\n90\n2\n10\n0\n20\n9\n10\n10\n20\n9\n"
+                                "0\nINSERT\n2\nNONE\n10\n0\n20\n0\n"
+                                "0\nENDSEC\n0\nEOF\n";
+    const struct {
+        const char* name;
+        bool polylines;
+        const char* read;
+        const char* passedOver;
+    } rows[] = {
+        {"options off", false, "read:               1 LINE\n",
+         "passed over:        1 INSERT (放置圖塊 reads them), 1 LWPOLYLINE (讀取聚合線 reads them), "
+         "1 LWPOLYLINE (paper space)\n"},
+        {"polylines on", true, "read:               1 LINE, 1 LWPOLYLINE\n",
+         "passed over:        1 INSERT (放置圖塊 reads them), 1 LWPOLYLINE (paper space)\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Job job(drawing);
+        job.options.options.polylines = row.polylines;
+        ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
+        const std::string summary = job.out.str();
+        EXPECT_NE(summary.find(row.read), std::string::npos) << summary;
+        EXPECT_NE(summary.find(row.passedOver), std::string::npos) << summary;
+    }
+}
+
 TEST(Convert, AxisFlagsReverseTheProgramButNotTheRecords)
 {
     Job job(kDrawing);

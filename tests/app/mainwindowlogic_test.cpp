@@ -50,17 +50,49 @@ TEST(ReadSummary, SaysWhatWasReadAndWhatWasPassedOver)
 {
     PlanSummary summary;
     summary.read.read = {{"ARC", 4}, {"CIRCLE", 3}, {"LINE", 12}};
-    summary.read.passedOver = {{"LWPOLYLINE", 2}, {"TEXT", 5}};
-    EXPECT_EQ(readSummaryText(summary), "已讀取 ARC 4、CIRCLE 3、LINE 12;略過 LWPOLYLINE 2、TEXT 5");
+    summary.read.passedOver = {{"ARC (tilted)", 1}, {"TEXT", 5}};
+    EXPECT_EQ(readSummaryText(summary, {}), "已讀取 ARC 4、CIRCLE 3、LINE 12;略過 ARC (tilted) 1、TEXT 5");
 
     PlanSummary nothing;
     nothing.read.passedOver = {{"SPLINE", 7}};
-    EXPECT_EQ(readSummaryText(nothing), "已讀取 0 個圖元;略過 SPLINE 7");
+    EXPECT_EQ(readSummaryText(nothing, {}), "已讀取 0 個圖元;略過 SPLINE 7");
 
     PlanSummary failed;
     failed.read.failed = true;
     failed.read.failure = "第 3 行:群組碼必須是整數";
-    EXPECT_EQ(readSummaryText(failed), "讀取失敗:第 3 行:群組碼必須是整數");
+    EXPECT_EQ(readSummaryText(failed, {}), "讀取失敗:第 3 行:群組碼必須是整數");
+}
+
+TEST(ReadSummary, APassedOverKindThatAnOptionReadsNamesTheOption)
+{
+    PlanSummary summary;
+    summary.read.read = {{"LINE", 1}};
+    summary.read.passedOver = {
+        {"INSERT", 2}, {"LWPOLYLINE", 13}, {"LWPOLYLINE (paper space)", 3}, {"POLYLINE", 1}, {"TEXT", 5}};
+    AdvancedOptions polylines;
+    polylines.polylines = true;
+    AdvancedOptions blocks;
+    blocks.blocks = true;
+    const struct {
+        const char* name;
+        AdvancedOptions options;
+        const char* text;
+    } rows[] = {
+        {"both off",
+         {},
+         "已讀取 LINE 1;略過 INSERT 2(勾選「放置圖塊」可讀取)、LWPOLYLINE 13(勾選「讀取聚合線」可讀取)、"
+         "LWPOLYLINE (paper space) 3、POLYLINE 1(勾選「讀取聚合線」可讀取)、TEXT 5"},
+        {"polylines on", polylines,
+         "已讀取 LINE 1;略過 INSERT 2(勾選「放置圖塊」可讀取)、LWPOLYLINE 13、LWPOLYLINE (paper space) 3、"
+         "POLYLINE 1、TEXT 5"},
+        {"blocks on", blocks,
+         "已讀取 LINE 1;略過 INSERT 2、LWPOLYLINE 13(勾選「讀取聚合線」可讀取)、LWPOLYLINE (paper space) 3、"
+         "POLYLINE 1(勾選「讀取聚合線」可讀取)、TEXT 5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(readSummaryText(summary, row.options), row.text);
+    }
 }
 
 // A read of one line from (0, 0) to (10, 0) with MAIN.txt of `headLines` lines in StartFolder.

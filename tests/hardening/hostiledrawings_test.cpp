@@ -159,9 +159,9 @@ TEST(HostileDrawings, ADrawingWithALineAtTheLimitIsRead)
     }
 }
 
-// The other readers of lines: a template with an endless line is one that cannot be read whole, so nothing
-// is assembled; a settings file with one takes the defaults from that line on.
-TEST(HostileDrawings, TemplatesAndSettingsWithAnEndlessLineAreNotTakenHalf)
+// The other readers of lines: a template is the operator's own text, and a line of any length passes
+// through whole into the program; a settings file with an endless line takes the defaults from that line on.
+TEST(HostileDrawings, ATemplateLineOfAnyLengthPassesWholeAndSettingsAreNotTakenHalf)
 {
     const std::string endless(LineReader::kLongestLine + 1, 'x');
     {
@@ -172,11 +172,14 @@ TEST(HostileDrawings, TemplatesAndSettingsWithAnEndlessLineAreNotTakenHalf)
         files.files["tpl/MAIN.txt"] = "A1\r\n" + endless + "\r\nA3\r\n";
         files.files["tpl/MAIN1.txt"] = "Z\r\n";
         const AssemblyResult result = assembleProgram(state, files, messages, {"tpl", "out"});
-        EXPECT_EQ(result.outcome, AssemblyOutcome::TemplateMissing);
-        EXPECT_EQ(state.List4.count(), 0);
-        EXPECT_EQ(files.files.count("out/LIST4.txt"), 0u);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_NE(messages.shown[0].text.find("tpl/MAIN.txt"), std::string::npos);
+        EXPECT_EQ(result.outcome, AssemblyOutcome::Assembled);
+        EXPECT_TRUE(messages.shown.empty());
+        ASSERT_GE(state.List4.count(), 4);
+        const Lines program = state.List4.lines();
+        EXPECT_EQ(program[0], "A1");
+        EXPECT_EQ(program[1], endless);
+        EXPECT_EQ(program[2], "A3");
+        EXPECT_EQ(program.back(), "Z");
     }
     {
         testing::FakeFileSystem files;
@@ -412,6 +415,35 @@ TEST(HostileDrawings, NumbersTooLargeForARecordFailTheReadAtTheirLine)
             EXPECT_EQ(records.lines(), Lines{expected->second});
         }
     }
+}
+
+// A number is checked as its record text will hold it: 1e298 times 100 is 9.999999999999999E+299 in the
+// double, below 1E+300, but its text of 15 significant digits is "1E+300", which the bound keeps out. Just
+// below, 9.99999999999999E+299 stays so in its text and reads.
+TEST(HostileDrawings, NumbersWhoseTextReachesTheBoundFailTheRead)
+{
+    const struct {
+        const char* kind;
+        int code;
+        const char* value;
+    } failing[] = {
+        {"LINE", 10, "1e298"},   {"LINE", 21, "-1e298"}, {"CIRCLE", 10, "1e298"},
+        {"CIRCLE", 40, "1e298"}, {"ARC", 20, "-1e298"},  {"ARC", 51, "9.999999999999996e299"},
+    };
+    for (const auto& row : failing) {
+        SCOPED_TRACE(std::string(row.kind) + " code " + std::to_string(row.code) + " = " + row.value);
+        std::istringstream drawing(entityWith(row.kind, row.code, row.value));
+        WorkingList records("List1");
+        const ReadReport report = readDrawing(drawing, 100, 100, records);
+        EXPECT_TRUE(report.failed);
+        EXPECT_EQ(report.failureLine, valueLine(row.kind, row.code)) << report.failure;
+        EXPECT_EQ(records.count(), 0);
+    }
+    std::istringstream drawing(entityWith("CIRCLE", 10, "9.99999999999999e297"));
+    WorkingList records("List1");
+    const ReadReport report = readDrawing(drawing, 100, 100, records);
+    EXPECT_FALSE(report.failed) << report.failure;
+    EXPECT_EQ(records.lines(), Lines{"1 CIRCLE 9.99999999999999E+299,200,300"});
 }
 
 } // namespace

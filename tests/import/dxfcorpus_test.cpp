@@ -110,10 +110,17 @@ TEST(Corpus, EveryLineArcAndCircleOfEveryDrawingIsRead)
         WorkingList records("List1");
         const ReadReport report = readCorpusDrawing(row.file, records);
         EXPECT_FALSE(report.failed) << report.failure;
-        EXPECT_EQ(countOf(report.read, "LINE"), row.lines);
-        EXPECT_EQ(countOf(report.read, "ARC"), row.arcs);
-        EXPECT_EQ(countOf(report.read, "CIRCLE"), row.circles);
-        EXPECT_EQ(records.count(), row.lines + row.arcs + row.circles);
+        // The script counts every entity of the kind; those of a layout or tilted out of the plane are passed
+        // over under their kind and where they lie, and make no record.
+        const auto counted = [&report](const std::string& kind) {
+            return countOf(report.read, kind) + countOf(report.passedOver, kind + " (paper space)") +
+                   countOf(report.passedOver, kind + " (tilted)");
+        };
+        EXPECT_EQ(counted("LINE"), row.lines);
+        EXPECT_EQ(counted("ARC"), row.arcs);
+        EXPECT_EQ(counted("CIRCLE"), row.circles);
+        EXPECT_EQ(records.count(),
+                  countOf(report.read, "LINE") + countOf(report.read, "ARC") + countOf(report.read, "CIRCLE"));
     }
 }
 

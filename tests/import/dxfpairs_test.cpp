@@ -143,6 +143,8 @@ TEST(DxfPairs, AByteOrderMarkIsSkippedOnlyAtTheStart)
 TEST(DxfPairs, AnEmptyInputHasNoPairs)
 {
     EXPECT_TRUE(readPairs("").empty());
+    EXPECT_TRUE(readPairs("\xEF\xBB\xBF").empty()); // the mark alone, as an editor saves an empty text
+    EXPECT_TRUE(readPairs("\xEF\xBB\xBF\r\n").empty());
 }
 
 TEST(DxfPairs, FailuresNameTheirLine)
@@ -160,8 +162,8 @@ TEST(DxfPairs, FailuresNameTheirLine)
         {"ends after a code", lines({"0", "SECTION", "2"}), "第 3 行:圖檔在群組碼之後結束,缺少它的值"},
         {"one line only", "0", "第 1 行:圖檔在群組碼之後結束,缺少它的值"},
         {"blank line after the last pair", lines({"0", "ENDSEC", ""}), "第 3 行:群組碼必須是整數"},
-        // Not an empty file: its first line is empty once the mark is skipped.
-        {"lone byte-order mark", "\xEF\xBB\xBF", "第 1 行:群組碼必須是整數"},
+        // More than the mark: its first line is empty once the mark is skipped.
+        {"byte-order mark on a line of its own", "\xEF\xBB\xBF\n0\nSECTION\n", "第 1 行:群組碼必須是整數"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -81,6 +81,7 @@ TEST(DxfReader, WritesOneRecordPerLineCircleAndArcInFileOrder)
          {}},
         {"empty file", "", {}},
         {"byte-order mark", "\xEF\xBB\xBF" + entitiesDrawing(kCircleOnLayer3), {"3 CIRCLE 500,500,200"}},
+        {"byte-order mark alone", "\xEF\xBB\xBF", {}},
         {"trash after EOF", entitiesDrawing(kCircleOnLayer3) + "ignore\ninvalid\ndata\n", {"3 CIRCLE 500,500,200"}},
     };
     for (const auto& row : rows) {

@@ -198,6 +198,18 @@ TEST(PlanInvariants, WithTheOptionsOffThePlansAreThoseOfTheGoldenFiles)
     }
 }
 
+TEST(PlanInvariants, MirroredArcsJoinTheChainsTheyBelongTo)
+{
+    const std::string corpus = DXFCUT_CORPUS_DIR;
+    if (corpus.empty())
+        GTEST_SKIP() << "no corpus of real drawings";
+    // 20 of its 40 arcs and 2 of its 5 circles are written with extrusion (0, 0, -1): read literally they lie
+    // mirrored and its 73 entities chain into 41 pieces; read where they lie, the outlines close.
+    const Planned planned = planDrawing(corpus + "/plasma--Stir_1.dxf", AdvancedOptions{});
+    EXPECT_EQ(planned.summary.chains, 9);
+    EXPECT_EQ(testing::brokenInvariant(planned.plan, kTouchTolerance), "");
+}
+
 TEST(PlanInvariants, RealDrawingsKeepTheirRecordsChainsAndInvariantsInEveryOrder)
 {
     const std::string corpus = DXFCUT_CORPUS_DIR;

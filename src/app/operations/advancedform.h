@@ -10,6 +10,10 @@
 
 namespace dxfcut {
 
+// The names of the options that read more of a drawing, as the window's boxes show them.
+inline constexpr const char* kPolylinesOptionName = "讀取聚合線";
+inline constexpr const char* kBlocksOptionName = "放置圖塊";
+
 // The window's fields: four boxes and the tolerance as typed, in drawing units.
 struct AdvancedForm {
     bool polylines = false;

@@ -31,7 +31,11 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
     const int programLines = state.List4.count();
     out << "drawing:            " << request.drawing << '\n'
         << "read:               " << countsOrNone(plan.read.read) << '\n'
-        << "passed over:        " << countsOrNone(plan.read.passedOver) << '\n'
+        << "passed over:        "
+        << (plan.read.passedOver.empty()
+                ? "none"
+                : passedOverText(plan.read.passedOver, request.options, CountWords::CommandLine))
+        << '\n'
         << "incomplete:         " << countsOrNone(plan.read.incomplete) << '\n'
         << "chains:             " << plan.chains << '\n'
         << "circles:            " << (circles == plan.read.read.end() ? 0 : circles->second) << '\n'

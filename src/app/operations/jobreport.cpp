@@ -1,6 +1,7 @@
 // The whole job in words, before it runs: for the command line's summary and the main window's status bar.
 #include "jobreport.h"
 
+#include "advancedform.h"
 #include "controllertiming.h"
 #include "numbertext.h"
 
@@ -49,7 +50,23 @@ std::string reportNumber(double value)
     return numberText(textToNumber(ROUND(value, 3)));
 }
 
-std::string countsText(const std::map<std::string, int>& counts, CountWords words)
+namespace {
+
+// The option that would read a passed-over kind while it is off; nullptr for every other kind, and for
+// every kind when there are no options to name.
+const char* optionThatReads(const std::string& kind, const AdvancedOptions* options)
+{
+    if (options == nullptr)
+        return nullptr;
+    if (!options->polylines && (kind == "LWPOLYLINE" || kind == "POLYLINE"))
+        return kPolylinesOptionName;
+    if (!options->blocks && kind == "INSERT")
+        return kBlocksOptionName;
+    return nullptr;
+}
+
+std::string countsWithOptions(const std::map<std::string, int>& counts, CountWords words,
+                              const AdvancedOptions* options)
 {
     const bool statusBar = words == CountWords::StatusBar;
     std::string text;
@@ -57,8 +74,23 @@ std::string countsText(const std::map<std::string, int>& counts, CountWords word
         const std::string number = std::to_string(count);
         text += text.empty() ? "" : statusBar ? "、" : ", ";
         text += statusBar ? kind + " " + number : number + " " + kind;
+        if (const char* option = optionThatReads(kind, options))
+            text +=
+                statusBar ? std::string("(勾選「") + option + "」可讀取)" : std::string(" (") + option + " reads them)";
     }
     return text;
+}
+
+} // namespace
+
+std::string countsText(const std::map<std::string, int>& counts, CountWords words)
+{
+    return countsWithOptions(counts, words, nullptr);
+}
+
+std::string passedOverText(const std::map<std::string, int>& counts, const AdvancedOptions& options, CountWords words)
+{
+    return countsWithOptions(counts, words, &options);
 }
 
 std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines,

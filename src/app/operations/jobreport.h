@@ -1,6 +1,7 @@
 // The whole job in words, before it runs: for the command line's summary and the main window's status bar.
 #pragma once
 
+#include "advancedoptions.h"
 #include "jobsummary.h"
 #include "nearmisses.h"
 
@@ -26,6 +27,11 @@ enum class CountWords {
 
 // The counts in the order of the kinds' names; empty when there are none.
 std::string countsText(const std::map<std::string, int>& counts, CountWords words);
+
+// The passed-over counts, each kind that an option would read followed, while that option is off, by the
+// option's name: "13 LWPOLYLINE (讀取聚合線 reads them)", "LWPOLYLINE 13(勾選「讀取聚合線」可讀取)".
+// Those of paper space or tilted are counted under other names, which no option reads.
+std::string passedOverText(const std::map<std::string, int>& counts, const AdvancedOptions& options, CountWords words);
 
 // A number of drawing units or seconds as the reports show it: at most three decimals, no trailing zeros.
 std::string reportNumber(double value);

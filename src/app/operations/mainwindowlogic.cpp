@@ -52,7 +52,7 @@ PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messa
     return PlanByLayer(state, files, messages, state.StartFolder);
 }
 
-std::string readSummaryText(const PlanSummary& summary)
+std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& options)
 {
     if (summary.read.failed)
         return "讀取失敗:" + summary.read.failure;
@@ -60,7 +60,7 @@ std::string readSummaryText(const PlanSummary& summary)
     std::string text =
         "已讀取 " + (read.read.empty() ? std::string("0 個圖元") : countsText(read.read, CountWords::StatusBar));
     if (!read.passedOver.empty())
-        text += ";略過 " + countsText(read.passedOver, CountWords::StatusBar);
+        text += ";略過 " + passedOverText(read.passedOver, options, CountWords::StatusBar);
     if (!read.incomplete.empty())
         text += ";不完整 " + countsText(read.incomplete, CountWords::StatusBar);
     if (summary.planFull)
@@ -71,7 +71,7 @@ std::string readSummaryText(const PlanSummary& summary)
 std::string statusAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
                             const std::string& settingsFolder)
 {
-    const std::string read = readSummaryText(summary);
+    const std::string read = readSummaryText(summary, state.Options);
     if (summary.read.failed || summary.planFull)
         return read;
     return read + " | " + jobStatus(state, files, summary.nearMisses, settingsFolder);

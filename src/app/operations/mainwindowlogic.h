@@ -21,8 +21,8 @@ void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& di
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages);
 
 // What the status bar says after a read: what was read and what was passed over, so that an operator
-// whose drawing yields nothing sees why.
-std::string readSummaryText(const PlanSummary& summary);
+// whose drawing yields nothing sees why; a kind that an option of `options` would read names that option.
+std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& options);
 
 // The status bar after a read: the read's summary and, when a plan came of it, the whole job before it
 // runs: cut and travel lengths, the transfer time of the program the upload would assemble from the
