@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace dxfcut {
 
 AdvancedWindow::AdvancedWindow(AdvancedOptions& options, OptionsStore* store, MessageBox& messages, QWidget* parent)
@@ -29,13 +31,13 @@ AdvancedWindow::AdvancedWindow(AdvancedOptions& options, OptionsStore* store, Me
 
 void AdvancedWindow::placeControls()
 {
-    const auto box = [this](const char* name, const char* caption) {
-        auto* created = new QCheckBox(QString::fromUtf8(caption), this);
+    const auto box = [this](const char* name, const std::string& caption) {
+        auto* created = new QCheckBox(QString::fromStdString(caption), this);
         created->setObjectName(name);
         return created;
     };
-    m_polylines = box("Polylines", "讀取聚合線 (LWPOLYLINE、POLYLINE)");
-    m_blocks = box("Blocks", "放置圖塊 (INSERT)");
+    m_polylines = box("Polylines", std::string(kPolylinesOptionName) + " (LWPOLYLINE、POLYLINE)");
+    m_blocks = box("Blocks", std::string(kBlocksOptionName) + " (INSERT)");
     m_shortestTravel = box("ShortestTravel", "縮短空行程的切割順序");
     m_insideFirst = box("InsideFirst", "先切內側的圖形");
     m_tolerance = new QLineEdit(this);
