@@ -63,8 +63,8 @@ bool liesInside(const Figure& inner, const Figure& outer, double tolerance)
 }
 
 // The closed chains and circles by the cells of a grid that their boxes cover, each cell's list in
-// ascending area. A container's box holds every point of what it holds, so the cell of any one point of
-// a figure lists all its possible containers.
+// ascending area. A container's box holds every point of what it holds, so the cell of the middle of a
+// figure's box lists all its possible containers.
 class ContainerGrid {
 public:
     ContainerGrid(const std::vector<Figure>& figures, const std::vector<int>& byArea);
@@ -134,33 +134,29 @@ std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, 
     const ContainerGrid grid(figures, byArea);
 
     // Larger figures first, so that every possible container already knows its own containers. The
-    // smallest containers are tried first; those that hold one already found hold the figure through it.
+    // smallest containers are tried first; one that holds a container already found holds the figure
+    // through it and is passed over. Its own containers come later in the cell, being larger, and are
+    // passed over in their turn: every container of a container also holds the figure's middle.
     std::vector<std::vector<int>> holders(figures.size());
     std::vector<int> passedOver(figures.size(), -1);
-    std::vector<int> climbing;
     for (auto next = byArea.rbegin(); next != byArea.rend(); ++next) {
         const int index = *next;
         const Figure& figure = figures[static_cast<std::size_t>(index)];
-        const std::vector<int>& candidates = grid.at(figure.bounds.low);
+        const Point middle{(figure.bounds.low.x + figure.bounds.high.x) / 2,
+                           (figure.bounds.low.y + figure.bounds.high.y) / 2};
+        const std::vector<int>& candidates = grid.at(middle);
         auto candidate = std::upper_bound(candidates.begin(), candidates.end(), figure.area,
                                           [&area](double least, int other) { return least < area(other); });
         for (; candidate != candidates.end(); ++candidate) {
-            const Figure& container = figures[static_cast<std::size_t>(*candidate)];
-            if (passedOver[static_cast<std::size_t>(*candidate)] == index ||
-                !boundsWithin(figure.bounds, container.bounds, tolerance) || !liesInside(figure, container, tolerance))
-                continue;
-            holders[static_cast<std::size_t>(index)].push_back(*candidate);
-            climbing.assign({*candidate});
-            while (!climbing.empty()) {
-                const int up = climbing.back();
-                climbing.pop_back();
-                for (const int holder : holders[static_cast<std::size_t>(up)]) {
-                    if (passedOver[static_cast<std::size_t>(holder)] != index) {
-                        passedOver[static_cast<std::size_t>(holder)] = index;
-                        climbing.push_back(holder);
-                    }
-                }
+            const std::size_t container = static_cast<std::size_t>(*candidate);
+            if (passedOver[container] != index) {
+                if (!boundsWithin(figure.bounds, figures[container].bounds, tolerance) ||
+                    !liesInside(figure, figures[container], tolerance))
+                    continue;
+                holders[static_cast<std::size_t>(index)].push_back(*candidate);
             }
+            for (const int holder : holders[container])
+                passedOver[static_cast<std::size_t>(holder)] = index;
         }
     }
     for (std::size_t figure = 0; figure < figures.size(); ++figure) {
