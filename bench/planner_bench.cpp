@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <sstream>
 
@@ -168,6 +169,50 @@ void passInCuttingOrder(benchmark::State& state)
     }
 }
 BENCHMARK(passInCuttingOrder)->Unit(benchmark::kMillisecond);
+
+// 2,000 concentric rings, each two half circles about the origin: every ring lies inside all the larger ones.
+std::vector<std::string> concentricRings()
+{
+    std::vector<std::string> group;
+    for (int ring = 1; ring <= 2000; ++ring) {
+        const std::string r = numberText(100.0 * ring), left = numberText(-100.0 * ring);
+        group.push_back("ARC 0,0," + r + ",0,180," + left + ",0," + r + ",0");
+        group.push_back("ARC 0,0," + r + ",180,360," + r + ",0," + left + ",0");
+    }
+    return group;
+}
+
+double planRings(const std::vector<std::string>& group, bool insideFirst, DiscardingFileSystem& files)
+{
+    SharedState shared;
+    shared.Options.insideFirst = insideFirst;
+    for (const std::string& record : group)
+        shared.List1.append(record);
+    DumpWriter dumps(files, "");
+    return LIT(shared, dumps).chains;
+}
+
+// The rings planned inside first; "ratio" is the time of one such pass over that of the same pass with
+// every option off, which should stay under 3.
+void ringsInsideFirst(benchmark::State& state)
+{
+    const std::vector<std::string> group = concentricRings();
+    DiscardingFileSystem files;
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [&](bool insideFirst, int passes) {
+        const Clock::time_point start = Clock::now();
+        for (int pass = 0; pass < passes; ++pass)
+            benchmark::DoNotOptimize(planRings(group, insideFirst, files));
+        return std::chrono::duration<double>(Clock::now() - start).count() / passes;
+    };
+    const double plain = timed(false, 20);
+    double ordered = 0;
+    for (auto _ : state)
+        ordered = timed(true, 1);
+    state.counters["ratio"] = ordered / plain;
+    state.counters["plain_ms"] = plain * 1000;
+}
+BENCHMARK(ringsInsideFirst)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Read and plan a drawing of 4,000 lone lines, each on a layer of its own: 28,001 program lines.
 void manyLayers(benchmark::State& state)
