@@ -1,4 +1,7 @@
 // Inside first on the true contours: holes near arcs, holes that touch their part, U shapes and islands.
+#include "chaining.h"
+#include "figures.h"
+#include "nesting.h"
 #include "numbertext.h"
 #include "planchecks.h"
 
@@ -6,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace dxfcut {
 namespace {
@@ -205,6 +209,83 @@ TEST(Nesting, AnIslandInAHoleIsCutBeforeTheHoleAndThePart)
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(std::string(mirrored ? "mirrored" : "as drawn") + (reversed ? ", reversed" : ""));
             expectCutInOrder(nested, mirrored, reversed);
+        }
+    }
+}
+
+// Squares and circles at random, integer hundredths: whether one holds another has a closed form, which
+// the grid, the exact test and the passing over of containers' containers must together reproduce.
+struct Shape {
+    bool isCircle = false;
+    double x = 0, y = 0, size = 0; // a square's lower left corner and side, a circle's centre and radius
+    double area() const { return isCircle ? std::numbers::pi * size * size : size * size; }
+};
+
+bool holds(const Shape& outer, const Shape& inner, double tolerance)
+{
+    if (outer.area() <= inner.area())
+        return false;
+    if (outer.isCircle) {
+        const auto within = [&](double x, double y) {
+            return std::hypot(x - outer.x, y - outer.y) <= outer.size + tolerance;
+        };
+        if (inner.isCircle)
+            return std::hypot(inner.x - outer.x, inner.y - outer.y) + inner.size <= outer.size + tolerance;
+        return within(inner.x, inner.y) && within(inner.x + inner.size, inner.y) &&
+               within(inner.x, inner.y + inner.size) && within(inner.x + inner.size, inner.y + inner.size);
+    }
+    const double low = inner.isCircle ? -inner.size : 0, high = inner.isCircle ? inner.size : inner.size;
+    return inner.x + low >= outer.x - tolerance && inner.y + low >= outer.y - tolerance &&
+           inner.x + high <= outer.x + outer.size + tolerance && inner.y + high <= outer.y + outer.size + tolerance;
+}
+
+TEST(Nesting, DirectContainersGiveEveryContainmentOfRandomSquaresAndCircles)
+{
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto uniform = [&random](int low, int high) {
+            return static_cast<double>(std::uniform_int_distribution<int>(low, high)(random));
+        };
+        std::vector<Shape> squares, circles;
+        Lines pool, circleRecords;
+        for (int k = 0; k < 160; ++k) {
+            Shape shape{k % 3 == 0, uniform(0, 100000), uniform(0, 100000), uniform(500, 40000)};
+            if (shape.isCircle) {
+                circles.push_back(shape);
+                circleRecords.push_back("CIRCLE " + numbers({shape.x, shape.y, shape.size}));
+                continue;
+            }
+            squares.push_back(shape);
+            for (const Piece& side : square(shape.x, shape.y, shape.size))
+                pool.push_back(record(side, false, false));
+        }
+        const std::vector<PoolSegment> segments = readPool(pool);
+        const std::vector<Chain> chains = chainPool(segments, kTouchTolerance);
+        ASSERT_EQ(chains.size(), squares.size()); // no two squares share a corner
+        const std::vector<dxfcut::Figure> built = layerFigures(segments, chains, circleRecords, kTouchTolerance);
+        std::vector<Shape> shapes = squares; // in the figures' order: the chains, then the circles
+        shapes.insert(shapes.end(), circles.begin(), circles.end());
+
+        const std::vector<std::vector<int>> direct = figuresInside(built, kTouchTolerance);
+        for (std::size_t outer = 0; outer < shapes.size(); ++outer) {
+            std::vector<bool> reached(shapes.size(), false);
+            std::vector<int> open(direct[outer].begin(), direct[outer].end());
+            while (!open.empty()) {
+                const int next = open.back();
+                open.pop_back();
+                if (!reached[static_cast<std::size_t>(next)]) {
+                    reached[static_cast<std::size_t>(next)] = true;
+                    open.insert(open.end(), direct[static_cast<std::size_t>(next)].begin(),
+                                direct[static_cast<std::size_t>(next)].end());
+                }
+            }
+            for (std::size_t inner = 0; inner < shapes.size(); ++inner) {
+                if (inner != outer) {
+                    EXPECT_EQ(reached[inner], holds(shapes[outer], shapes[inner], kTouchTolerance))
+                        << outer << " holds " << inner;
+                }
+            }
         }
     }
 }
