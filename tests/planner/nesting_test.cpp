@@ -1,5 +1,6 @@
 // Inside first on the true contours: holes near arcs, holes that touch their part, U shapes and islands.
 #include "chaining.h"
+#include "cuttingorder.h"
 #include "figures.h"
 #include "nesting.h"
 #include "numbertext.h"
@@ -268,6 +269,16 @@ TEST(Nesting, DirectContainersGiveEveryContainmentOfRandomSquaresAndCircles)
         shapes.insert(shapes.end(), circles.begin(), circles.end());
 
         const std::vector<std::vector<int>> direct = figuresInside(built, kTouchTolerance);
+        // Shortening the travel keeps every figure after those directly inside it.
+        const std::vector<FigureStart> order = cuttingOrder(built, {}, OrderRules{true, true, kTouchTolerance});
+        ASSERT_EQ(order.size(), built.size());
+        std::vector<std::size_t> position(built.size());
+        for (std::size_t k = 0; k < order.size(); ++k)
+            position[static_cast<std::size_t>(order[k].figure)] = k;
+        for (std::size_t outer = 0; outer < direct.size(); ++outer) {
+            for (const int inner : direct[outer])
+                EXPECT_LT(position[static_cast<std::size_t>(inner)], position[outer]) << inner << " in " << outer;
+        }
         for (std::size_t outer = 0; outer < shapes.size(); ++outer) {
             std::vector<bool> reached(shapes.size(), false);
             std::vector<int> open(direct[outer].begin(), direct[outer].end());
