@@ -15,14 +15,22 @@ namespace {
 constexpr std::size_t kLongestRun = 1000;
 // About a second of work; the nearest-start order is already good, this only polishes it.
 constexpr double kMoveBudget = 1e7;
-constexpr int kRounds = 8;
+constexpr int kRounds = 4;
 // Moving runs of up to this many figures elsewhere, each next to one of its nearest figures.
 constexpr std::size_t kLongestMovedRun = 3;
 constexpr int kNeighbours = 8;
 // Figures passed over by the moves made, and moves tried, together: about as much again as the reversals.
-constexpr double kShiftBudget = 3e6;
+constexpr double kShiftBudget = 2e6;
 // Shorter by less than this (hundredths) is no shorter: rounding must not make moves go round in circles.
 constexpr double kLeastGain = 1e-6;
+
+// The length of a travel as the moves compare them: the plain root of the squares, which is several times
+// quicker than the careful one and as good for telling a shorter order from a longer.
+double apart(Point a, Point b)
+{
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 class Exchanger {
 public:
@@ -123,8 +131,8 @@ bool Exchanger::reverseRuns()
             if (insideRun(first, last))
                 break; // so is every longer run from `first`
             const std::optional<Point> after = last + 1 < count ? std::optional<Point>(entry(last + 1)) : std::nullopt;
-            const double now = distance(into, entry(first)) + (after ? distance(exit(last), *after) : 0);
-            const double reversed = distance(into, exit(last)) + (after ? distance(entry(first), *after) : 0);
+            const double now = apart(into, entry(first)) + (after ? apart(exit(last), *after) : 0);
+            const double reversed = apart(into, exit(last)) + (after ? apart(entry(first), *after) : 0);
             if (reversed < now - kLeastGain) {
                 reverse(first, last);
                 shortened = true;
@@ -147,7 +155,7 @@ bool Exchanger::moveJoints()
         const Point into = before(position);
         const std::optional<Point> after =
             position + 1 < m_order.size() ? std::optional<Point>(entry(position + 1)) : std::nullopt;
-        const auto cost = [&](Point joint) { return distance(into, joint) + (after ? distance(joint, *after) : 0); };
+        const auto cost = [&](Point joint) { return apart(into, joint) + (after ? apart(joint, *after) : 0); };
         double best = cost(figure.joints[static_cast<std::size_t>(placed.joint)]);
         for (std::size_t joint = 0; joint < figure.joints.size(); ++joint) {
             const double candidate = cost(figure.joints[joint]);
@@ -189,8 +197,8 @@ double Exchanger::removalGain(std::size_t first, std::size_t last) const
 {
     const Point into = before(first);
     if (last + 1 >= m_order.size())
-        return distance(into, entry(first));
-    return distance(into, entry(first)) + distance(exit(last), entry(last + 1)) - distance(into, entry(last + 1));
+        return apart(into, entry(first));
+    return apart(into, entry(first)) + apart(exit(last), entry(last + 1)) - apart(into, entry(last + 1));
 }
 
 void Exchanger::tryGap(std::size_t first, std::size_t last, std::ptrdiff_t gap, Insertion& best) const
@@ -201,9 +209,9 @@ void Exchanger::tryGap(std::size_t first, std::size_t last, std::ptrdiff_t gap, 
     const Point gapStart = gap < 0 ? m_from : exit(static_cast<std::size_t>(gap));
     const std::size_t after = static_cast<std::size_t>(gap + 1);
     const std::optional<Point> gapEnd = after < m_order.size() ? std::optional<Point>(entry(after)) : std::nullopt;
-    const double bridged = gapEnd ? distance(gapStart, *gapEnd) : 0;
+    const double bridged = gapEnd ? apart(gapStart, *gapEnd) : 0;
     const auto cost = [&](Point in, Point out) {
-        return distance(gapStart, in) + (gapEnd ? distance(out, *gapEnd) : 0) - bridged;
+        return apart(gapStart, in) + (gapEnd ? apart(out, *gapEnd) : 0) - bridged;
     };
     const double saved = removalGain(first, last);
     const auto consider = [&](bool reversed, int joint, double added) {
