@@ -1,16 +1,20 @@
 // Planning at the list limit: chaining 32,767 segments in several shapes, a whole pass, many layers.
 #include "chaining.h"
+#include "cuttingorder.h"
+#include "figures.h"
 #include "filesystem.h"
 #include "lit.h"
 #include "messagebox.h"
 #include "numbertext.h"
 #include "planbylayer.h"
+#include "segmentindex.h"
 #include "sharedstate.h"
 #include "textfiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <sstream>
 
@@ -168,6 +172,286 @@ void passInCuttingOrder(benchmark::State& state)
     }
 }
 BENCHMARK(passInCuttingOrder)->Unit(benchmark::kMillisecond);
+
+// 2,000 concentric rings, each two half circles about the origin: every ring lies inside all the larger ones.
+std::vector<std::string> concentricRings()
+{
+    std::vector<std::string> group;
+    for (int ring = 1; ring <= 2000; ++ring) {
+        const std::string r = numberText(100.0 * ring), left = numberText(-100.0 * ring);
+        group.push_back("ARC 0,0," + r + ",0,180," + left + ",0," + r + ",0");
+        group.push_back("ARC 0,0," + r + ",180,360," + r + ",0," + left + ",0");
+    }
+    return group;
+}
+
+double planRings(const std::vector<std::string>& group, bool insideFirst, DiscardingFileSystem& files)
+{
+    SharedState shared;
+    shared.Options.insideFirst = insideFirst;
+    for (const std::string& record : group)
+        shared.List1.append(record);
+    DumpWriter dumps(files, "");
+    return LIT(shared, dumps).chains;
+}
+
+// The rings planned inside first; "ratio" is the time of one such pass over that of the same pass with
+// every option off, which should stay under 3.
+void ringsInsideFirst(benchmark::State& state)
+{
+    const std::vector<std::string> group = concentricRings();
+    DiscardingFileSystem files;
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [&](bool insideFirst, int passes) {
+        const Clock::time_point start = Clock::now();
+        for (int pass = 0; pass < passes; ++pass)
+            benchmark::DoNotOptimize(planRings(group, insideFirst, files));
+        return std::chrono::duration<double>(Clock::now() - start).count() / passes;
+    };
+    const double plain = timed(false, 20);
+    double ordered = 0;
+    for (auto _ : state)
+        ordered = timed(true, 1);
+    state.counters["ratio"] = ordered / plain;
+    state.counters["plain_ms"] = plain * 1000;
+}
+BENCHMARK(ringsInsideFirst)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A tour the benchmark works out on its own, slowly: the nearest start each time, then, until nothing
+// shortens it, every reversal of every run, every run of up to three figures moved to every gap either way
+// round, and every closed chain's start moved to its best joint.
+class ReferenceTour {
+public:
+    ReferenceTour(const std::vector<Figure>& figures) : m_figures(figures) {}
+
+    double length()
+    {
+        nearestFirst();
+        while (reverseRuns() || moveRuns() || moveJoints()) {
+        }
+        return travelLength(m_figures, m_order, {});
+    }
+
+private:
+    Point entry(const FigureStart& placed) const
+    {
+        return entryPoint(m_figures[static_cast<std::size_t>(placed.figure)], placed.joint);
+    }
+    Point exit(const FigureStart& placed) const
+    {
+        return exitPoint(m_figures[static_cast<std::size_t>(placed.figure)], placed.joint);
+    }
+    FigureStart turned(FigureStart placed) const
+    {
+        if (m_figures[static_cast<std::size_t>(placed.figure)].kind == FigureKind::OpenChain)
+            placed.joint = 1 - placed.joint;
+        return placed;
+    }
+
+    void nearestFirst()
+    {
+        std::vector<bool> cut(m_figures.size(), false);
+        Point at{};
+        for (std::size_t step = 0; step < m_figures.size(); ++step) {
+            FigureStart best{-1, 0};
+            double nearest = 0;
+            for (std::size_t figure = 0; figure < m_figures.size(); ++figure) {
+                for (std::size_t joint = 0; !cut[figure] && joint < m_figures[figure].joints.size(); ++joint) {
+                    const double apart = distance(at, m_figures[figure].joints[joint]);
+                    if (best.figure < 0 || apart < nearest) {
+                        best = {static_cast<int>(figure), static_cast<int>(joint)};
+                        nearest = apart;
+                    }
+                }
+            }
+            cut[static_cast<std::size_t>(best.figure)] = true;
+            m_order.push_back(best);
+            at = exit(best);
+        }
+    }
+
+    bool reverseRuns()
+    {
+        bool shortened = false;
+        for (std::size_t first = 0; first < m_order.size(); ++first) {
+            for (std::size_t last = first; last < m_order.size(); ++last) {
+                const Point into = first == 0 ? Point{} : exit(m_order[first - 1]);
+                const bool more = last + 1 < m_order.size();
+                const double now = distance(into, entry(m_order[first])) +
+                                   (more ? distance(exit(m_order[last]), entry(m_order[last + 1])) : 0);
+                const double then = distance(into, exit(m_order[last])) +
+                                    (more ? distance(entry(m_order[first]), entry(m_order[last + 1])) : 0);
+                if (then < now - 1e-6) {
+                    std::reverse(m_order.begin() + static_cast<std::ptrdiff_t>(first),
+                                 m_order.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+                    for (std::size_t k = first; k <= last; ++k)
+                        m_order[k] = turned(m_order[k]);
+                    shortened = true;
+                }
+            }
+        }
+        return shortened;
+    }
+
+    // The travel from `from` into the run and out of it to `to`, if there is a `to`.
+    double through(Point from, const std::vector<FigureStart>& run, const FigureStart* to) const
+    {
+        return distance(from, entry(run.front())) + (to ? distance(exit(run.back()), entry(*to)) : 0) -
+               (to ? distance(from, entry(*to)) : 0);
+    }
+
+    bool moveRuns()
+    {
+        bool shortened = false;
+        for (std::size_t length = 1; length <= 3; ++length) {
+            for (std::size_t first = 0; first + length <= m_order.size(); ++first) {
+                std::vector<FigureStart> run(m_order.begin() + static_cast<std::ptrdiff_t>(first),
+                                             m_order.begin() + static_cast<std::ptrdiff_t>(first + length));
+                std::vector<FigureStart> rest = m_order;
+                rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(first),
+                           rest.begin() + static_cast<std::ptrdiff_t>(first + length));
+                std::vector<FigureStart> back(run.rbegin(), run.rend());
+                for (FigureStart& placed : back)
+                    placed = turned(placed);
+                const auto gapStart = [&](std::size_t at) { return at == 0 ? Point{} : exit(rest[at - 1]); };
+                const auto gapEnd = [&](std::size_t at) { return at < rest.size() ? &rest[at] : nullptr; };
+                const double saved = through(gapStart(first), run, gapEnd(first));
+                double best = 1e-6;
+                std::size_t bestAt = first;
+                const std::vector<FigureStart>* bestRun = nullptr;
+                for (std::size_t at = 0; at <= rest.size(); ++at) {
+                    for (const auto* moved : {&run, &back}) {
+                        const double gain = saved - through(gapStart(at), *moved, gapEnd(at));
+                        if (at != first && gain > best) {
+                            best = gain;
+                            bestAt = at;
+                            bestRun = moved;
+                        }
+                    }
+                }
+                if (bestRun) {
+                    rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(bestAt), bestRun->begin(), bestRun->end());
+                    m_order = rest;
+                    shortened = true;
+                }
+            }
+        }
+        return shortened;
+    }
+
+    bool moveJoints()
+    {
+        bool shortened = false;
+        for (std::size_t position = 0; position < m_order.size(); ++position) {
+            FigureStart& placed = m_order[position];
+            const Figure& figure = m_figures[static_cast<std::size_t>(placed.figure)];
+            if (figure.kind != FigureKind::ClosedChain)
+                continue;
+            const Point into = position == 0 ? Point{} : exit(m_order[position - 1]);
+            const FigureStart* next = position + 1 < m_order.size() ? &m_order[position + 1] : nullptr;
+            const auto cost = [&](Point joint) {
+                return distance(into, joint) + (next ? distance(joint, entry(*next)) : 0);
+            };
+            for (std::size_t joint = 0; joint < figure.joints.size(); ++joint) {
+                if (cost(figure.joints[joint]) < cost(entry(placed)) - 1e-6) {
+                    placed.joint = static_cast<int>(joint);
+                    shortened = true;
+                }
+            }
+        }
+        return shortened;
+    }
+
+    const std::vector<Figure>& m_figures;
+    std::vector<FigureStart> m_order;
+};
+
+// Squares of side 10 on a grid, drawn in random order, each from a random corner.
+std::vector<std::string> shuffledSquares(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const int side = static_cast<int>(std::ceil(std::sqrt(count)));
+    std::vector<std::vector<std::string>> squares;
+    for (int square = 0; square < count; ++square) {
+        const double x = 3000.0 * (square % side), y = 3000.0 * (square / side);
+        const Point corners[] = {{x, y}, {x + 1000, y}, {x + 1000, y + 1000}, {x, y + 1000}};
+        const int from = static_cast<int>(random() % 4);
+        std::vector<std::string> edges;
+        for (int k = 0; k < 4; ++k) {
+            const Point a = corners[(from + k) % 4], b = corners[(from + k + 1) % 4];
+            edges.push_back(lineRecord(a.x, a.y, b.x, b.y));
+        }
+        squares.push_back(edges);
+    }
+    std::shuffle(squares.begin(), squares.end(), random);
+    std::vector<std::string> records;
+    for (const auto& edges : squares)
+        records.insert(records.end(), edges.begin(), edges.end());
+    return records;
+}
+
+// Lone lines, squares and circles at random over a field that grows with their number.
+std::vector<std::string> randomJob(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const double field = 3000.0 * std::sqrt(count);
+    std::uniform_real_distribution<double> at(0, field), size(100, 1500);
+    std::vector<std::string> records;
+    for (int figure = 0; figure < count; ++figure) {
+        const double x = std::round(at(random)), y = std::round(at(random)), s = std::round(size(random));
+        switch (figure % 3) {
+        case 0: records.push_back(lineRecord(x, y, x + s, y + s / 2)); break;
+        case 1: records.push_back("CIRCLE " + numberText(x) + "," + numberText(y) + "," + numberText(s / 2)); break;
+        default:
+            for (const auto& [a, b] : {std::pair<Point, Point>{{x, y}, {x + s, y}},
+                                       {{x + s, y}, {x + s, y + s}},
+                                       {{x + s, y + s}, {x, y + s}},
+                                       {{x, y + s}, {x, y}}})
+                records.push_back(lineRecord(a.x, a.y, b.x, b.y));
+        }
+    }
+    return records;
+}
+
+std::vector<Figure> figuresOf(const std::vector<std::string>& records)
+{
+    std::vector<std::string> pool, circles;
+    for (const std::string& record : records)
+        (record.rfind("CIRCLE", 0) == 0 ? circles : pool).push_back(record);
+    const std::vector<PoolSegment> segments = readPool(pool);
+    return layerFigures(segments, chainPool(segments), circles, kTouchTolerance);
+}
+
+// The shortest-travel order of a layer, timed; "ratio" is its travel over the benchmark's own tour's.
+void shortestTravel(benchmark::State& state, std::vector<std::string> (*make)(int, unsigned), bool compare)
+{
+    const std::vector<Figure> figures = figuresOf(make(static_cast<int>(state.range(0)), 5));
+    std::vector<FigureStart> order;
+    for (auto _ : state) {
+        order = cuttingOrder(figures, {}, OrderRules{true, false});
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["figures"] = static_cast<double>(figures.size());
+    if (compare)
+        state.counters["ratio"] = travelLength(figures, order, {}) / ReferenceTour(figures).length();
+}
+BENCHMARK_CAPTURE(shortestTravel, shuffled_squares, shuffledSquares, true)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1600)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(shortestTravel, random_job, randomJob, true)
+    ->Arg(300)
+    ->Arg(900)
+    ->Arg(1800)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// The time bound: a layer of 15,000 figures, which should plan in under a second.
+BENCHMARK_CAPTURE(shortestTravel, large_job, randomJob, false)
+    ->Arg(15000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Read and plan a drawing of 4,000 lone lines, each on a layer of its own: 28,001 program lines.
 void manyLayers(benchmark::State& state)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "figures.h"
+#include "segmentindex.h"
 
 #include <vector>
 
@@ -17,8 +18,9 @@ struct FigureStart {
 };
 
 struct OrderRules {
-    bool shortestTravel = false; // nearest next start from `from`, then pairs of travels exchanged
-    bool insideFirst = false;    // what lies inside a closed chain or circle is cut before it
+    bool shortestTravel = false;        // nearest next start from `from`, then pairs of travels exchanged
+    bool insideFirst = false;           // what lies inside a closed chain or circle is cut before it
+    double tolerance = kTouchTolerance; // the chaining's, in hundredths: within it a figure lies on another
 };
 
 // Where a placed figure's cut starts and where it ends (hundredths).

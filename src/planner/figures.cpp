@@ -35,12 +35,15 @@ void appendArcOutline(const ArcCut& cut, std::vector<Point>& outline)
     }
 }
 
-Bounds boundsOf(const std::vector<Point>& points)
+// The box of every piece, and of them all.
+void boundContour(Figure& figure)
 {
-    Bounds bounds = Bounds::around(points.front());
-    for (const Point& point : points)
-        bounds.include(point);
-    return bounds;
+    figure.pieceBounds.clear();
+    for (const Segment& piece : figure.contour)
+        figure.pieceBounds.push_back(pieceBounds(piece));
+    figure.bounds = figure.pieceBounds.front();
+    for (const Bounds& piece : figure.pieceBounds)
+        figure.bounds.include(piece);
 }
 
 // The shoelace formula over the closed outline.
@@ -61,7 +64,9 @@ Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int
     figure.source = source;
     Point lastEnd;
     for (const ChainLink& link : chain) {
-        const Cut cut = segmentCut(pool[static_cast<std::size_t>(link.record)].segment, link.reversed);
+        const Segment& segment = pool[static_cast<std::size_t>(link.record)].segment;
+        figure.contour.push_back(segment);
+        const Cut cut = segmentCut(segment, link.reversed);
         figure.joints.push_back(cutStart(cut));
         if (const ArcCut* arc = std::get_if<ArcCut>(&cut))
             appendArcOutline(*arc, figure.outline);
@@ -78,7 +83,7 @@ Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int
         figure.outline.push_back(lastEnd);
         figure.joints = {figure.joints.front(), lastEnd};
     }
-    figure.bounds = boundsOf(figure.outline);
+    boundContour(figure);
     return figure;
 }
 
@@ -96,7 +101,13 @@ Figure circleFigure(const std::string& record, int source)
         figure.outline.push_back(
             {circle.centre.x + circle.radius * std::cos(angle), circle.centre.y + circle.radius * std::sin(angle)});
     }
-    figure.bounds = circle.bounds();
+    ArcRecord round;
+    round.centre = circle.centre;
+    round.radius = circle.radius;
+    round.endAngle = 360;
+    round.atStartAngle = round.atEndAngle = {circle.centre.x + circle.radius, circle.centre.y};
+    figure.contour = {round};
+    boundContour(figure);
     figure.area = std::numbers::pi * circle.radius * circle.radius;
     return figure;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chaining.h"
+#include "contour.h"
 
 #include <string>
 #include <vector>
@@ -13,13 +14,15 @@ enum class FigureKind { OpenChain, ClosedChain, Circle };
 // All coordinates in hundredths of a drawing unit, as the records hold them.
 struct Figure {
     FigureKind kind = FigureKind::OpenChain;
-    int source = 0;             // index of the chain, or of the circle among the layer's circle records
-    std::vector<Point> joints;  // where a cut may start: an open chain's start and end, the start of every
-                                // record of a closed chain in cutting order, a circle's top point
-    std::vector<Point> outline; // points along the figure, arcs and circles approximated by chords
-    Bounds bounds;
-    double area = 0; // enclosed area: 0 for an open chain
-    Point centre;    // a circle's centre and radius, which decide its disc exactly
+    int source = 0;                  // index of the chain, or of the circle among the layer's circle records
+    std::vector<Point> joints;       // where a cut may start: an open chain's start and end, the start of every
+                                     // record of a closed chain in cutting order, a circle's top point
+    Contour contour;                 // its lines and arcs as the records give them, in cutting order
+    std::vector<Bounds> pieceBounds; // the box of each piece of the contour
+    std::vector<Point> outline;      // points along the figure, arcs and circles approximated by chords
+    Bounds bounds;                   // the box of the contour, arcs as drawn
+    double area = 0;                 // enclosed by the outline's chords: 0 for an open chain
+    Point centre;                    // a circle's centre and radius, which decide its disc exactly
     double radius = 0;
 };
 

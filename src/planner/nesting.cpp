@@ -8,73 +8,160 @@
 namespace dxfcut {
 namespace {
 
-// Even-odd crossings of a ray towards +x: a point on the outline may fall either way, which only matters
-// for figures that touch their container, and those are no holes of it anyway.
-bool insidePolygon(Point point, const std::vector<Point>& outline)
-{
-    bool inside = false;
-    for (std::size_t k = 0, previous = outline.size() - 1; k < outline.size(); previous = k++) {
-        const Point& a = outline[k];
-        const Point& b = outline[previous];
-        if ((a.y > point.y) == (b.y > point.y))
-            continue;
-        const double crossing = a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y);
-        if (point.x < crossing)
-            inside = !inside;
-    }
-    return inside;
-}
-
-bool boundsWithin(const Bounds& inner, const Bounds& outer)
-{
-    return inner.low.x >= outer.low.x && inner.low.y >= outer.low.y && inner.high.x <= outer.high.x &&
-           inner.high.y <= outer.high.y;
-}
+enum class Place { Outside, On, Inside };
 
 bool holdsAnything(const Figure& figure)
 {
     return figure.kind != FigureKind::OpenChain;
 }
 
-bool liesInside(const Figure& inner, const Figure& outer)
+bool boundsWithin(const Bounds& inner, const Bounds& outer, double slack)
 {
-    if (inner.area >= outer.area || !boundsWithin(inner.bounds, outer.bounds))
-        return false;
-    return std::all_of(inner.outline.begin(), inner.outline.end(),
-                       [&outer](Point point) { return pointInside(point, outer); });
+    return inner.low.x >= outer.low.x - slack && inner.low.y >= outer.low.y - slack &&
+           inner.high.x <= outer.high.x + slack && inner.high.y <= outer.high.y + slack;
+}
+
+bool boundsMeet(const Bounds& a, const Bounds& b, double slack)
+{
+    return a.low.x <= b.high.x + slack && b.low.x <= a.high.x + slack && a.low.y <= b.high.y + slack &&
+           b.low.y <= a.high.y + slack;
+}
+
+Place placeOf(Point point, const Figure& container, double tolerance)
+{
+    const Bounds around{point, point};
+    for (std::size_t piece = 0; piece < container.contour.size(); ++piece) {
+        if (boundsMeet(around, container.pieceBounds[piece], tolerance) &&
+            distanceTo(point, container.contour[piece]) <= tolerance)
+            return Place::On;
+    }
+    return insideContour(point, container.contour) ? Place::Inside : Place::Outside;
+}
+
+// Every piece of `inner` is split wherever it may meet the container's contour; between two splits it
+// lies wholly inside, wholly on or wholly outside, which its middle tells.
+bool liesInside(const Figure& inner, const Figure& outer, double tolerance)
+{
+    bool somewhereInside = false;
+    std::vector<double> splits;
+    for (std::size_t piece = 0; piece < inner.contour.size(); ++piece) {
+        splits.assign({0.0, 1.0});
+        for (std::size_t other = 0; other < outer.contour.size(); ++other) {
+            if (boundsMeet(inner.pieceBounds[piece], outer.pieceBounds[other], tolerance))
+                appendMeetings(inner.contour[piece], outer.contour[other], tolerance, splits);
+        }
+        std::sort(splits.begin(), splits.end());
+        for (std::size_t k = 0; k + 1 < splits.size(); ++k) {
+            const Point middle = pointAlong(inner.contour[piece], (splits[k] + splits[k + 1]) / 2);
+            const Place place = placeOf(middle, outer, tolerance);
+            if (place == Place::Outside)
+                return false;
+            somewhereInside = somewhereInside || place == Place::Inside;
+        }
+    }
+    return somewhereInside;
+}
+
+// The closed chains and circles by the cells of a grid that their boxes cover, each cell's list in
+// ascending area. A container's box holds every point of what it holds, so the cell of the middle of a
+// figure's box lists all its possible containers.
+class ContainerGrid {
+public:
+    ContainerGrid(const std::vector<Figure>& figures, const std::vector<int>& byArea);
+    const std::vector<int>& at(Point point) const { return m_cells[cellIndex(column(point.x), row(point.y))]; }
+
+private:
+    long column(double x) const { return cellOf(x, m_low.x, m_width); }
+    long row(double y) const { return cellOf(y, m_low.y, m_height); }
+    long cellOf(double value, double low, double size) const;
+    std::size_t cellIndex(long column, long row) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_side) + static_cast<std::size_t>(column);
+    }
+
+    Point m_low;
+    double m_width = 0;
+    double m_height = 0;
+    long m_side = 1;
+    std::vector<std::vector<int>> m_cells;
+};
+
+ContainerGrid::ContainerGrid(const std::vector<Figure>& figures, const std::vector<int>& byArea)
+{
+    Bounds all = figures.front().bounds;
+    for (const Figure& figure : figures)
+        all.include(figure.bounds);
+    m_low = all.low;
+    m_width = all.high.x - all.low.x;
+    m_height = all.high.y - all.low.y;
+    m_side = std::clamp(static_cast<long>(std::ceil(std::sqrt(static_cast<double>(figures.size())))), 1L, 256L);
+    m_cells.resize(static_cast<std::size_t>(m_side * m_side));
+    for (const int index : byArea) {
+        const Figure& figure = figures[static_cast<std::size_t>(index)];
+        if (!holdsAnything(figure))
+            continue;
+        for (long y = row(figure.bounds.low.y); y <= row(figure.bounds.high.y); ++y) {
+            for (long x = column(figure.bounds.low.x); x <= column(figure.bounds.high.x); ++x)
+                m_cells[cellIndex(x, y)].push_back(index);
+        }
+    }
+}
+
+long ContainerGrid::cellOf(double value, double low, double size) const
+{
+    const double cell = std::floor((value - low) / size * static_cast<double>(m_side));
+    if (!(cell > 0)) // also a layer of no width, where the division gives no number
+        return 0;
+    return std::min(static_cast<long>(std::min(cell, 1e9)), m_side - 1);
 }
 
 } // namespace
 
 bool pointInside(Point point, const Figure& container)
 {
-    if (container.kind == FigureKind::Circle)
-        return distance(point, container.centre) < container.radius;
-    return container.kind == FigureKind::ClosedChain && insidePolygon(point, container.outline);
+    return holdsAnything(container) && insideContour(point, container.contour);
 }
 
-std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures)
+std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, double tolerance)
 {
-    // Figures sorted by the left edge of their bounds: a container need only look at those whose left
-    // edge lies between its own edges.
-    std::vector<int> byLeft(figures.size());
-    std::iota(byLeft.begin(), byLeft.end(), 0);
-    const auto left = [&figures](int figure) { return figures[static_cast<std::size_t>(figure)].bounds.low.x; };
-    std::sort(byLeft.begin(), byLeft.end(), [&left](int a, int b) { return left(a) < left(b); });
-
     std::vector<std::vector<int>> inside(figures.size());
-    for (std::size_t outer = 0; outer < figures.size(); ++outer) {
-        const Figure& container = figures[outer];
-        if (!holdsAnything(container))
-            continue;
-        auto candidate = std::lower_bound(byLeft.begin(), byLeft.end(), container.bounds.low.x,
-                                          [&left](int figure, double x) { return left(figure) < x; });
-        for (; candidate != byLeft.end() && left(*candidate) <= container.bounds.high.x; ++candidate) {
-            if (static_cast<std::size_t>(*candidate) != outer &&
-                liesInside(figures[static_cast<std::size_t>(*candidate)], container))
-                inside[outer].push_back(*candidate);
+    if (figures.empty())
+        return inside;
+    const auto area = [&figures](int figure) { return figures[static_cast<std::size_t>(figure)].area; };
+    std::vector<int> byArea(figures.size());
+    std::iota(byArea.begin(), byArea.end(), 0);
+    std::stable_sort(byArea.begin(), byArea.end(), [&area](int a, int b) { return area(a) < area(b); });
+    const ContainerGrid grid(figures, byArea);
+
+    // Larger figures first, so that every possible container already knows its own containers. The
+    // smallest containers are tried first; one that holds a container already found holds the figure
+    // through it and is passed over. Its own containers come later in the cell, being larger, and are
+    // passed over in their turn: every container of a container also holds the figure's middle.
+    std::vector<std::vector<int>> holders(figures.size());
+    std::vector<int> passedOver(figures.size(), -1);
+    for (auto next = byArea.rbegin(); next != byArea.rend(); ++next) {
+        const int index = *next;
+        const Figure& figure = figures[static_cast<std::size_t>(index)];
+        const Point middle{(figure.bounds.low.x + figure.bounds.high.x) / 2,
+                           (figure.bounds.low.y + figure.bounds.high.y) / 2};
+        const std::vector<int>& candidates = grid.at(middle);
+        auto candidate = std::upper_bound(candidates.begin(), candidates.end(), figure.area,
+                                          [&area](double least, int other) { return least < area(other); });
+        for (; candidate != candidates.end(); ++candidate) {
+            const std::size_t container = static_cast<std::size_t>(*candidate);
+            if (passedOver[container] != index) {
+                if (!boundsWithin(figure.bounds, figures[container].bounds, tolerance) ||
+                    !liesInside(figure, figures[container], tolerance))
+                    continue;
+                holders[static_cast<std::size_t>(index)].push_back(*candidate);
+            }
+            for (const int holder : holders[container])
+                passedOver[static_cast<std::size_t>(holder)] = index;
         }
-        std::sort(inside[outer].begin(), inside[outer].end());
+    }
+    for (std::size_t figure = 0; figure < figures.size(); ++figure) {
+        for (const int holder : holders[figure])
+            inside[static_cast<std::size_t>(holder)].push_back(static_cast<int>(figure));
     }
     return inside;
 }

@@ -7,14 +7,17 @@
 
 namespace dxfcut {
 
-// For every figure, the figures that lie inside it (ascending). Only a closed chain or a circle holds
-// anything. A figure is inside another when every point of its outline is: inside the polygon of a closed
-// chain (its arcs approximated by chords), or nearer a circle's centre than its radius. A figure must
-// also enclose less area than its container, so two copies of one outline never hold each other and the
-// relation has no cycles.
-std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures);
+// For every figure, the figures directly inside it (ascending): one that lies inside a figure that lies
+// inside this one is listed under that one only, since cutting it before that one cuts it before this one
+// too. Only a closed chain or a circle holds anything. A figure is inside another when no part of its
+// lines and arcs lies outside the other's true contour and some part lies strictly inside: a hole that
+// touches its part, or a slot that ends on it, is inside; a figure lying wholly on the other's contour is
+// not. "On" is within `tolerance` (hundredths), the chaining's touch tolerance. A figure must also enclose
+// less area than its container, so two copies of one outline never hold each other and the relation has
+// no cycles.
+std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, double tolerance);
 
-// Whether `point` lies inside `container` (a closed chain or a circle), as figuresInside decides it.
+// Whether `point` lies strictly inside `container` (a closed chain or a circle), on its true contour.
 bool pointInside(Point point, const Figure& container);
 
 } // namespace dxfcut

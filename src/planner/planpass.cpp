@@ -41,7 +41,7 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
 {
     const std::vector<std::string> circles = circlesOf(group);
     const std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
-    const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst};
+    const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
     const std::vector<FigureStart> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
     appendFigures(pool, chains, circles, figures, order, state.List5, state.List6);
 }

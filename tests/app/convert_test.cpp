@@ -106,6 +106,28 @@ TEST(Convert, TheSummaryNamesTheOptionThatWouldReadWhatWasPassedOver)
     }
 }
 
+TEST(Convert, TheSummaryCountsTheCirclesThePlanCutsPlacedBlocksIncluded)
+{
+    // Block H holds a circle of radius 1 about its base; it is placed at (10, 0) and at (20, 0), and one
+    // circle of its own stands at the top level: the plan cuts three.
+    const std::string drawing = "0\nSECTION\n2\nBLOCKS\n"
+                                "0\nBLOCK\n8\n0\n2\nH\n70\n0\n10\n0\n20\n0\n30\n0\n3\nH\n"
+                                "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n1\n"
+                                "0\nENDBLK\n8\n0\n0\nENDSEC\n"
+                                "0\nSECTION\n2\nENTITIES\n"
+                                "0\nINSERT\n8\n0\n2\nH\n10\n10\n20\n0\n30\n0\n"
+                                "0\nINSERT\n8\n0\n2\nH\n10\n20\n20\n0\n30\n0\n"
+                                "0\nCIRCLE\n8\n0\n10\n5\n20\n5\n40\n2\n"
+                                "0\nENDSEC\n0\nEOF\n";
+    Job job(drawing);
+    job.options.options.blocks = true;
+    ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
+    const std::string& plan = job.file("LIST6.txt");
+    for (const char* circle : {"CIRCLE 1000,0,100", "CIRCLE 2000,0,100", "CIRCLE 500,500,200"})
+        EXPECT_NE(plan.find(circle), std::string::npos) << circle;
+    EXPECT_NE(job.out.str().find("circles:            3\n"), std::string::npos) << job.out.str();
+}
+
 TEST(Convert, AxisFlagsReverseTheProgramButNotTheRecords)
 {
     Job job(kDrawing);

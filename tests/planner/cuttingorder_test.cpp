@@ -1,8 +1,13 @@
 // The cutting order of a layer: shortest travel, inside first, and the plan they give.
+#include "cuttingorder.h"
 #include "figureassembly.h"
+#include "figures.h"
 #include "planchecks.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace dxfcut {
 namespace {
@@ -185,6 +190,36 @@ TEST(CuttingOrder, InsideFirstHoldsWhileTheTravelIsShortened)
     };
     EXPECT_LT(position(inner[0]), position(middle[0]));
     EXPECT_LT(position(middle[0]), position(outer[0]));
+}
+
+// Circles have one joint each, so the shortest order of a few is found by trying every order.
+double shortestOfAll(const std::vector<Figure>& figures)
+{
+    std::vector<FigureStart> order;
+    for (std::size_t figure = 0; figure < figures.size(); ++figure)
+        order.push_back({static_cast<int>(figure), 0});
+    double best = travelLength(figures, order, {});
+    while (std::next_permutation(order.begin(), order.end(),
+                                 [](const FigureStart& a, const FigureStart& b) { return a.figure < b.figure; }))
+        best = std::min(best, travelLength(figures, order, {}));
+    return best;
+}
+
+// Seven circles at random: moving single figures and short runs elsewhere in the order, as well as cutting
+// runs backwards, reaches the shortest of all 5,040 orders on these layouts.
+TEST(CuttingOrder, ShortestTravelFindsTheBestOrderOfAFewCircles)
+{
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> at(-5000, 5000);
+        std::vector<std::string> circles;
+        for (int k = 0; k < 7; ++k)
+            circles.push_back(circle(at(random), at(random), 100));
+        const std::vector<Figure> figures = layerFigures({}, {}, circles, kTouchTolerance);
+        const std::vector<FigureStart> order = cuttingOrder(figures, {}, OrderRules{true, false});
+        EXPECT_NEAR(travelLength(figures, order, {}), shortestOfAll(figures), 1e-6);
+    }
 }
 
 } // namespace

@@ -54,6 +54,42 @@ TEST(NearMisses, EndsThatAlmostTouchAreReportedOnceWithTheirPositions)
     }
 }
 
+// A chain's own two ends are a near miss only when the chain is at least as long as the reach: a shorter
+// one always has its ends that near, a longer one only when it turns back, as an unclosed contour does.
+TEST(NearMisses, AChainsOwnEndsAreAMissOnlyWhenItBendsBack)
+{
+    struct Case {
+        const char* name;
+        double toleranceUnits;
+        std::vector<std::string> pool;
+        std::vector<std::pair<Point, Point>> expected; // drawing units
+    };
+    const Case cases[] = {
+        {"a lone 5-unit line at tolerance 0.1", 0.1, {"LINE 0,0,500,0"}, {}},
+        {"the same line reversed", 0.1, {"LINE 500,0,0,0"}, {}},
+        {"a lone line shorter than the default reach", 0.0001, {"LINE 0,0,0.5,0"}, {}},
+        {"a short bend of two lines", 0.1, {"LINE 0,0,300,0", "LINE 300,0,300,300"}, {}},
+        {"a square left open by half a unit",
+         0.1,
+         {"LINE 0,0,1000,0", "LINE 1000,0,1000,1000", "LINE 1000,1000,0,1000", "LINE 0,1000,0,50"},
+         {{{0, 0}, {0, 0.5}}}},
+        // Ends of two different chains stay misses however short the chains.
+        {"two short lines in a row",
+         0.1,
+         {"LINE 0,0,300,0", "LINE 350,0,600,0"},
+         {{{0, 0}, {3.5, 0}}, {{0, 0}, {6, 0}}, {{3, 0}, {3.5, 0}}, {{3, 0}, {6, 0}}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::vector<NearMiss> found = missesOf(row.pool, recordTolerance(row.toleranceUnits));
+        ASSERT_EQ(found.size(), row.expected.size());
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_EQ(found[k].first, row.expected[k].first);
+            EXPECT_EQ(found[k].second, row.expected[k].second);
+        }
+    }
+}
+
 TEST(NearMisses, CopiesOfOneEndCountAsOnePosition)
 {
     // Three copies of one line, each a chain of its own (copies never join), and a line whose start lies

@@ -27,8 +27,10 @@ int countLines(const WorkingList& list, const std::string& text)
 void printSummary(const JobRequest& request, const PlanSummary& plan, const SharedState& state,
                   const SetupValues& settings, std::ostream& out)
 {
-    const auto circles = plan.read.read.find("CIRCLE");
     const int programLines = state.List4.count();
+    // The whole job before it runs, with the speeds the upload window would send. Its circles are those the
+    // plan cuts, placed blocks' included, not only those the drawing holds at the top level.
+    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
     out << "drawing:            " << request.drawing << '\n'
         << "read:               " << countsOrNone(plan.read.read) << '\n'
         << "passed over:        "
@@ -38,13 +40,11 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
         << '\n'
         << "incomplete:         " << countsOrNone(plan.read.incomplete) << '\n'
         << "chains:             " << plan.chains << '\n'
-        << "circles:            " << (circles == plan.read.read.end() ? 0 : circles->second) << '\n'
+        << "circles:            " << job.circles << '\n'
         << "travels:            " << countLines(state.List9, "CALL $WAIT") << '\n'
         << "program lines:      " << state.List1.count() << '\n'
         << "controller program: " << programLines << " lines in " << pathInFolder(request.outputFolder, "LIST4.txt")
         << '\n';
-    // The whole job before it runs, with the speeds the upload window would send.
-    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
     for (const std::string& line : jobReportLines(job, programLines, plan.nearMisses))
         out << line << '\n';
 }
