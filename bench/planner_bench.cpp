@@ -118,6 +118,7 @@ public:
     bool makeFolder(const std::string&) override { return true; }
     bool rename(const std::string&, const std::string&) override { return true; }
     bool remove(const std::string&) override { return true; }
+    void removeLeftoverTemporaries(const std::string&) override {}
 
 private:
     struct Discard : OutputFile {

@@ -9,7 +9,8 @@
 
 namespace dxfcut {
 
-// Writes every line followed by `suffix` and CR LF. False when the open, any write or the close failed.
+// Writes every line followed by `suffix` and CR LF, replacing the file whole (see replaceWhole): a write that
+// fails leaves the old file as it was. False when the open, any write, the close or the rename failed.
 bool writeTextFile(FileSystem& files, const std::string& path, const std::vector<std::string>& lines,
                    std::string_view suffix = {});
 

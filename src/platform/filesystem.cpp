@@ -1,41 +1,83 @@
 // The machine's own file system behind the FileSystem interface.
 #include "filesystem.h"
 
+#include "replacewhole.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dxfcut {
 namespace {
 
+// Written with the system's own calls: a stream cannot ask for its bytes to be put on the disk.
 class LocalOutputFile : public OutputFile {
 public:
-    explicit LocalOutputFile(const std::string& path) : m_stream(path, std::ios::binary | std::ios::trunc) {}
-    bool isOpen() const { return m_stream.is_open(); }
+    explicit LocalOutputFile(int descriptor) : m_descriptor(descriptor) {}
+    ~LocalOutputFile() override
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
 
     bool write(std::string_view bytes) override
     {
-        m_stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return static_cast<bool>(m_stream);
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(m_descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
     }
 
     bool close() override
     {
-        m_stream.close();
-        return !m_stream.fail();
+        const bool synced = ::fsync(m_descriptor) == 0;
+        const bool closed = ::close(m_descriptor) == 0;
+        m_descriptor = -1;
+        return synced && closed;
     }
 
 private:
-    std::ofstream m_stream;
+    int m_descriptor;
 };
+
+// After a rename the folder's entry must reach the disk too, or a power cut could bring the old name back
+// after later files were replaced. Best effort: the rename itself has happened either way.
+void syncFolderOf(const std::string& path)
+{
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+// A run that is gone cannot be writing its temporary files any more. This run's own are gone too: it
+// clears them only when it is not writing.
+bool runIsGone(long process)
+{
+    if (process == static_cast<long>(::getpid()))
+        return true;
+    return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
 
 } // namespace
 
 std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path)
 {
-    auto file = std::make_unique<LocalOutputFile>(path);
-    if (!file->isOpen())
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0)
         return nullptr;
-    return file;
+    return std::make_unique<LocalOutputFile>(descriptor);
 }
 
 std::unique_ptr<std::istream> LocalFileSystem::openRead(const std::string& path)
@@ -64,15 +106,28 @@ bool LocalFileSystem::makeFolder(const std::string& path)
 
 bool LocalFileSystem::rename(const std::string& from, const std::string& to)
 {
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return !error;
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    syncFolderOf(to);
+    return true;
 }
 
 bool LocalFileSystem::remove(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::remove(path, error);
+}
+
+void LocalFileSystem::removeLeftoverTemporaries(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::optional<long> owner = temporaryFileOwner(entries->path().filename().string());
+        std::error_code ignored;
+        if (owner && runIsGone(*owner) && !entries->is_directory(ignored))
+            std::filesystem::remove(entries->path(), ignored);
+    }
 }
 
 std::string pathInFolder(const std::string& folder, std::string_view fileName)

@@ -1,13 +1,18 @@
 // The machine's file system: what counts as a regular file, and files that cannot be opened.
 #include "filesystem.h"
 #include "mainwindowlogic.h"
+#include "replacewhole.h"
+#include "textfiles.h"
 
 #include "fakes/scriptedmessagebox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace dxfcut {
 namespace {
@@ -57,6 +62,61 @@ TEST_F(LocalFileSystemTest, WritesBytesAsTheyAreAndRefusesWhatCannotBeOpened)
     EXPECT_EQ(m_files.openRead(m_folder.string()), nullptr); // a folder is no drawing
     EXPECT_TRUE(m_files.makeFolder(at("out/deeper")));
     EXPECT_TRUE(std::filesystem::is_directory(at("out/deeper")));
+}
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// An output file that is a symbolic link is replaced by the new file; what it pointed at stays as it was.
+// One that is a folder cannot be replaced: the write fails and leaves the folder and no temporary file.
+TEST_F(LocalFileSystemTest, ReplacingAFileReplacesALinkAndNeverAFolder)
+{
+    std::ofstream(at("elsewhere.txt")) << "not ours\r\n";
+    std::filesystem::create_symlink(at("elsewhere.txt"), at("LIST4.txt"));
+    std::filesystem::create_directory(at("CSR.txt"));
+
+    ASSERT_TRUE(writeTextFile(m_files, at("LIST4.txt"), {"JP $MAIN;"}));
+    EXPECT_FALSE(std::filesystem::is_symlink(at("LIST4.txt")));
+    EXPECT_EQ(contentsOf(at("LIST4.txt")), "JP $MAIN;\r\n");
+    EXPECT_EQ(contentsOf(at("elsewhere.txt")), "not ours\r\n");
+
+    EXPECT_FALSE(writeTextFile(m_files, at("CSR.txt"), {"MA 1,2"}));
+    EXPECT_TRUE(std::filesystem::is_directory(at("CSR.txt")));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"CSR.txt", "LIST4.txt", "elsewhere.txt"}));
+}
+
+// What a killed run left is cleared; the temporary file of a run still going, and files that only look
+// alike, stay.
+TEST_F(LocalFileSystemTest, LeftoverTemporaryFilesOfEndedRunsAreRemoved)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0); // a process number that is surely not running now
+    const std::string ended = ".LIST4.txt.dxfcut-tmp-" + std::to_string(child);
+    const std::string running = ".CSR.txt.dxfcut-tmp-" + std::to_string(::getppid());
+    const std::vector<std::string> unrelated = {".LIST4.txt.dxfcut-tmp-", "LIST4.txt.dxfcut-tmp-1x", ".dxfcut.lock",
+                                                "LIST1.txt"};
+    for (const std::string& name : unrelated)
+        std::ofstream(at(name.c_str())) << "x";
+    std::ofstream(at(ended.c_str())) << "half a program";
+    std::ofstream(at(running.c_str())) << "being written";
+    std::ofstream(temporaryPathFor(at("TRY1.txt"))) << "ours"; // this run's, from a write it gave up
+
+    m_files.removeLeftoverTemporaries(m_folder.string());
+    EXPECT_FALSE(std::filesystem::exists(at(ended.c_str())));
+    EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(at("TRY1.txt"))));
+    EXPECT_TRUE(std::filesystem::exists(at(running.c_str())));
+    for (const std::string& name : unrelated)
+        EXPECT_TRUE(std::filesystem::exists(at(name.c_str()))) << name;
 }
 
 } // namespace

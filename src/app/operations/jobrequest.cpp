@@ -7,8 +7,10 @@ namespace dxfcut {
 
 bool makeOutputFolder(const JobRequest& request, FileSystem& files, std::ostream& err)
 {
-    if (request.outputFolder.empty() || files.makeFolder(request.outputFolder))
+    if (request.outputFolder.empty() || files.makeFolder(request.outputFolder)) {
+        files.removeLeftoverTemporaries(request.outputFolder);
         return true;
+    }
     err << "dxfcut: cannot create the output folder " << request.outputFolder << '\n';
     return false;
 }

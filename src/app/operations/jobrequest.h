@@ -26,7 +26,8 @@ struct JobRequest {
 // Exit codes of the command line.
 enum ExitCode { kExitSuccess = 0, kExitFailure = 1, kExitUsage = 2 };
 
-// Creates the output folder when one is named; false, after saying so on `err`, when that failed.
+// Creates the output folder when one is named and clears the temporary files that killed runs left there;
+// false, after saying so on `err`, when that failed.
 bool makeOutputFolder(const JobRequest& request, FileSystem& files, std::ostream& err);
 
 // The shared values the job starts from, as a read in the windows leaves them before the plan: StartFolder
