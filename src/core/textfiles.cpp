@@ -25,6 +25,19 @@ bool writeTextFile(FileSystem& files, const std::string& path, const std::vector
     });
 }
 
+std::unique_ptr<FolderLock> holdOutputFolder(FileSystem& files, const std::string& folder)
+{
+    auto hold = files.lockFolder(folder);
+    if (hold)
+        files.removeLeftoverTemporaries(folder);
+    return hold;
+}
+
+std::string folderBusyMessage(const std::string& folder)
+{
+    return "輸出資料夾正由另一個工作寫入中,請稍後再試:\n" + (folder.empty() ? std::string(".") : folder);
+}
+
 void DumpWriter::dump(std::string_view fileName, const std::vector<std::string>& lines)
 {
     const std::string path = pathInFolder(m_folder, fileName);

@@ -3,6 +3,7 @@
 
 #include "filesystem.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,13 @@ namespace dxfcut {
 // fails leaves the old file as it was. False when the open, any write, the close or the rename failed.
 bool writeTextFile(FileSystem& files, const std::string& path, const std::vector<std::string>& lines,
                    std::string_view suffix = {});
+
+// Holds the output folder for one job's writing, so that two runs never mix their files in it, and clears
+// the temporary files that killed runs left there; nullptr when another run holds it still after the wait.
+std::unique_ptr<FolderLock> holdOutputFolder(FileSystem& files, const std::string& folder);
+
+// The operator's message for an output folder that another run holds.
+std::string folderBusyMessage(const std::string& folder);
 
 // Collects the dump files (TRY1, LIST1, LIST6) that could not be written during one read or upload,
 // so that the operator is told once, naming each file, and not once per planner pass.

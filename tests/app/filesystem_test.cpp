@@ -1,4 +1,5 @@
 // The machine's file system: what counts as a regular file, and files that cannot be opened.
+#include "convert.h"
 #include "filesystem.h"
 #include "mainwindowlogic.h"
 #include "replacewhole.h"
@@ -9,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +120,51 @@ TEST_F(LocalFileSystemTest, LeftoverTemporaryFilesOfEndedRunsAreRemoved)
     EXPECT_TRUE(std::filesystem::exists(at(running.c_str())));
     for (const std::string& name : unrelated)
         EXPECT_TRUE(std::filesystem::exists(at(name.c_str()))) << name;
+}
+
+// A folder held by one run is held against every other (here a second adapter, which opens the lock file
+// anew, as another program would), under any spelling of its path; this run may hold it twice, and it is
+// free again only when both holds are let go. A folder that takes no lock file is no reason to refuse.
+TEST_F(LocalFileSystemTest, AFolderIsHeldAgainstOtherRunsUntilEveryHoldIsLetGo)
+{
+    using namespace std::chrono_literals;
+    LocalFileSystem mine(100ms);
+    LocalFileSystem other(100ms);
+    auto first = mine.lockFolder(m_folder.string());
+    auto second = mine.lockFolder((m_folder / ".").string());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(other.lockFolder(m_folder.string() + "/"), nullptr);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms); // it waited for the hold to end
+    first.reset();
+    EXPECT_EQ(other.lockFolder(m_folder.string()), nullptr);
+    second.reset();
+    EXPECT_NE(other.lockFolder(m_folder.string()), nullptr);
+
+    EXPECT_NE(mine.lockFolder(at("no-such-folder")), nullptr);
+}
+
+// A convert into a folder that another run holds says which folder is busy and writes nothing there.
+TEST_F(LocalFileSystemTest, AConvertIntoAHeldFolderNamesItAndWritesNothing)
+{
+    using namespace std::chrono_literals;
+    std::ofstream(at("MAIN.txt")) << "JP $MAIN;\r\n";
+    std::ofstream(at("MAIN1.txt")) << "#END;\r\n";
+    std::ofstream(at("part.dxf")) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n1\n10\n0\n20\n0\n11\n1\n21\n2\n"
+                                     "0\nENDSEC\n0\nEOF\n";
+    std::filesystem::create_directory(at("out"));
+    LocalFileSystem other;
+    const auto hold = other.lockFolder(at("out"));
+    ASSERT_NE(hold, nullptr);
+
+    LocalFileSystem files(200ms);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runConvert({at("part.dxf"), at("out"), m_folder.string(), false, false}, files, out, err), kExitFailure);
+    EXPECT_NE(err.str().find(folderBusyMessage(at("out"))), std::string::npos) << err.str();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(at("out")), {}), 1); // only the lock file
 }
 
 } // namespace

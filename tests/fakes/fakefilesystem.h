@@ -23,6 +23,9 @@ public:
     std::set<std::string> folders;            // paths that are folders
     std::set<std::string> unwritable;         // paths that can never be written (directly or by a rename)
     std::set<long> runningProcesses;          // runs other than this one whose temporary files are in use
+    std::set<std::string> busyFolders;        // folders another run holds
+    std::map<std::string, int> heldFolders;   // folders this run holds now, with how many holds
+    std::vector<std::string> writtenUnheld;   // files created or renamed into place in a folder not held
     long failAtCall = 0;                      // 0: nothing fails
     long spaceLeft = -1;                      // bytes the disk still takes, as all writes use it; -1: no end
     long calls = 0;
@@ -31,6 +34,7 @@ public:
 
     std::unique_ptr<OutputFile> create(const std::string& path) override
     {
+        noteWrite(path);
         if (nextCallFails(path) || folders.count(path) || unwritable.count(replacedPath(path)))
             return nullptr;
         return std::make_unique<File>(*this, path);
@@ -54,6 +58,7 @@ public:
 
     bool rename(const std::string& from, const std::string& to) override
     {
+        noteWrite(to);
         auto found = files.find(from);
         if (nextCallFails(to) || found == files.end() || unwritable.count(to) || folders.count(to))
             return false;
@@ -72,6 +77,14 @@ public:
             const bool leftover = owner && !runningProcesses.count(*owner) && path.parent_path() == folder;
             file = leftover ? files.erase(file) : std::next(file);
         }
+    }
+
+    std::unique_ptr<FolderLock> lockFolder(const std::string& folder) override
+    {
+        if (busyFolders.count(folder))
+            return nullptr;
+        ++heldFolders[folder];
+        return std::make_unique<Hold>(*this, folder);
     }
 
     // The temporary files of replaceWhole that are still there.
@@ -102,6 +115,26 @@ public:
     }
 
 private:
+    class Hold : public FolderLock {
+    public:
+        Hold(FakeFileSystem& owner, std::string folder) : m_owner(owner), m_folder(std::move(folder)) {}
+        ~Hold() override
+        {
+            if (--m_owner.heldFolders[m_folder] == 0)
+                m_owner.heldFolders.erase(m_folder);
+        }
+
+    private:
+        FakeFileSystem& m_owner;
+        std::string m_folder;
+    };
+
+    void noteWrite(const std::string& path)
+    {
+        if (!heldFolders.count(std::filesystem::path(path).parent_path().string()))
+            writtenUnheld.push_back(path);
+    }
+
     // Like a real file, a file that failed may hold some of its bytes; callers must not trust it.
     class File : public OutputFile {
     public:

@@ -47,13 +47,13 @@ inline std::map<std::string, std::string> outputFilesIn(const std::filesystem::p
     return files;
 }
 
-// Every entry of the folder whose name is not one of the five output files.
+// Every entry of the folder but the five output files and the lock file that runs share.
 inline std::vector<std::string> otherEntriesIn(const std::filesystem::path& folder)
 {
     std::vector<std::string> others;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        bool output = false;
+        bool output = name == ".dxfcut.lock";
         for (const std::string& known : kOutputFileNames)
             output = output || name == known;
         if (!output)

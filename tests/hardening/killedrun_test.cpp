@@ -1,6 +1,5 @@
 // `dxfcut convert` killed at many moments of its writing: each file it leaves is whole, old or new.
-#include "jobfiles.h"
-#include "link/childprocess.h"
+#include "realruns.h"
 
 #include <gtest/gtest.h>
 
@@ -12,42 +11,7 @@ namespace dxfcut {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-namespace fs = std::filesystem;
-constexpr std::chrono::seconds kRunLimit(20);
-
-class KilledRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_base = fs::temp_directory_path() / ("dxfcut-killed-" + std::to_string(::getpid()));
-        fs::remove_all(m_base);
-        for (const char* folder : {"tpl", "old", "new", "out"})
-            fs::create_directories(m_base / folder);
-        testing::putFile(m_base / "tpl" / "MAIN.txt", "JP $MAIN;\r\n");
-        testing::putFile(m_base / "tpl" / "MAIN1.txt", "#END;\r\n");
-        testing::putFile(m_base / "small.dxf", testing::drawingOfSegments(40, 0.5));
-        testing::putFile(m_base / "large.dxf", testing::drawingOfSegments(2000));
-    }
-    void TearDown() override { fs::remove_all(m_base); }
-
-    std::vector<std::string> convert(const char* drawing, const char* folder) const
-    {
-        return {DXFCUT_PROGRAM,
-                "convert",
-                (m_base / drawing).string(),
-                "--out",
-                (m_base / folder).string(),
-                "--templates",
-                (m_base / "tpl").string()};
-    }
-    std::optional<int> run(const char* drawing, const char* folder) const
-    {
-        testing::ChildProcess child(convert(drawing, folder), m_base.string());
-        return child.wait(kRunLimit);
-    }
-
-    fs::path m_base;
-};
+using KilledRun = testing::RealRuns;
 
 // The folder holds an older job; a larger one is converted into it and killed (SIGKILL) after delays spread
 // over a whole run's time. Every file is then byte for byte the older job's or the new one's, never cut, and
