@@ -1,15 +1,17 @@
 // Reading the controller program's head and tail templates, MAIN.txt and MAIN1.txt.
 #include "templates.h"
 
+#include "boundedstream.h"
 #include "linereader.h"
 
 namespace dxfcut {
 
 std::optional<std::vector<std::string>> readTemplateLines(FileSystem& files, const std::string& path)
 {
-    auto stream = files.openRead(path);
-    if (!stream)
+    auto opened = files.openRead(path);
+    if (!opened)
         return std::nullopt;
+    const auto stream = boundedStream(std::move(opened), kLargestTemplate);
     LineReader reader(*stream);
     std::vector<std::string> lines;
     std::string line;

@@ -3,11 +3,13 @@
 
 #include "replacewhole.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
+#include <streambuf>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +51,39 @@ private:
     int m_descriptor;
 };
 
+// A file opened for reading, read with the system's own calls: the descriptor that was checked to be a
+// regular file is the one read, so nothing can be put in its place between the check and the read.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int descriptor) : m_descriptor(descriptor) {}
+    ~DescriptorBuffer() override { ::close(m_descriptor); }
+
+protected:
+    int_type underflow() override
+    {
+        ssize_t count = -1;
+        do
+            count = ::read(m_descriptor, m_block.data(), m_block.size());
+        while (count < 0 && errno == EINTR);
+        if (count < 0)
+            throw std::runtime_error("read failed"); // the stream turns bad
+        setg(m_block.data(), m_block.data(), m_block.data() + count);
+        return count == 0 ? traits_type::eof() : traits_type::to_int_type(m_block[0]);
+    }
+
+private:
+    int m_descriptor;
+    std::array<char, 1 << 16> m_block{};
+};
+
+class DescriptorStream : public std::istream {
+public:
+    explicit DescriptorStream(int descriptor) : std::istream(nullptr), m_buffer(descriptor) { rdbuf(&m_buffer); }
+
+private:
+    DescriptorBuffer m_buffer;
+};
+
 // After a rename the folder's entry must reach the disk too, or a power cut could bring the old name back
 // after later files were replaced. Best effort: the rename itself has happened either way.
 void syncFolderOf(const std::string& path)
@@ -80,15 +115,21 @@ std::unique_ptr<OutputFile> LocalFileSystem::create(const std::string& path)
     return std::make_unique<LocalOutputFile>(descriptor);
 }
 
+// Only a regular file is read. A FIFO without a writer would block the open or the first read for good,
+// and a device such as /dev/urandom never ends: the open does not wait (O_NONBLOCK), and what it opened is
+// checked before one byte is read.
 std::unique_ptr<std::istream> LocalFileSystem::openRead(const std::string& path)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return nullptr;
-    auto stream = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!stream->is_open())
+    struct stat file {};
+    if (::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
+        ::close(descriptor);
         return nullptr;
-    return stream;
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return std::make_unique<DescriptorStream>(descriptor);
 }
 
 bool LocalFileSystem::isRegularFile(const std::string& path)

@@ -31,7 +31,8 @@ public:
     // Creates or truncates the file (a symbolic link there is not followed); nullptr when it cannot be
     // opened for writing.
     virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
-    // A binary stream over the file's bytes; nullptr when it cannot be opened for reading.
+    // A binary stream over the file's bytes; nullptr when it cannot be opened for reading or is no regular
+    // file (a folder, a FIFO, a device).
     virtual std::unique_ptr<std::istream> openRead(const std::string& path) = 0;
     virtual bool isRegularFile(const std::string& path) = 0;
     // Creates the folder and its parents when missing; false when that fails.
