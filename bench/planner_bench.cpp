@@ -122,6 +122,8 @@ public:
     bool makeFolder(const std::string&) override { return true; }
     bool rename(const std::string&, const std::string&) override { return true; }
     bool remove(const std::string&) override { return true; }
+    void removeLeftoverTemporaries(const std::string&) override {}
+    std::unique_ptr<FolderLock> lockFolder(const std::string&) override { return std::make_unique<FolderLock>(); }
 
 private:
     struct Discard : OutputFile {

@@ -1,6 +1,8 @@
 // Writing the program's own text files (dumps, CSR.txt, LIST4.txt): one line each, ended by CR LF.
 #include "textfiles.h"
 
+#include "replacewhole.h"
+
 #include <algorithm>
 
 namespace dxfcut {
@@ -8,23 +10,32 @@ namespace dxfcut {
 bool writeTextFile(FileSystem& files, const std::string& path, const std::vector<std::string>& lines,
                    std::string_view suffix)
 {
-    auto file = files.create(path);
-    if (!file)
-        return false;
-    // One write per block of lines keeps a 32,767-line program to a few system calls.
-    std::string block;
-    bool ok = true;
-    for (const std::string& line : lines) {
-        block.append(line).append(suffix).append("\r\n");
-        if (block.size() >= (1 << 16)) {
-            ok = ok && file->write(block);
-            block.clear();
+    return replaceWhole(files, path, [&](OutputFile& file) {
+        // One write per block of lines keeps a 32,767-line program to a few system calls.
+        std::string block;
+        for (const std::string& line : lines) {
+            block.append(line).append(suffix).append("\r\n");
+            if (block.size() >= (1 << 16)) {
+                if (!file.write(block))
+                    return false;
+                block.clear();
+            }
         }
-    }
-    if (!block.empty())
-        ok = ok && file->write(block);
-    const bool closed = file->close();
-    return ok && closed;
+        return block.empty() || file.write(block);
+    });
+}
+
+std::unique_ptr<FolderLock> holdOutputFolder(FileSystem& files, const std::string& folder)
+{
+    auto hold = files.lockFolder(folder);
+    if (hold)
+        files.removeLeftoverTemporaries(folder);
+    return hold;
+}
+
+std::string folderBusyMessage(const std::string& folder)
+{
+    return "輸出資料夾正由另一個工作寫入中,請稍後再試:\n" + (folder.empty() ? std::string(".") : folder);
 }
 
 void DumpWriter::dump(std::string_view fileName, const std::vector<std::string>& lines)

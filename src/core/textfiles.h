@@ -3,15 +3,24 @@
 
 #include "filesystem.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dxfcut {
 
-// Writes every line followed by `suffix` and CR LF. False when the open, any write or the close failed.
+// Writes every line followed by `suffix` and CR LF, replacing the file whole (see replaceWhole): a write that
+// fails leaves the old file as it was. False when the open, any write, the close or the rename failed.
 bool writeTextFile(FileSystem& files, const std::string& path, const std::vector<std::string>& lines,
                    std::string_view suffix = {});
+
+// Holds the output folder for one job's writing, so that two runs never mix their files in it, and clears
+// the temporary files that killed runs left there; nullptr when another run holds it still after the wait.
+std::unique_ptr<FolderLock> holdOutputFolder(FileSystem& files, const std::string& folder);
+
+// The operator's message for an output folder that another run holds.
+std::string folderBusyMessage(const std::string& folder);
 
 // Collects the dump files (TRY1, LIST1, LIST6) that could not be written during one read or upload,
 // so that the operator is told once, naming each file, and not once per planner pass.

@@ -88,6 +88,12 @@ AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox
     AssemblyResult result;
     state.List4.clear();
     AssemblyOutcome& outcome = result.outcome;
+    const auto folderHold = holdOutputFolder(files, folders.output);
+    if (!folderHold) {
+        showFailure(messages, folderBusyMessage(folders.output));
+        outcome = AssemblyOutcome::FolderBusy;
+        return result;
+    }
     outcome = reemitAndWriteCommands(state, files, messages, folders, result.dumpFailures);
     if (outcome != AssemblyOutcome::Assembled)
         return result;

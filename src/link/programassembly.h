@@ -18,6 +18,7 @@ struct ProgramFolders {
 
 enum class AssemblyOutcome {
     Assembled,        // List4 holds the program, CSR.txt and LIST4.txt are written
+    FolderBusy,       // another run holds the output folder: nothing was written
     PlanFull,         // the re-emitted program passed 32,767 lines
     CsrNotWritten,    // CSR.txt could not be written
     TemplateMissing,  // MAIN.txt or MAIN1.txt is missing or unreadable
@@ -35,9 +36,9 @@ struct AssemblyResult {
 int assembledLineCount(int templateLines, int programLines, int drillLines);
 
 // Re-emits the program from the kept plan with the axis factors in force (LIT), writes CSR.txt, builds
-// the program in List4 and writes it to LIST4.txt. Any failure is shown to the operator, naming the file,
-// and leaves List4 empty: only a whole program is ever there to send. Dumps that could not be written
-// are reported once, and do not stop the assembly.
+// the program in List4 and writes it to LIST4.txt, holding the output folder meanwhile. Any failure is shown to the
+// operator, naming the file, and leaves List4 empty: only a whole program is ever there to send. Dumps that could not
+// be written are reported once, and do not stop the assembly.
 AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox& messages,
                                const ProgramFolders& folders);
 

@@ -37,11 +37,10 @@ SetupValues LoadSettings(FileSystem& files, const std::string& folder)
 SettingsSaveResult SaveSettings(FileSystem& files, const std::string& folder, const SetupValues& values)
 {
     const std::string path = pathInFolder(folder, kSettingsFileName);
-    const std::string temporaryPath = path + ".tmp";
     const std::vector<std::string> lines(values.begin(), values.end());
-    if (writeTextFile(files, temporaryPath, lines) && files.rename(temporaryPath, path))
+    files.removeLeftoverTemporaries(folder);
+    if (writeTextFile(files, path, lines))
         return {};
-    files.remove(temporaryPath);
     return {false, "無法儲存設定檔:\n" + path + "\n原來的設定檔沒有改變。"};
 }
 

@@ -28,9 +28,8 @@ struct SettingsSaveResult {
     std::string failure; // when not saved: the operator's message, naming the file
 };
 
-// Writes the nine entries as DATACAD.TXT's lines, in entry order, each ended by CR LF. The lines go to a
-// temporary file beside it first, which then replaces the old file in one step: a save that fails halfway
-// leaves the old file as it was.
+// Writes the nine entries as DATACAD.TXT's lines, in entry order, each ended by CR LF. The file is replaced
+// whole: a save that fails halfway leaves the old file as it was.
 SettingsSaveResult SaveSettings(FileSystem& files, const std::string& folder, const SetupValues& values);
 
 } // namespace dxfcut

@@ -1,6 +1,8 @@
 // Reading the controller program's head and tail templates, MAIN.txt and MAIN1.txt.
 #include "templates.h"
 
+#include "boundedstream.h"
+
 namespace dxfcut {
 namespace {
 
@@ -25,9 +27,10 @@ std::vector<std::string> splitLines(const std::string& text)
 
 std::optional<std::vector<std::string>> readTemplateLines(FileSystem& files, const std::string& path)
 {
-    auto stream = files.openRead(path);
-    if (!stream)
+    auto opened = files.openRead(path);
+    if (!opened)
         return std::nullopt;
+    const auto stream = boundedStream(std::move(opened), kLargestTemplate);
     // A template is the operator's own text, not a drawing: a line of any length passes through whole.
     std::string text;
     char block[1 << 16];

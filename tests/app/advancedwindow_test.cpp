@@ -10,12 +10,15 @@
 #include "fakes/scriptedmessagebox.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace dxfcut;
 
@@ -130,6 +133,24 @@ private slots:
         Settings settings;
         QVERIFY(loadOptions(settings.store).options == AdvancedOptions{});
         QVERIFY(loadOptions(settings.store).rejected.empty());
+    }
+
+    // A FIFO with no writer in the file's place would block the window from opening; a link to a device
+    // would be read without end. Neither is read (the defaults hold, at once) nor written through.
+    void aFileThatIsNoRegularFileIsNeitherReadNorWritten()
+    {
+        for (const char* kind : {"fifo", "/dev/urandom"}) {
+            Settings settings;
+            if (QByteArray(kind) == "fifo")
+                QVERIFY(::mkfifo(settings.path.c_str(), 0600) == 0);
+            else
+                QVERIFY(QFile::link(kind, QString::fromStdString(settings.path)));
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(loadOptions(settings.store).options == AdvancedOptions{});
+            QVERIFY(!settings.store.write({{"polylines", "1"}}));
+            QVERIFY(timer.elapsed() < 1000);
+        }
     }
 
     void aFileThatCannotBeWrittenIsNamedAndTheOptionsHoldForThisRun()

@@ -1,5 +1,6 @@
 // `dxfcut convert` on an in-memory file system: the five files, the summary and every failure row.
 #include "convert.h"
+#include "textfiles.h"
 
 #include "fakes/fakefilesystem.h"
 #include "fakes/textlines.h"
@@ -221,6 +222,27 @@ TEST(Convert, ADumpThatCannotBeWrittenFailsTheJobButNotTheProgram)
     EXPECT_EQ(job.run(), kExitFailure);
     EXPECT_EQ(job.file("LIST4.txt").substr(0, 6), "HEAD\r\n");
     EXPECT_NE(job.err.str().find("out/LIST6.txt"), std::string::npos);
+}
+
+// The folder is held from before the first file to after the last, and let go at the end; a folder that
+// another run holds is named, and not one file in it is touched.
+TEST(Convert, WritesOnlyWhileItHoldsTheFolderAndLeavesAFolderHeldElsewhere)
+{
+    Job clean(kDrawing);
+    ASSERT_EQ(clean.run(), kExitSuccess) << clean.err.str();
+    EXPECT_FALSE(clean.files.callFiles.empty());
+    EXPECT_EQ(clean.files.writtenUnheld, std::vector<std::string>{});
+    EXPECT_TRUE(clean.files.heldFolders.empty());
+
+    Job busy(kDrawing);
+    busy.files.files["out/LIST4.txt"] = "earlier\r\n";
+    busy.files.busyFolders.insert("out");
+    const auto before = busy.files.files;
+    EXPECT_EQ(busy.run(), kExitFailure);
+    EXPECT_NE(busy.err.str().find(folderBusyMessage("out")), std::string::npos) << busy.err.str();
+    EXPECT_EQ(busy.files.files, before);
+    EXPECT_EQ(busy.files.calls, 0);
+    EXPECT_TRUE(busy.out.str().empty());
 }
 
 } // namespace

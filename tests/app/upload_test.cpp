@@ -5,6 +5,7 @@
 #include "fakes/fakeclock.h"
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
+#include "textfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,23 @@ TEST(Upload, ADrawingWithNothingToCutNeverTouchesThePort)
     EXPECT_EQ(job.line.writeCalls, 0);
     EXPECT_EQ(job.line.openCount, 0);
     EXPECT_TRUE(job.out.str().empty());
+}
+
+// The upload holds its output folder from the read to the end of the transfer; one another run holds is
+// named, and the line is never opened.
+TEST(Upload, HoldsTheFolderToTheEndAndLeavesAFolderHeldElsewhere)
+{
+    Job clean;
+    ASSERT_EQ(clean.run(), kExitSuccess) << clean.err.str();
+    EXPECT_EQ(clean.files.writtenUnheld, std::vector<std::string>{});
+    EXPECT_TRUE(clean.files.heldFolders.empty());
+
+    Job busy;
+    busy.files.busyFolders.insert("");
+    EXPECT_EQ(busy.run(), kExitFailure);
+    EXPECT_NE(busy.err.str().find(folderBusyMessage("")), std::string::npos) << busy.err.str();
+    EXPECT_EQ(busy.files.calls, 0);
+    EXPECT_EQ(busy.line.openCount, 0);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace dxfcut {
 namespace {
 
@@ -17,14 +19,33 @@ TEST(TextFiles, EveryLineEndsWithItsSuffixAndCrLf)
     EXPECT_EQ(files.files["empty.txt"], "");
 }
 
-TEST(TextFiles, AFailureAtOpenWriteOrCloseIsAFailure)
+// The file is replaced whole: a failure anywhere leaves the old one byte for byte, and nothing beside it.
+TEST(TextFiles, AFailureAtOpenWriteCloseOrRenameLeavesTheOldFile)
 {
-    for (long failing = 1; failing <= 3; ++failing) {
+    const std::string old = "CALL $UP\r\nMA 1,2\r\n";
+    for (long failing = 1; failing <= 4; ++failing) {
         SCOPED_TRACE(failing);
         testing::FakeFileSystem files;
-        files.failAtCall = failing; // 1: the open, 2: the one write, 3: the close
-        EXPECT_FALSE(writeTextFile(files, "LIST1.txt", {"CALL $UP"}));
+        files.files["out/LIST1.txt"] = old;
+        files.failAtCall = failing; // 1: the open, 2: the one write, 3: the close, 4: the rename
+        EXPECT_FALSE(writeTextFile(files, "out/LIST1.txt", {"CALL $DOWN"}));
+        EXPECT_EQ(files.files, (std::map<std::string, std::string>{{"out/LIST1.txt", old}}));
     }
+    testing::FakeFileSystem files;
+    files.files["out/LIST1.txt"] = old;
+    EXPECT_TRUE(writeTextFile(files, "out/LIST1.txt", {"CALL $DOWN"}));
+    EXPECT_EQ(files.files, (std::map<std::string, std::string>{{"out/LIST1.txt", "CALL $DOWN\r\n"}}));
+}
+
+// A program of many blocks on a disk that fills up in its middle.
+TEST(TextFiles, AFullDiskLeavesTheOldFile)
+{
+    testing::FakeFileSystem files;
+    files.files["LIST4.txt"] = "old\r\n";
+    files.spaceLeft = 100000;
+    const std::vector<std::string> lines(20000, "MA 100,200");
+    EXPECT_FALSE(writeTextFile(files, "LIST4.txt", lines));
+    EXPECT_EQ(files.files, (std::map<std::string, std::string>{{"LIST4.txt", "old\r\n"}}));
 }
 
 TEST(TextFiles, DumpWriterNamesEachFailedFileOnce)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -37,11 +38,62 @@ const std::map<std::string, std::string> kEarlierOutput = {
     {"out/LIST4.txt", "earlier LIST4\r\n"},
 };
 
-// Each file is written with one open, one write (a few short lines are one block) and one close, so the
-// Nth call of a job falls in its ((N - 1) / 3)th file, in the order the job writes them.
-std::string fileOfCall(const Lines& order, long call)
+// The output files in the order a job wrote them, each once per time it was written: the file of each
+// call, with a file's consecutive calls (open, write, close, rename) taken as one.
+Lines filesInOrder(const testing::FakeFileSystem& files)
 {
-    return "out/" + order.at(static_cast<std::size_t>((call - 1) / 3));
+    Lines order;
+    for (const std::string& path : files.callFiles)
+        if (order.empty() || order.back() != path)
+            order.push_back(path);
+    return order;
+}
+
+Lines inFolder(const std::string& folder, const Lines& names)
+{
+    Lines paths;
+    for (const std::string& name : names)
+        paths.push_back(folder + "/" + name);
+    return paths;
+}
+
+// The file of the clean job's call `failing` (1-based), and whether the job writes that file once more,
+// before or after (the read's LIST1.txt and LIST6.txt are written again by the assembly).
+struct FailedCall {
+    std::string path;
+    bool writtenTwice = false;
+};
+
+FailedCall failedCall(const testing::FakeFileSystem& clean, long failing)
+{
+    const auto& calls = clean.callFiles;
+    auto first = calls.begin() + failing - 1;
+    auto last = first;
+    FailedCall failed{*first};
+    while (first != calls.begin() && *(first - 1) == failed.path)
+        --first;
+    while (last != calls.end() && *last == failed.path)
+        ++last;
+    failed.writtenTwice = std::find(calls.begin(), first, failed.path) != first ||
+                          std::find(last, calls.end(), failed.path) != calls.end();
+    return failed;
+}
+
+// After any job, failed or not: every output file is whole, either as it was before the job or as the
+// job that failed nothing wrote it; the one whose call failed is exactly as before (unless the job writes it
+// twice); no temporary file is left beside them.
+void expectOnlyWholeFiles(const testing::FakeFileSystem& job, const testing::FakeFileSystem& clean, long failing)
+{
+    const FailedCall failed = failedCall(clean, failing);
+    for (const auto& [path, earlier] : kEarlierOutput) {
+        const std::string& now = job.files.at(path);
+        if (path == failed.path && !failed.writtenTwice) {
+            EXPECT_EQ(now, earlier) << path;
+        } else {
+            EXPECT_TRUE(now == earlier || now == clean.files.at(path)) << path << " holds:\n" << now;
+        }
+    }
+    EXPECT_EQ(job.temporaryFiles(), Lines{});
 }
 
 bool mentions(const std::string& text, const std::string& path)
@@ -84,14 +136,14 @@ TEST(FailureInjection, EveryFileCallOfAReadFailingLeavesTheWholePlan)
     const PlanSummary cleanSummary = clean.run();
     ASSERT_TRUE(clean.messages.shown.empty());
     ASSERT_EQ(cleanSummary.chains, 1);
-    const Lines order = {"TRY1.txt", "LIST1.txt", "LIST6.txt"};
-    ASSERT_EQ(clean.files.calls, 9); // three dumps of three calls: only the last layer's pass dumps
+    // Only the last layer's pass dumps.
+    ASSERT_EQ(filesInOrder(clean.files), inFolder("out", {"TRY1.txt", "LIST1.txt", "LIST6.txt"}));
 
     for (long failing = 1; failing <= clean.files.calls; ++failing) {
         SCOPED_TRACE("failing call " + std::to_string(failing));
         ReadJob job(kDrawing, failing);
         const PlanSummary summary = job.run();
-        const std::string failed = fileOfCall(order, failing);
+        const std::string failed = clean.files.callFiles.at(static_cast<std::size_t>(failing - 1));
         EXPECT_FALSE(summary.read.failed);
         EXPECT_FALSE(summary.planFull);
         EXPECT_EQ(summary.dumpFailures, Lines{failed});
@@ -99,10 +151,11 @@ TEST(FailureInjection, EveryFileCallOfAReadFailingLeavesTheWholePlan)
         EXPECT_TRUE(mentions(job.messages.shown[0].text, failed)) << job.messages.shown[0].text;
         EXPECT_EQ(job.messages.shown[0].title, kMessageTitle);
         expectListsEqual(job.state, clean.state);
-        for (const std::string& name : order)
-            if ("out/" + name != failed) {
-                EXPECT_EQ(job.files.files["out/" + name], clean.files.files["out/" + name]) << name;
+        for (const std::string& path : filesInOrder(clean.files))
+            if (path != failed) {
+                EXPECT_EQ(job.files.files[path], clean.files.files[path]) << path;
             }
+        expectOnlyWholeFiles(job.files, clean.files, failing);
     }
 }
 
@@ -114,8 +167,7 @@ TEST(FailureInjection, EveryFileCallAfterAFailedReadFailingLeavesTheEmptyPlan)
     clean.run();
     ASSERT_EQ(clean.state.List6.lines(), Lines{"UP"});
     ASSERT_EQ(clean.state.List1.lines(), Lines{"CALL $UP"});
-    const Lines order = {"LIST1.txt", "LIST6.txt"};
-    ASSERT_EQ(clean.files.calls, 6);
+    ASSERT_EQ(filesInOrder(clean.files), inFolder("out", {"LIST1.txt", "LIST6.txt"}));
 
     for (long failing = 1; failing <= clean.files.calls; ++failing) {
         SCOPED_TRACE("failing call " + std::to_string(failing));
@@ -126,7 +178,9 @@ TEST(FailureInjection, EveryFileCallAfterAFailedReadFailingLeavesTheEmptyPlan)
         EXPECT_EQ(job.files.files["out/TRY1.txt"], "earlier TRY1\r\n");
         ASSERT_EQ(job.messages.shown.size(), 2u);
         EXPECT_EQ(job.messages.shown[0].text, "失敗");
-        EXPECT_TRUE(mentions(job.messages.shown[1].text, fileOfCall(order, failing))) << job.messages.shown[1].text;
+        const std::string failed = clean.files.callFiles.at(static_cast<std::size_t>(failing - 1));
+        EXPECT_TRUE(mentions(job.messages.shown[1].text, failed)) << job.messages.shown[1].text;
+        expectOnlyWholeFiles(job.files, clean.files, failing);
     }
 }
 
@@ -163,14 +217,13 @@ TEST(FailureInjection, EveryFileCallOfAnUploadFailingSendsAWholeProgramOrNothing
     UploadJob clean;
     ASSERT_EQ(clean.run().outcome, UploadOutcome::Completed);
     ASSERT_FALSE(clean.line.writes.empty());
-    const Lines order = {"LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.txt"};
-    ASSERT_EQ(clean.files.calls, 12);
+    ASSERT_EQ(filesInOrder(clean.files), inFolder("out", {"LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.txt"}));
 
     for (long failing = 1; failing <= clean.files.calls; ++failing) {
         SCOPED_TRACE("failing call " + std::to_string(failing));
         UploadJob job(failing);
         const UploadResult result = job.run();
-        const std::string failed = fileOfCall(order, failing);
+        const std::string failed = clean.files.callFiles.at(static_cast<std::size_t>(failing - 1));
         ASSERT_FALSE(job.messages.shown.empty());
         EXPECT_TRUE(mentions(job.messages.shown[0].text, failed)) << job.messages.shown[0].text;
         EXPECT_EQ(job.messages.shown[0].title, kMessageTitle);
@@ -190,6 +243,7 @@ TEST(FailureInjection, EveryFileCallOfAnUploadFailingSendsAWholeProgramOrNothing
         if (failed == "out/CSR.txt") { // the program was never assembled, so LIST4.txt was never opened
             EXPECT_EQ(job.files.files["out/LIST4.txt"], "earlier LIST4\r\n");
         }
+        expectOnlyWholeFiles(job.files, clean.files, failing);
     }
 }
 
@@ -223,7 +277,8 @@ struct CommandLineJob {
     int convert() { return runConvert({"in/part.dxf", "out", "tpl", false, false}, files, out, err); }
 };
 
-const Lines kWholeRoadOrder = {"TRY1.txt", "LIST1.txt", "LIST6.txt", "LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.txt"};
+const Lines kWholeRoadOrder =
+    inFolder("out", {"TRY1.txt", "LIST1.txt", "LIST6.txt", "LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.txt"});
 
 // `dxfcut upload`: a dump that fails is reported on stderr and the program still goes out whole (exit 0);
 // CSR.txt or LIST4.txt that fails ends the job before the line is opened (exit 1).
@@ -231,13 +286,13 @@ TEST(FailureInjection, EveryFileCallOfTheUploadCommandFailingSendsAWholeProgramO
 {
     CommandLineJob clean;
     ASSERT_EQ(clean.upload(), kExitSuccess) << clean.err.str();
-    ASSERT_EQ(clean.files.calls, 21);
+    ASSERT_EQ(filesInOrder(clean.files), kWholeRoadOrder);
 
     for (long failing = 1; failing <= clean.files.calls; ++failing) {
         SCOPED_TRACE("failing call " + std::to_string(failing));
         CommandLineJob job(failing);
         const int exit = job.upload();
-        const std::string failed = fileOfCall(kWholeRoadOrder, failing);
+        const std::string failed = clean.files.callFiles.at(static_cast<std::size_t>(failing - 1));
         EXPECT_TRUE(mentions(job.err.str(), failed)) << job.err.str();
         if (failed == "out/CSR.txt" || failed == "out/LIST4.txt") {
             EXPECT_EQ(exit, kExitFailure);
@@ -247,6 +302,7 @@ TEST(FailureInjection, EveryFileCallOfTheUploadCommandFailingSendsAWholeProgramO
             EXPECT_EQ(exit, kExitSuccess);
             EXPECT_EQ(job.line.writes, clean.line.writes);
         }
+        expectOnlyWholeFiles(job.files, clean.files, failing);
     }
 }
 
@@ -256,17 +312,47 @@ TEST(FailureInjection, EveryFileCallOfTheConvertCommandFailingFailsTheJobNamingT
 {
     CommandLineJob clean;
     ASSERT_EQ(clean.convert(), kExitSuccess) << clean.err.str();
-    ASSERT_EQ(clean.files.calls, 21);
+    ASSERT_EQ(filesInOrder(clean.files), kWholeRoadOrder);
 
     for (long failing = 1; failing <= clean.files.calls; ++failing) {
         SCOPED_TRACE("failing call " + std::to_string(failing));
         CommandLineJob job(failing);
         EXPECT_EQ(job.convert(), kExitFailure);
-        const std::string failed = fileOfCall(kWholeRoadOrder, failing);
+        const std::string failed = clean.files.callFiles.at(static_cast<std::size_t>(failing - 1));
         EXPECT_TRUE(mentions(job.err.str(), failed)) << job.err.str();
         if (failed == "out/CSR.txt") {
             EXPECT_EQ(job.files.files["out/LIST4.txt"], "earlier LIST4\r\n");
         }
+        expectOnlyWholeFiles(job.files, clean.files, failing);
+    }
+}
+
+// `dxfcut convert` on a disk that fills up at every byte of the job in turn: the job fails naming a file
+// (or, with room for all of it, succeeds), and every file in the folder is whole, old or new.
+TEST(FailureInjection, AConvertOnADiskThatFillsUpLeavesOnlyWholeFiles)
+{
+    CommandLineJob clean;
+    ASSERT_EQ(clean.convert(), kExitSuccess) << clean.err.str();
+    long jobBytes = 0;
+    for (const std::string& path : kWholeRoadOrder)
+        jobBytes += static_cast<long>(clean.files.files.at(path).size());
+
+    for (long space = 0; space <= jobBytes; ++space) {
+        SCOPED_TRACE("room for " + std::to_string(space) + " bytes");
+        CommandLineJob job;
+        job.files.spaceLeft = space;
+        const int exit = job.convert();
+        if (space == jobBytes) { // room for exactly the whole job
+            EXPECT_EQ(exit, kExitSuccess) << job.err.str();
+        } else {
+            EXPECT_EQ(exit, kExitFailure);
+            EXPECT_TRUE(mentions(job.err.str(), "out/")) << job.err.str();
+        }
+        for (const auto& [path, earlier] : kEarlierOutput) {
+            const std::string& now = job.files.files.at(path);
+            EXPECT_TRUE(now == earlier || now == clean.files.files.at(path)) << path << " holds:\n" << now;
+        }
+        EXPECT_EQ(job.files.temporaryFiles(), Lines{});
     }
 }
 

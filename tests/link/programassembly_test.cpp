@@ -1,5 +1,6 @@
 // The controller program's assembly: templates around the re-emitted program, and its two files.
 #include "programassembly.h"
+#include "textfiles.h"
 
 #include "fakes/fakefilesystem.h"
 #include "fakes/scriptedmessagebox.h"
@@ -144,6 +145,25 @@ TEST(ProgramAssembly, DumpsThatFailAreReportedOnceAndTheProgramStands)
     ASSERT_EQ(upload.messages.shown.size(), 1u);
     EXPECT_NE(upload.messages.shown[0].text.find("out/LIST1.txt"), std::string::npos);
     EXPECT_EQ(upload.program().size(), 18u);
+}
+
+// An upload from the windows holds the output folder while it writes; one another run holds is named and
+// nothing is written or assembled.
+TEST(ProgramAssembly, WritesOnlyWhileItHoldsTheFolderAndLeavesAFolderHeldElsewhere)
+{
+    Upload clean;
+    ASSERT_EQ(clean.run(), AssemblyOutcome::Assembled);
+    EXPECT_EQ(clean.files.writtenUnheld, std::vector<std::string>{});
+    EXPECT_TRUE(clean.files.heldFolders.empty());
+
+    Upload busy;
+    busy.files.busyFolders.insert("out");
+    EXPECT_EQ(busy.run(), AssemblyOutcome::FolderBusy);
+    EXPECT_EQ(busy.files.calls, 0);
+    EXPECT_EQ(busy.state.List4.count(), 0);
+    ASSERT_EQ(busy.messages.shown.size(), 1u);
+    EXPECT_NE(busy.messages.shown[0].text.find(folderBusyMessage("out")), std::string::npos);
+    EXPECT_EQ(busy.messages.shown[0].title, kMessageTitle);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <termios.h>
 #include <thread>
 
@@ -68,6 +69,37 @@ TEST(QtSerialLine, ASecondOpenerOfTheSameDeviceIsRefused)
     second.setPort(first.terminal.path());
     EXPECT_FALSE(second.open());
     EXPECT_NE(second.errorText().find(first.terminal.path()), std::string::npos) << second.errorText();
+}
+
+// One device under two names (a USB adapter is both /dev/ttyUSB0 and a link in /dev/serial/by-id): the
+// second line is refused, naming the port it was given and that another transfer holds it; once the first
+// line is closed, the device opens under either name.
+TEST(QtSerialLine, TheSameDeviceUnderAnotherNameIsRefusedWhileItIsHeld)
+{
+    OpenLine first;
+    ASSERT_TRUE(first.opened) << first.line.errorText();
+    const std::string link = ::testing::TempDir() + "dxfcut-line-" + std::to_string(::getpid());
+    std::filesystem::remove(link);
+    ASSERT_EQ(::symlink(first.terminal.path().c_str(), link.c_str()), 0);
+    for (const std::string& name : {link, first.terminal.path()}) {
+        SCOPED_TRACE(name);
+        QtSerialLine second;
+        second.setPort(name);
+        EXPECT_FALSE(second.open());
+        EXPECT_FALSE(second.isOpen());
+        EXPECT_NE(second.errorText().find(name + ": "), std::string::npos) << second.errorText();
+    }
+    QtSerialLine second;
+    second.setPort(link);
+    EXPECT_FALSE(second.open());
+    EXPECT_NE(second.errorText().find("另一個傳輸"), std::string::npos) << second.errorText();
+
+    first.line.close();
+    EXPECT_TRUE(second.open()) << second.errorText();
+    ASSERT_TRUE(second.write("DL\r"));
+    EXPECT_EQ(first.terminal.receive(4, 100ms), "DL\r");
+    second.close();
+    std::filesystem::remove(link);
 }
 
 TEST(QtSerialLine, WritesEveryByteAsItIsAtOnce)

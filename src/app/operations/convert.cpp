@@ -53,7 +53,8 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
 
 int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, std::ostream& err)
 {
-    if (!makeOutputFolder(request, files, err))
+    const auto folderHold = takeOutputFolder(request, files, err);
+    if (!folderHold)
         return kExitFailure;
     StreamMessageBox messages(err);
     SharedState state;

@@ -9,7 +9,8 @@
 namespace dxfcut {
 
 // Writes the five files into the output folder and a summary of the job on `out`; messages go to `err`.
-// Returns kExitSuccess only when every file was written.
+// The folder is held for the whole job: a second run into it waits, and fails naming it when it is still
+// held. Returns kExitSuccess only when every file was written.
 int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, std::ostream& err);
 
 } // namespace dxfcut

@@ -1,16 +1,22 @@
 // One job as the command line asks for it: the drawing, the folders and the settings it is planned with.
 #include "jobrequest.h"
 
+#include "textfiles.h"
+
 #include <filesystem>
 
 namespace dxfcut {
 
-bool makeOutputFolder(const JobRequest& request, FileSystem& files, std::ostream& err)
+std::unique_ptr<FolderLock> takeOutputFolder(const JobRequest& request, FileSystem& files, std::ostream& err)
 {
-    if (request.outputFolder.empty() || files.makeFolder(request.outputFolder))
-        return true;
-    err << "dxfcut: cannot create the output folder " << request.outputFolder << '\n';
-    return false;
+    if (!request.outputFolder.empty() && !files.makeFolder(request.outputFolder)) {
+        err << "dxfcut: cannot create the output folder " << request.outputFolder << '\n';
+        return nullptr;
+    }
+    auto hold = holdOutputFolder(files, request.outputFolder);
+    if (!hold)
+        err << "dxfcut: " << folderBusyMessage(request.outputFolder) << '\n';
+    return hold;
 }
 
 void startJob(SharedState& state, const JobRequest& request, std::int16_t xDirection, std::int16_t yDirection)

@@ -7,6 +7,7 @@
 #include "sharedstate.h"
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -26,8 +27,9 @@ struct JobRequest {
 // Exit codes of the command line.
 enum ExitCode { kExitSuccess = 0, kExitFailure = 1, kExitUsage = 2 };
 
-// Creates the output folder when one is named; false, after saying so on `err`, when that failed.
-bool makeOutputFolder(const JobRequest& request, FileSystem& files, std::ostream& err);
+// Creates the output folder when one is named and holds it for the job's writing (see holdOutputFolder);
+// nullptr, after saying so on `err`, when the folder cannot be made or another run holds it.
+std::unique_ptr<FolderLock> takeOutputFolder(const JobRequest& request, FileSystem& files, std::ostream& err);
 
 // The shared values the job starts from, as a read in the windows leaves them before the plan: StartFolder
 // the current folder, both scales 100, the drawing and the advanced options of the request, and the axis

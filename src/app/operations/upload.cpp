@@ -54,7 +54,9 @@ std::int16_t axisFactor(bool reversedByFlag, const std::string& settingsEntry)
 int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line, Sleeper& sleeper, std::ostream& out,
               std::ostream& err)
 {
-    if (!makeOutputFolder(options, files, err))
+    // Held to the end of the transfer: the folder's files describe the program the controller is getting.
+    const auto folderHold = takeOutputFolder(options, files, err);
+    if (!folderHold)
         return kExitFailure;
     const SetupValues settings = LoadSettings(files, "");
     SharedState state;

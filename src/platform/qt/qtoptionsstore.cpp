@@ -2,6 +2,7 @@
 #include "qtoptionsstore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace dxfcut {
@@ -11,8 +12,18 @@ QtOptionsStore::QtOptionsStore(const std::string& path)
 {
 }
 
+// Anything but a regular file in the settings' place (a FIFO would block the read for good, a device
+// never end) is not read, and not written through: its entries count as missing and a save fails.
+bool QtOptionsStore::usable() const
+{
+    const QFileInfo file(m_path);
+    return !file.exists() || file.isFile();
+}
+
 std::optional<std::string> QtOptionsStore::value(const std::string& key)
 {
+    if (!usable())
+        return std::nullopt;
     const QSettings settings(m_path, QSettings::IniFormat);
     const QString name = QString::fromStdString(key);
     if (!settings.contains(name))
@@ -22,6 +33,8 @@ std::optional<std::string> QtOptionsStore::value(const std::string& key)
 
 bool QtOptionsStore::write(const std::vector<std::pair<std::string, std::string>>& entries)
 {
+    if (!usable())
+        return false;
     // QSettings writes a new file and renames it over the old one, so a failed write leaves the old file.
     QSettings settings(m_path, QSettings::IniFormat);
     for (const auto& [key, text] : entries)

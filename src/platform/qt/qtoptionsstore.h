@@ -17,6 +17,8 @@ public:
     std::string location() const override { return m_location; }
 
 private:
+    bool usable() const;
+
     QString m_path;
     std::string m_location;
 };

@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #if defined(Q_OS_UNIX)
+#include <cerrno>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #endif
 
 namespace dxfcut {
@@ -53,11 +56,30 @@ bool QtSerialLine::open()
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite))
         return fail("無法開啟連接埠", m_port.errorString());
+    if (!holdDevice()) {
+        m_port.close();
+        return false;
+    }
     m_port.setReadBufferSize(kReadBufferBytes);
     if (!setModemLines()) {
         m_port.close();
         return false;
     }
+    return true;
+}
+
+// Qt's own lock goes by the port's name, and one adapter is often reached under two (/dev/ttyUSB0 and a
+// link in /dev/serial/by-id): two transfers would interleave their programs on the one controller. The
+// device itself is held instead: an exclusive flock on the opened device, which every opener of the same
+// device meets whatever name it used, and TIOCEXCL, so that other programs cannot open it while we hold it.
+bool QtSerialLine::holdDevice()
+{
+#if defined(Q_OS_UNIX)
+    const int descriptor = int(m_port.handle());
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return fail("無法開啟連接埠", "另一個傳輸正在使用這個連接埠的裝置");
+    ::ioctl(descriptor, TIOCEXCL); // not every device is a terminal; the flock holds all the same
+#endif
     return true;
 }
 

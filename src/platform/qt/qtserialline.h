@@ -30,6 +30,7 @@ public:
     std::string errorText() const override;
 
 private:
+    bool holdDevice();
     bool setModemLines();
     bool drain();
     bool waitUntilWritable(std::chrono::milliseconds limit);
