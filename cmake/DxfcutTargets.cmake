@@ -20,6 +20,10 @@ function(dxfcut_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+# A test case that hangs (a read from a FIFO or an endless device that is no longer refused) fails after
+# this many seconds instead of holding the run; the slowest cases take about 20 s under ASan.
+set(DXFCUT_TEST_TIMEOUT 300)
+
 # dxfcut_gtest(NAME SOURCES ... DEPENDS ... [RESOURCE_LOCK NAME]): one GoogleTest program, its cases
 # registered with CTest. Cases that share a RESOURCE_LOCK never run at the same time (pseudo-terminals: a
 # number one test frees may be handed to another before the first one's lock file is gone).
@@ -34,9 +38,10 @@ function(dxfcut_gtest name)
         DXFCUT_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"
         DXFCUT_CORPUS_DIR="${DXFCUT_CORPUS_AVAILABLE_DIR}")
     if(ARG_RESOURCE_LOCK)
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+            PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK} TIMEOUT ${DXFCUT_TEST_TIMEOUT})
     else()
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${DXFCUT_TEST_TIMEOUT})
     endif()
 endfunction()
 
