@@ -117,11 +117,6 @@ long ContainerGrid::cellOf(double value, double low, double size) const
 
 } // namespace
 
-bool pointInside(Point point, const Figure& container)
-{
-    return holdsAnything(container) && insideContour(point, container.contour);
-}
-
 std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, double tolerance)
 {
     std::vector<std::vector<int>> inside(figures.size());

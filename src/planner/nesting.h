@@ -17,7 +17,4 @@ namespace dxfcut {
 // no cycles.
 std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, double tolerance);
 
-// Whether `point` lies strictly inside `container` (a closed chain or a circle), on its true contour.
-bool pointInside(Point point, const Figure& container);
-
 } // namespace dxfcut
