@@ -1,9 +1,22 @@
 // INSERT entities placed: their blocks' shapes written as records, nested blocks and arrays included.
 #include "blockplacer.h"
 
+#include "dxfreader.h"
+
 #include <algorithm>
 
 namespace dxfcut {
+
+void countPassedOverKind(std::map<std::string, int>& kinds, const std::string& kind)
+{
+    const auto found = kinds.find(kind);
+    if (found != kinds.end())
+        ++found->second;
+    else if (kinds.size() < kMostKindsCounted)
+        kinds.emplace(kind, 1);
+    else
+        ++kinds[kOtherKinds];
+}
 
 bool BlockPlacer::place(const InsertEntity& insert, std::int32_t layer)
 {
@@ -39,6 +52,10 @@ void BlockPlacer::placeItems(const Block& block, const Placement& placement, std
         const std::int32_t itemLayer = item.layer.byInsert ? layer : item.layer.number;
         if (!item.passedOver.empty()) {
             ++m_passedOver[item.passedOver];
+            continue;
+        }
+        if (!item.passedOverKind.empty()) {
+            countPassedOverKind(m_passedOverKinds, item.passedOverKind);
             continue;
         }
         if (item.insert) {

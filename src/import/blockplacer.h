@@ -18,6 +18,10 @@ inline constexpr const char* kTooDeep = "INSERT (too deep)";
 inline constexpr const char* kInsertsItself = "INSERT (inserts itself)";
 inline constexpr const char* kTooManyCopies = "INSERT (too many copies)";
 
+// Counts an entity passed over under its kind in `kinds`, or under kOtherKinds once kMostKindsCounted
+// kinds are known there.
+void countPassedOverKind(std::map<std::string, int>& kinds, const std::string& kind);
+
 class BlockPlacer {
 public:
     // Blocks nest this deep at most: the INSERT of the drawing is the first level.
@@ -25,8 +29,11 @@ public:
     // Copies of blocks placed in one read at most, so that arrays of empty blocks cannot run for ever.
     static constexpr long kMostCopies = 1'000'000;
 
-    BlockPlacer(const BlockTable& blocks, RecordWriter& writer, std::map<std::string, int>& passedOver)
-        : m_blocks(blocks), m_writer(writer), m_passedOver(passedOver)
+    // `passedOver` takes the counts that say why a thing was left out, `passedOverKinds` the kinds passed
+    // over as they are named, as the drawing's own entities are counted.
+    BlockPlacer(const BlockTable& blocks, RecordWriter& writer, std::map<std::string, int>& passedOver,
+                std::map<std::string, int>& passedOverKinds)
+        : m_blocks(blocks), m_writer(writer), m_passedOver(passedOver), m_passedOverKinds(passedOverKinds)
     {
     }
 
@@ -43,6 +50,7 @@ private:
     const BlockTable& m_blocks;
     RecordWriter& m_writer;
     std::map<std::string, int>& m_passedOver;
+    std::map<std::string, int>& m_passedOverKinds;
     std::vector<std::string_view> m_path; // the blocks being placed, outermost first
     long m_copies = 0;
 };

@@ -35,12 +35,15 @@ struct InsertEntity {
 InsertEntity insertEntity(const DxfEntity& entity);
 
 // One entity of a block: a LINE, ARC or CIRCLE (polylines come as theirs), an INSERT of another, or one
-// that is passed over each time the block is placed (a tilted arc: its kind as the counts name it).
+// that is passed over each time the block is placed: for where it lies or what it is (a tilted arc, a 3D
+// polyline: `passedOver`, as the counts name it), or as a kind the reader places nothing of (a SPLINE, a
+// TEXT, a polyline without its option: `passedOverKind`, counted with the drawing's own kinds).
 struct BlockItem {
     BlockLayer layer;
     std::optional<Shape> shape;
     std::optional<InsertEntity> insert;
     std::string passedOver;
+    std::string passedOverKind;
 };
 
 struct Block {

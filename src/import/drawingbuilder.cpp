@@ -27,7 +27,8 @@ bool hasSegments(const Polyline& polyline)
 } // namespace
 
 DrawingBuilder::DrawingBuilder(WorkingList& records, DrawingScales scales, ReadOptions options, ReadReport& report)
-    : m_report(report), m_writer(records, scales, options.endTolerance), m_placer(m_blocks, m_writer, report.passedOver)
+    : m_report(report), m_writer(records, scales, options.endTolerance),
+      m_placer(m_blocks, m_writer, report.passedOver, m_passedOverKinds)
 {
 }
 
@@ -50,16 +51,9 @@ void DrawingBuilder::finish()
     m_passedOverKinds.clear();
 }
 
-// Counts an entity passed over under its kind, or under kOtherKinds once kMostKindsCounted kinds are known.
 void DrawingBuilder::countPassedOver(const std::string& kind)
 {
-    const auto found = m_passedOverKinds.find(kind);
-    if (found != m_passedOverKinds.end())
-        ++found->second;
-    else if (m_passedOverKinds.size() < kMostKindsCounted)
-        m_passedOverKinds.emplace(kind, 1);
-    else
-        ++m_passedOverKinds[kOtherKinds];
+    countPassedOverKind(m_passedOverKinds, kind);
 }
 
 bool DrawingBuilder::gatherVertex(const DxfEntity& entity)
@@ -104,7 +98,9 @@ void DrawingBuilder::finishPolyline()
         return;
     }
     if (pending.spatial) {
-        if (!pending.inBlocks)
+        if (pending.inBlocks)
+            keepPassedOver("POLYLINE", pending.blockLayer);
+        else
             ++m_report.passedOver["POLYLINE"];
         return;
     }
@@ -176,11 +172,16 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
         startPolyline(entity);
         return;
     }
-    if (!entity.complete() && !(grouped && optionKind(entity.name)))
+    if (entity.kind != nullptr && !entity.complete())
         return;
     // A block's entities lie where its INSERT puts them: only a tilted one is passed over there.
     if (entity.facing() == Facing::Tilted) {
         keepPassedOver(entity.name + kTilted, blockLayer(entity));
+        return;
+    }
+    // Every other kind, and a polyline without its option, is passed over each time the block is placed.
+    if (entity.kind == nullptr && !(grouped && optionKind(entity.name))) {
+        keepPassedOverKind(entity.name, blockLayer(entity));
         return;
     }
     if (entity.complete()) {
@@ -191,7 +192,7 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
             mirrorPolyline(polyline);
         keepPolyline(polyline, blockLayer(entity));
     } else if (entity.name == "INSERT") {
-        m_block->items.push_back({blockLayer(entity), std::nullopt, insertEntity(entity), {}});
+        m_block->items.push_back({blockLayer(entity), std::nullopt, insertEntity(entity), {}, {}});
     }
 }
 
@@ -202,7 +203,7 @@ void DrawingBuilder::keepShape(const DxfEntity& entity)
         std::array<long, kMaxValues> lines = entity.valueLines;
         mirrorValues(*entity.kind, values, lines);
     }
-    m_block->items.push_back({blockLayer(entity), shapeOf(*entity.kind, values), std::nullopt, {}});
+    m_block->items.push_back({blockLayer(entity), shapeOf(*entity.kind, values), std::nullopt, {}, {}});
 }
 
 void DrawingBuilder::writeRecord(const DxfEntity& entity)
@@ -231,13 +232,19 @@ void DrawingBuilder::keepPolyline(const Polyline& polyline, BlockLayer layer)
     if (m_block == nullptr || !hasSegments(polyline))
         return;
     for (const Shape& shape : polylineShapes(polyline))
-        m_block->items.push_back({layer, shape, std::nullopt, {}});
+        m_block->items.push_back({layer, shape, std::nullopt, {}, {}});
 }
 
 void DrawingBuilder::keepPassedOver(const std::string& kind, BlockLayer layer)
 {
     if (m_block != nullptr)
-        m_block->items.push_back({layer, std::nullopt, std::nullopt, kind});
+        m_block->items.push_back({layer, std::nullopt, std::nullopt, kind, {}});
+}
+
+void DrawingBuilder::keepPassedOverKind(const std::string& kind, BlockLayer layer)
+{
+    if (m_block != nullptr)
+        m_block->items.push_back({layer, std::nullopt, std::nullopt, {}, kind});
 }
 
 } // namespace dxfcut
