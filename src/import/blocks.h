@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dxfcut {
@@ -51,6 +52,13 @@ struct Block {
     std::vector<BlockItem> items;
 };
 
-using BlockTable = std::map<std::string, Block, std::less<>>;
+// Orders block names as a drawing matches them: without regard to the case of ASCII letters, so that an
+// INSERT of "flange" places the BLOCK "FLANGE"; every other byte must match as it is.
+struct BlockNameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view left, std::string_view right) const;
+};
+
+using BlockTable = std::map<std::string, Block, BlockNameLess>;
 
 } // namespace dxfcut

@@ -318,6 +318,44 @@ TEST(Blocks, PlacedKindsJoinTheCountedKindsInTheOrderTheyArePlaced)
     EXPECT_EQ(read.report.passedOver.at(kOtherKinds), 2);
 }
 
+TEST(Blocks, BlockNamesMatchWhateverTheCaseOfTheirLetters)
+{
+    const std::string flange = block("FLANGE", "0", "0", kLine);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t records;
+        Counts passedOver;
+    } rows[] = {
+        {"same case", drawing(flange, insert("FLANGE")), 1, {}},
+        {"lower case", drawing(flange, insert("flange")), 1, {}},
+        {"mixed case, nested",
+         drawing(flange +
+                     block("Outer", "0", "0", lines({"0", "INSERT", "8", "0", "2", "Flange", "10", "0", "20", "0"})),
+                 insert("OUTER")),
+         1,
+         {}},
+        {"a block that inserts itself in another case",
+         drawing(block("Self", "0", "0", kLine + lines({"0", "INSERT", "2", "SELF", "10", "5", "20", "0"})),
+                 insert("self")),
+         1,
+         {{"INSERT (inserts itself)", 1}}},
+        // Only ASCII letters have a case: other bytes must match as they are.
+        {"letters beyond ASCII",
+         drawing(block("\xc3\x89T", "0", "0", kLine), insert("\xc3\xa9T")),
+         0,
+         {{"INSERT (unknown block)", 1}}},
+        {"a different name", drawing(flange, insert("FLANGES")), 0, {{"INSERT (unknown block)", 1}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Read read = readText(row.bytes);
+        ASSERT_FALSE(read.report.failed) << read.report.failure;
+        EXPECT_EQ(read.records.size(), row.records);
+        EXPECT_EQ(read.report.passedOver, row.passedOver);
+    }
+}
+
 TEST(Blocks, AreOnlyReadWithTheOption)
 {
     std::istringstream input(drawing(kBlockB, insert("B")));
