@@ -35,16 +35,23 @@ struct InsertEntity {
 // rotation, the X scale and the column spacing change their signs.
 InsertEntity insertEntity(const DxfEntity& entity);
 
-// One entity of a block: a LINE, ARC or CIRCLE (polylines come as theirs), an INSERT of another, or one
-// that is passed over each time the block is placed: for where it lies or what it is (a tilted arc, a 3D
-// polyline: `passedOver`, as the counts name it), or as a kind the reader places nothing of (a SPLINE, a
-// TEXT, a polyline without its option: `passedOverKind`, counted with the drawing's own kinds).
+// Entities of a block passed over under one name, each time the block is placed: for where they lie or
+// what they are (a tilted arc, a 3D polyline), or as a kind the reader places nothing of (a SPLINE, a TEXT,
+// a polyline without its option: `asKind`, counted with the drawing's own kinds).
+struct PassedOverCount {
+    std::string name;
+    bool asKind = false;
+    int count = 0;
+};
+
+// One entity of a block: a LINE, ARC or CIRCLE (polylines come as theirs), an INSERT of another, or the
+// entities passed over between two such, gathered by name in the order each name first comes, so that a
+// copy of a block of many texts adds one count, not one for each text.
 struct BlockItem {
     BlockLayer layer;
     std::optional<Shape> shape;
     std::optional<InsertEntity> insert;
-    std::string passedOver;
-    std::string passedOverKind;
+    std::vector<PassedOverCount> passedOver;
 };
 
 struct Block {

@@ -53,7 +53,7 @@ void DrawingBuilder::finish()
 
 void DrawingBuilder::countPassedOver(const std::string& kind)
 {
-    countPassedOverKind(m_passedOverKinds, kind);
+    ++passedOverKindCount(m_passedOverKinds, kind);
 }
 
 bool DrawingBuilder::gatherVertex(const DxfEntity& entity)
@@ -159,6 +159,7 @@ bool DrawingBuilder::passOverWhereItLies(const DxfEntity& entity)
 void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
 {
     if (entity.name == "BLOCK") {
+        m_placer.forgetItems();
         m_block = &m_blocks[entity.blockName];
         *m_block = Block{pointOf(entity), {}};
         return;
@@ -192,7 +193,7 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
             mirrorPolyline(polyline);
         keepPolyline(polyline, blockLayer(entity));
     } else if (entity.name == "INSERT") {
-        m_block->items.push_back({blockLayer(entity), std::nullopt, insertEntity(entity), {}, {}});
+        m_block->items.push_back({blockLayer(entity), std::nullopt, insertEntity(entity), {}});
     }
 }
 
@@ -203,7 +204,7 @@ void DrawingBuilder::keepShape(const DxfEntity& entity)
         std::array<long, kMaxValues> lines = entity.valueLines;
         mirrorValues(*entity.kind, values, lines);
     }
-    m_block->items.push_back({blockLayer(entity), shapeOf(*entity.kind, values), std::nullopt, {}, {}});
+    m_block->items.push_back({blockLayer(entity), shapeOf(*entity.kind, values), std::nullopt, {}});
 }
 
 void DrawingBuilder::writeRecord(const DxfEntity& entity)
@@ -232,19 +233,34 @@ void DrawingBuilder::keepPolyline(const Polyline& polyline, BlockLayer layer)
     if (m_block == nullptr || !hasSegments(polyline))
         return;
     for (const Shape& shape : polylineShapes(polyline))
-        m_block->items.push_back({layer, shape, std::nullopt, {}, {}});
+        m_block->items.push_back({layer, shape, std::nullopt, {}});
 }
 
-void DrawingBuilder::keepPassedOver(const std::string& kind, BlockLayer layer)
+void DrawingBuilder::keepPassedOver(const std::string& name, BlockLayer layer)
 {
-    if (m_block != nullptr)
-        m_block->items.push_back({layer, std::nullopt, std::nullopt, kind, {}});
+    keepPassedOverCount(name, false, layer);
 }
 
 void DrawingBuilder::keepPassedOverKind(const std::string& kind, BlockLayer layer)
 {
-    if (m_block != nullptr)
-        m_block->items.push_back({layer, std::nullopt, std::nullopt, {}, kind});
+    keepPassedOverCount(kind, true, layer);
+}
+
+// Passed-over entities that follow each other join one item, one count for each name.
+void DrawingBuilder::keepPassedOverCount(const std::string& name, bool asKind, BlockLayer layer)
+{
+    if (m_block == nullptr)
+        return;
+    if (m_block->items.empty() || m_block->items.back().passedOver.empty())
+        m_block->items.push_back({layer, std::nullopt, std::nullopt, {}});
+    std::vector<PassedOverCount>& counts = m_block->items.back().passedOver;
+    for (PassedOverCount& count : counts) {
+        if (count.name == name && count.asKind == asKind) {
+            ++count.count;
+            return;
+        }
+    }
+    counts.push_back({name, asKind, 1});
 }
 
 } // namespace dxfcut

@@ -48,8 +48,9 @@ private:
     void writeRecord(const DxfEntity& entity);
     void writePolyline(const Polyline& polyline, const std::string& kind, std::int32_t layer, long line);
     void keepPolyline(const Polyline& polyline, BlockLayer layer);
-    void keepPassedOver(const std::string& kind, BlockLayer layer);
+    void keepPassedOver(const std::string& name, BlockLayer layer);
     void keepPassedOverKind(const std::string& kind, BlockLayer layer);
+    void keepPassedOverCount(const std::string& name, bool asKind, BlockLayer layer);
     void keepShape(const DxfEntity& entity);
 
     ReadReport& m_report;

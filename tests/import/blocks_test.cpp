@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 namespace dxfcut {
@@ -270,6 +271,14 @@ TEST(Blocks, EverythingAPlacementPassesOverIsCountedByKindOncePerCopy)
          false,
          2,
          {{"SPLINE", 2}, {"TEXT", 2}, {"ELLIPSE", 1}}},
+        // Placed, then defined again with other kinds: each copy counts what its block held then.
+        {"a block defined again after it was placed",
+         lines({"0", "SECTION", "2", "BLOCKS"}) + blockS + lines({"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"}) +
+             insert("S") + lines({"0", "ENDSEC"}) +
+             drawing(block("S", "0", "0", lines({"0", "ELLIPSE", "8", "0", "0", "ELLIPSE", "8", "0"})), insert("S")),
+         false,
+         1,
+         {{"SPLINE", 1}, {"TEXT", 1}, {"ELLIPSE", 2}}},
         {"a block never placed", drawing(blockS + kBlockL, insert("L")), false, 1, {}},
         // Without their option, polylines in a block are passed over as the drawing's own are.
         {"LWPOLYLINE without its option",
@@ -316,6 +325,17 @@ TEST(Blocks, PlacedKindsJoinTheCountedKindsInTheOrderTheyArePlaced)
     EXPECT_EQ(read.report.passedOver.size(), 257u);
     EXPECT_EQ(read.report.passedOver.count("SPLINE"), 0u);
     EXPECT_EQ(read.report.passedOver.at(kOtherKinds), 2);
+}
+
+TEST(Blocks, CountsOfHugeArraysStopAtTheirTop)
+{
+    // 3,000 texts in a million copies (the most placed) pass over 3e9 texts, more than an int holds.
+    std::string texts;
+    for (int text = 0; text < 3000; ++text)
+        texts += lines({"0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "1", "1", "X"});
+    const Read textsOnly = readText(drawing(block("T", "0", "0", texts), insert("T", {"70", "1000", "71", "1000"})));
+    ASSERT_FALSE(textsOnly.report.failed) << textsOnly.report.failure;
+    EXPECT_EQ(textsOnly.report.passedOver, (Counts{{"TEXT", std::numeric_limits<int>::max()}}));
 }
 
 TEST(Blocks, BlockNamesMatchWhateverTheCaseOfTheirLetters)
