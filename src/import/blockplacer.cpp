@@ -1,9 +1,22 @@
 // INSERT entities placed: their blocks' shapes written as records, nested blocks and arrays included.
 #include "blockplacer.h"
 
+#include "dxfreader.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace dxfcut {
+
+int& passedOverKindCount(std::map<std::string, int>& kinds, const std::string& kind)
+{
+    const auto found = kinds.find(kind);
+    if (found != kinds.end())
+        return found->second;
+    if (kinds.size() < kMostKindsCounted)
+        return kinds.emplace(kind, 0).first->second;
+    return kinds[kOtherKinds];
+}
 
 bool BlockPlacer::place(const InsertEntity& insert, std::int32_t layer)
 {
@@ -38,7 +51,7 @@ void BlockPlacer::placeItems(const Block& block, const Placement& placement, std
     for (const BlockItem& item : block.items) {
         const std::int32_t itemLayer = item.layer.byInsert ? layer : item.layer.number;
         if (!item.passedOver.empty()) {
-            ++m_passedOver[item.passedOver];
+            countPassedOver(item);
             continue;
         }
         if (item.insert) {
@@ -50,6 +63,24 @@ void BlockPlacer::placeItems(const Block& block, const Placement& placement, std
             m_writer.write(*placed, itemLayer, line);
         else
             ++m_passedOver[kUnequalScale];
+    }
+}
+
+void BlockPlacer::countPassedOver(const BlockItem& item)
+{
+    std::vector<int*>& counts = m_counts[&item];
+    if (counts.empty()) {
+        // In the order the names come, so that the kinds counted each on their own are those an entity by
+        // entity count would name.
+        for (const PassedOverCount& passed : item.passedOver)
+            counts.push_back(passed.asKind ? &passedOverKindCount(m_passedOverKinds, passed.name)
+                                           : &m_passedOver[passed.name]);
+    }
+    // Arrays of a block of many entities can pass over more than an int counts: the count stops at its top.
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        int& count = *counts[index];
+        const int more = item.passedOver[index].count;
+        count = more > std::numeric_limits<int>::max() - count ? std::numeric_limits<int>::max() : count + more;
     }
 }
 

@@ -1,6 +1,7 @@
 // The blocks of a drawing's BLOCKS section, and the INSERT entities that place them.
 #include "blocks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dxfcut {
@@ -15,7 +16,19 @@ int copyCount(double value)
     return whole > 32767 ? 32767 : static_cast<int>(whole);
 }
 
+unsigned char foldedCase(char letter)
+{
+    const auto byte = static_cast<unsigned char>(letter);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
+
 } // namespace
+
+bool BlockNameLess::operator()(std::string_view left, std::string_view right) const
+{
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                        [](char one, char other) { return foldedCase(one) < foldedCase(other); });
+}
 
 BlockLayer blockLayer(const DxfEntity& entity)
 {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dxfcut {
@@ -34,13 +35,23 @@ struct InsertEntity {
 // rotation, the X scale and the column spacing change their signs.
 InsertEntity insertEntity(const DxfEntity& entity);
 
-// One entity of a block: a LINE, ARC or CIRCLE (polylines come as theirs), an INSERT of another, or one
-// that is passed over each time the block is placed (a tilted arc: its kind as the counts name it).
+// Entities of a block passed over under one name, each time the block is placed: for where they lie or
+// what they are (a tilted arc, a 3D polyline), or as a kind the reader places nothing of (a SPLINE, a TEXT,
+// a polyline without its option: `asKind`, counted with the drawing's own kinds).
+struct PassedOverCount {
+    std::string name;
+    bool asKind = false;
+    int count = 0;
+};
+
+// One entity of a block: a LINE, ARC or CIRCLE (polylines come as theirs), an INSERT of another, or the
+// entities passed over between two such, gathered by name in the order each name first comes, so that a
+// copy of a block of many texts adds one count, not one for each text.
 struct BlockItem {
     BlockLayer layer;
     std::optional<Shape> shape;
     std::optional<InsertEntity> insert;
-    std::string passedOver;
+    std::vector<PassedOverCount> passedOver;
 };
 
 struct Block {
@@ -48,6 +59,13 @@ struct Block {
     std::vector<BlockItem> items;
 };
 
-using BlockTable = std::map<std::string, Block, std::less<>>;
+// Orders block names as a drawing matches them: without regard to the case of ASCII letters, so that an
+// INSERT of "flange" places the BLOCK "FLANGE"; every other byte must match as it is.
+struct BlockNameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view left, std::string_view right) const;
+};
+
+using BlockTable = std::map<std::string, Block, BlockNameLess>;
 
 } // namespace dxfcut

@@ -27,7 +27,8 @@ bool hasSegments(const Polyline& polyline)
 } // namespace
 
 DrawingBuilder::DrawingBuilder(WorkingList& records, DrawingScales scales, ReadOptions options, ReadReport& report)
-    : m_report(report), m_writer(records, scales, options.endTolerance), m_placer(m_blocks, m_writer, report.passedOver)
+    : m_report(report), m_writer(records, scales, options.endTolerance),
+      m_placer(m_blocks, m_writer, report.passedOver, m_passedOverKinds)
 {
 }
 
@@ -50,16 +51,9 @@ void DrawingBuilder::finish()
     m_passedOverKinds.clear();
 }
 
-// Counts an entity passed over under its kind, or under kOtherKinds once kMostKindsCounted kinds are known.
 void DrawingBuilder::countPassedOver(const std::string& kind)
 {
-    const auto found = m_passedOverKinds.find(kind);
-    if (found != m_passedOverKinds.end())
-        ++found->second;
-    else if (m_passedOverKinds.size() < kMostKindsCounted)
-        m_passedOverKinds.emplace(kind, 1);
-    else
-        ++m_passedOverKinds[kOtherKinds];
+    ++passedOverKindCount(m_passedOverKinds, kind);
 }
 
 bool DrawingBuilder::gatherVertex(const DxfEntity& entity)
@@ -104,7 +98,9 @@ void DrawingBuilder::finishPolyline()
         return;
     }
     if (pending.spatial) {
-        if (!pending.inBlocks)
+        if (pending.inBlocks)
+            keepPassedOver("POLYLINE", pending.blockLayer);
+        else
             ++m_report.passedOver["POLYLINE"];
         return;
     }
@@ -163,6 +159,7 @@ bool DrawingBuilder::passOverWhereItLies(const DxfEntity& entity)
 void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
 {
     if (entity.name == "BLOCK") {
+        m_placer.forgetItems();
         m_block = &m_blocks[entity.blockName];
         *m_block = Block{pointOf(entity), {}};
         return;
@@ -176,11 +173,16 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
         startPolyline(entity);
         return;
     }
-    if (!entity.complete() && !(grouped && optionKind(entity.name)))
+    if (entity.kind != nullptr && !entity.complete())
         return;
     // A block's entities lie where its INSERT puts them: only a tilted one is passed over there.
     if (entity.facing() == Facing::Tilted) {
         keepPassedOver(entity.name + kTilted, blockLayer(entity));
+        return;
+    }
+    // Every other kind, and a polyline without its option, is passed over each time the block is placed.
+    if (entity.kind == nullptr && !(grouped && optionKind(entity.name))) {
+        keepPassedOverKind(entity.name, blockLayer(entity));
         return;
     }
     if (entity.complete()) {
@@ -234,10 +236,31 @@ void DrawingBuilder::keepPolyline(const Polyline& polyline, BlockLayer layer)
         m_block->items.push_back({layer, shape, std::nullopt, {}});
 }
 
-void DrawingBuilder::keepPassedOver(const std::string& kind, BlockLayer layer)
+void DrawingBuilder::keepPassedOver(const std::string& name, BlockLayer layer)
 {
-    if (m_block != nullptr)
-        m_block->items.push_back({layer, std::nullopt, std::nullopt, kind});
+    keepPassedOverCount(name, false, layer);
+}
+
+void DrawingBuilder::keepPassedOverKind(const std::string& kind, BlockLayer layer)
+{
+    keepPassedOverCount(kind, true, layer);
+}
+
+// Passed-over entities that follow each other join one item, one count for each name.
+void DrawingBuilder::keepPassedOverCount(const std::string& name, bool asKind, BlockLayer layer)
+{
+    if (m_block == nullptr)
+        return;
+    if (m_block->items.empty() || m_block->items.back().passedOver.empty())
+        m_block->items.push_back({layer, std::nullopt, std::nullopt, {}});
+    std::vector<PassedOverCount>& counts = m_block->items.back().passedOver;
+    for (PassedOverCount& count : counts) {
+        if (count.name == name && count.asKind == asKind) {
+            ++count.count;
+            return;
+        }
+    }
+    counts.push_back({name, asKind, 1});
 }
 
 } // namespace dxfcut

@@ -48,18 +48,21 @@ private:
     void writeRecord(const DxfEntity& entity);
     void writePolyline(const Polyline& polyline, const std::string& kind, std::int32_t layer, long line);
     void keepPolyline(const Polyline& polyline, BlockLayer layer);
-    void keepPassedOver(const std::string& kind, BlockLayer layer);
+    void keepPassedOver(const std::string& name, BlockLayer layer);
+    void keepPassedOverKind(const std::string& kind, BlockLayer layer);
+    void keepPassedOverCount(const std::string& name, bool asKind, BlockLayer layer);
     void keepShape(const DxfEntity& entity);
 
     ReadReport& m_report;
+    // The kinds passed over as they are named, the drawing's own and those of placed blocks, kept apart from
+    // the counts that say why (paper space, tilted, an INSERT's faults) so that only these fill the kinds
+    // counted each on its own; added at the end.
+    std::map<std::string, int> m_passedOverKinds;
     RecordWriter m_writer;
     BlockTable m_blocks;
     BlockPlacer m_placer;
     std::optional<PendingPolyline> m_polyline;
     Block* m_block = nullptr; // the block being defined, between BLOCK and ENDBLK
-    // The kinds passed over as they are named, kept apart from the counts that say why (paper space, tilted,
-    // an INSERT's faults) so that only these fill the kinds counted each on its own; added at the end.
-    std::map<std::string, int> m_passedOverKinds;
 };
 
 } // namespace dxfcut

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 namespace dxfcut {
@@ -223,6 +224,156 @@ TEST(Blocks, PolylinesInABlockArePlacedWithTheirOption)
                               "3 ARC 1100,2000,100,0,180,1000,2000,1200,2000"};
     EXPECT_EQ(readText(drawing(blocks, insert("P")), true).records, expected);
     EXPECT_TRUE(readText(drawing(blocks, insert("P")), false).records.empty());
+}
+
+// One of each kind the reader places nothing of: a SPLINE and a TEXT, as a drawing gives them (short).
+const std::string kSplineAndText =
+    lines({"0",  "SPLINE", "8", "0",    "70", "8", "71", "3", "10", "0", "20", "0",   "10", "1",
+           "20", "1",      "0", "TEXT", "8",  "0", "10", "0", "20", "0", "40", "2.5", "1",  "PLATE"});
+const std::string kLine = lines({"0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "0"});
+// A closed square LWPOLYLINE of side 1.
+const std::string kSquare = lines({"0", "LWPOLYLINE", "8", "0",  "70", "1",  "10", "0",  "20", "0",  "10",
+                                   "1", "20",         "0", "10", "1",  "20", "1",  "10", "0",  "20", "1"});
+// A heavy POLYLINE of two vertices and its SEQEND; `flags` 8 makes it a 3D polyline.
+std::string heavyPolyline(const std::string& flags)
+{
+    return lines({"0",  "POLYLINE", "8", "0",      "66", "1", "70", flags, "0",  "VERTEX", "8", "0",      "10", "0",
+                  "20", "0",        "0", "VERTEX", "8",  "0", "10", "1",   "20", "0",      "0", "SEQEND", "8",  "0"});
+}
+
+TEST(Blocks, EverythingAPlacementPassesOverIsCountedByKindOncePerCopy)
+{
+    const std::string blockS = block("S", "0", "0", kSplineAndText + kLine);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool polylines;
+        std::size_t records;
+        Counts passedOver;
+    } rows[] = {
+        {"one copy", drawing(blockS, insert("S")), false, 1, {{"SPLINE", 1}, {"TEXT", 1}}},
+        {"an array of 3 by 2",
+         drawing(blockS, insert("S", {"70", "3", "71", "2"})),
+         false,
+         6,
+         {{"SPLINE", 6}, {"TEXT", 6}}},
+        // The drawing's own SPLINE and the placed one count together.
+        {"with the drawing's own",
+         drawing(blockS, kSplineAndText + insert("S")),
+         false,
+         1,
+         {{"SPLINE", 2}, {"TEXT", 2}}},
+        {"nested twice",
+         drawing(blockS + block("T", "0", "0",
+                                lines({"0", "INSERT", "8", "0", "2",  "S", "10", "0", "20", "0",       "0", "INSERT",
+                                       "8", "0",      "2", "S", "10", "5", "20", "0", "0",  "ELLIPSE", "8", "0"})),
+                 insert("T")),
+         false,
+         2,
+         {{"SPLINE", 2}, {"TEXT", 2}, {"ELLIPSE", 1}}},
+        // Placed, then defined again with other kinds: each copy counts what its block held then.
+        {"a block defined again after it was placed",
+         lines({"0", "SECTION", "2", "BLOCKS"}) + blockS + lines({"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"}) +
+             insert("S") + lines({"0", "ENDSEC"}) +
+             drawing(block("S", "0", "0", lines({"0", "ELLIPSE", "8", "0", "0", "ELLIPSE", "8", "0"})), insert("S")),
+         false,
+         1,
+         {{"SPLINE", 1}, {"TEXT", 1}, {"ELLIPSE", 2}}},
+        {"a block never placed", drawing(blockS + kBlockL, insert("L")), false, 1, {}},
+        // Without their option, polylines in a block are passed over as the drawing's own are.
+        {"LWPOLYLINE without its option",
+         drawing(block("Q", "0", "0", kSquare), insert("Q")),
+         false,
+         0,
+         {{"LWPOLYLINE", 1}}},
+        {"POLYLINE without its option",
+         drawing(block("H", "0", "0", heavyPolyline("0")), insert("H")),
+         false,
+         0,
+         {{"POLYLINE", 1}, {"VERTEX", 2}, {"SEQEND", 1}}},
+        {"tilted LWPOLYLINE without its option",
+         drawing(block("Q", "0", "0", kSquare + lines({"210", "1", "220", "0", "230", "0"})), insert("Q")),
+         false,
+         0,
+         {{"LWPOLYLINE (tilted)", 1}}},
+        {"LWPOLYLINE with its option", drawing(block("Q", "0", "0", kSquare), insert("Q")), true, 4, {}},
+        {"3D POLYLINE with the option",
+         drawing(block("H", "0", "0", heavyPolyline("8")), insert("H", {"70", "2"})),
+         true,
+         0,
+         {{"POLYLINE", 2}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Read read = readText(row.bytes, row.polylines);
+        ASSERT_FALSE(read.report.failed) << read.report.failure;
+        EXPECT_EQ(read.records.size(), row.records);
+        EXPECT_EQ(read.report.passedOver, row.passedOver);
+    }
+}
+
+TEST(Blocks, PlacedKindsJoinTheCountedKindsInTheOrderTheyArePlaced)
+{
+    // 256 kinds of the drawing's own come first: a kind placed from a block after them is counted with the
+    // other kinds, as a 257th kind of the drawing's own would be.
+    ASSERT_EQ(kMostKindsCounted, 256u);
+    std::string entities;
+    for (int kind = 0; kind < 256; ++kind)
+        entities += lines({"0", "KIND" + std::to_string(kind), "8", "1"});
+    const Read read = readText(drawing(block("S", "0", "0", kSplineAndText), entities + insert("S")));
+    ASSERT_FALSE(read.report.failed) << read.report.failure;
+    EXPECT_EQ(read.report.passedOver.size(), 257u);
+    EXPECT_EQ(read.report.passedOver.count("SPLINE"), 0u);
+    EXPECT_EQ(read.report.passedOver.at(kOtherKinds), 2);
+}
+
+TEST(Blocks, CountsOfHugeArraysStopAtTheirTop)
+{
+    // 3,000 texts in a million copies (the most placed) pass over 3e9 texts, more than an int holds.
+    std::string texts;
+    for (int text = 0; text < 3000; ++text)
+        texts += lines({"0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "1", "1", "X"});
+    const Read textsOnly = readText(drawing(block("T", "0", "0", texts), insert("T", {"70", "1000", "71", "1000"})));
+    ASSERT_FALSE(textsOnly.report.failed) << textsOnly.report.failure;
+    EXPECT_EQ(textsOnly.report.passedOver, (Counts{{"TEXT", std::numeric_limits<int>::max()}}));
+}
+
+TEST(Blocks, BlockNamesMatchWhateverTheCaseOfTheirLetters)
+{
+    const std::string flange = block("FLANGE", "0", "0", kLine);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t records;
+        Counts passedOver;
+    } rows[] = {
+        {"same case", drawing(flange, insert("FLANGE")), 1, {}},
+        {"lower case", drawing(flange, insert("flange")), 1, {}},
+        {"mixed case, nested",
+         drawing(flange +
+                     block("Outer", "0", "0", lines({"0", "INSERT", "8", "0", "2", "Flange", "10", "0", "20", "0"})),
+                 insert("OUTER")),
+         1,
+         {}},
+        {"a block that inserts itself in another case",
+         drawing(block("Self", "0", "0", kLine + lines({"0", "INSERT", "2", "SELF", "10", "5", "20", "0"})),
+                 insert("self")),
+         1,
+         {{"INSERT (inserts itself)", 1}}},
+        // Only ASCII letters have a case: other bytes must match as they are.
+        {"letters beyond ASCII",
+         drawing(block("\xc3\x89T", "0", "0", kLine), insert("\xc3\xa9T")),
+         0,
+         {{"INSERT (unknown block)", 1}}},
+        {"a different name", drawing(flange, insert("FLANGES")), 0, {{"INSERT (unknown block)", 1}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Read read = readText(row.bytes);
+        ASSERT_FALSE(read.report.failed) << read.report.failure;
+        EXPECT_EQ(read.records.size(), row.records);
+        EXPECT_EQ(read.report.passedOver, row.passedOver);
+    }
 }
 
 TEST(Blocks, AreOnlyReadWithTheOption)

@@ -61,5 +61,30 @@ TEST(CorpusWithOptions, EveryDrawingReadsAndKeepsItsPlainRecords)
     EXPECT_GT(gained, 0);
 }
 
+TEST(CorpusWithOptions, WhatThePlacedBlocksHoldIsCounted)
+{
+    // The plate's 60 INSERT place each of its blocks once; the blocks hold 28 SPLINE and 36 POLYLINE of 180
+    // VERTEX (each with its SEQEND), the drawing's own ENTITIES 4 SPLINE, 2 HATCH and 2 POLYLINE of 4 VERTEX.
+    // Counted from the file's pairs by hand, block by block. With polylines read, every POLYLINE is placed.
+    const std::filesystem::path path = std::filesystem::path(DXFCUT_CORPUS_DIR) / "crkbd--plates_mini_top-bottom.dxf";
+    const struct {
+        const char* name;
+        bool polylines;
+        std::map<std::string, int> passedOver;
+    } rows[] = {
+        {"blocks alone", false, {{"HATCH", 2}, {"POLYLINE", 38}, {"SEQEND", 38}, {"SPLINE", 32}, {"VERTEX", 184}}},
+        {"blocks and polylines", true, {{"HATCH", 2}, {"SPLINE", 32}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ReadOptions options;
+        options.blocks = true;
+        options.polylines = row.polylines;
+        const Read read = readCorpus(path, options);
+        ASSERT_FALSE(read.report.failed) << read.report.failure;
+        EXPECT_EQ(read.report.passedOver, row.passedOver);
+    }
+}
+
 } // namespace
 } // namespace dxfcut
