@@ -3,11 +3,12 @@ JOBS          ?= $(shell nproc)
 BUILD         := build
 ASAN_BUILD    := build-asan
 RELEASE_BUILD := build-release
+RUN_FOLDER    := $(BUILD)/run
 CMAKE_ARGS    ?=
 # Warnings are errors in the project's own builds; a user's or packager's build only shows them.
 CHECKS        := -DDXFCUT_WERROR=ON
 
-.PHONY: all deps build run test test-asan package bench golden screenshots fuzz clean
+.PHONY: all deps build run-folder run test test-asan package bench golden screenshots fuzz clean
 
 all: build
 
@@ -21,14 +22,21 @@ $(BUILD)/build.ninja: Makefile | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The main window in examples/, with a simulated controller to upload to; where there is no display,
+# A working copy of examples/ in $(BUILD)/run, so that what a run writes (the five files, DATACAD.TXT,
+# dxfcut.ini) leaves the checkout as committed. A file changed in the copy is kept; a newer one in
+# examples/ replaces it.
+run-folder:
+	mkdir -p $(RUN_FOLDER)
+	cp -ru examples/. $(RUN_FOLDER)/
+
+# The main window in the working copy, with a simulated controller to upload to; where there is no display,
 # the sample drawing goes the whole road on the command line instead.
-run: build
+run: build run-folder
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	    scripts/run-windows $(BUILD)/src/app/dxfcut examples; \
+	    scripts/run-windows $(BUILD)/src/app/dxfcut $(RUN_FOLDER); \
 	else \
 	    echo "No display here: converting the sample drawing on the command line instead."; \
-	    cd examples && ../$(BUILD)/src/app/dxfcut convert bracket.dxf; \
+	    cd $(RUN_FOLDER) && $(abspath $(BUILD))/src/app/dxfcut convert bracket.dxf; \
 	fi
 
 test: deps
@@ -62,9 +70,12 @@ bench: build
 golden: build
 	tests/golden/update $(BUILD)/src/app/dxfcut
 
-# The pictures of the windows in the README, rendered from the sample drawing.
+# The pictures of the windows in the README, rendered from the sample drawing in a fresh copy of examples/
+# (the read writes its files beside the drawing).
 screenshots: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/dxfcut_screenshots examples docs
+	rm -rf $(BUILD)/screenshots-folder
+	cp -r examples $(BUILD)/screenshots-folder
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/app/dxfcut_screenshots $(BUILD)/screenshots-folder docs
 
 # The fuzzers under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, each for FUZZ_SECONDS;
 # new inputs stay in fuzz/corpus/NAME/. The real drawings of other programs are not used as seeds here, so

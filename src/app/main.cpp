@@ -8,6 +8,7 @@
 #include "qtmessagebox.h"
 #include "qtoptionsstore.h"
 #include "qtserialline.h"
+#include "qttranslations.h"
 #include "sharedstate.h"
 #include "windowsleeper.h"
 
@@ -34,6 +35,7 @@ int runWindows(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName("dxfcut");
+    dxfcut::installQtTranslations(application);
     dxfcut::SharedState state;
     dxfcut::LocalFileSystem files;
     dxfcut::QtMessageBox messages;

@@ -51,6 +51,12 @@ void ControllerLink::writeDirect(const std::string& bytes)
     writeOrThrow(bytes);
 }
 
+std::string noAnswerMessage(const std::string& device)
+{
+    return "通訊有誤!\n控制器沒有回應,請檢查:\n- 連接埠 " + device +
+           " 是否就是接控制器的那一個\n- 傳輸線是否兩端都接好\n- 控制器的電源是否開啟";
+}
+
 StopOutcome ControllerLink::StopRunningProgram(const std::string& device)
 {
     m_messages.show(" 準備連線終止運作中程式", MessageButtons::Ok, kMessageTitle);
@@ -66,7 +72,7 @@ StopOutcome ControllerLink::StopRunningProgram(const std::string& device)
     m_sleeper.sleep(kProbeWaitMilliseconds);
     // Any answer at all means a controller is there; what it says is not examined.
     if (m_line.readAll().empty()) {
-        m_messages.show("通訊有誤!", MessageButtons::Ok, kMessageTitle);
+        m_messages.show(noAnswerMessage(device), MessageButtons::Ok, kMessageTitle);
         m_line.close();
         return StopOutcome::NoAnswer;
     }

@@ -29,6 +29,10 @@ enum class StopOutcome {
     NoAnswer       // nothing came back within 200 ms: "通訊有誤!" was shown and the port closed
 };
 
+// The box after a probe that nothing answered: "通訊有誤!" first, as the operator knows it, then where
+// the fault usually lies.
+std::string noAnswerMessage(const std::string& device);
+
 // One upload's conversation with the controller. Lines end with a lone CR; the escape character goes out
 // by itself. The pauses are the controller's: it needs them to take each line, and nothing is read back
 // after the probe. Every write of the exchange throws LinkWriteError when the line refuses it, so nothing

@@ -99,8 +99,8 @@ private slots:
     {
         Session session;
         QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
-        QCOMPARE(session.messages.shown.size(), std::size_t(1));
-        QCOMPARE(session.messages.shown[0].text, std::string("失敗"));
+        QVERIFY(session.messages.shown.empty()); // a cancelled choice is no failed read
+        QCOMPARE(session.status(), QString("尚未選擇圖檔"));
         QCOMPARE(session.listLines(), QStringList{"CALL $UP"});
         for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
             QVERIFY2(session.enabled(name), name);

@@ -79,7 +79,6 @@ TEST(OP, AFailedReadShowsFailedAndLeavesNothingBehind)
         std::string drawing;
     } rows[] = {
         {"missing file", "work/missing.dxf", kDrawing},
-        {"no drawing chosen yet", "", kDrawing},
         // The line is read before the cut-off end is found; it must not stay in List1.
         {"truncated drawing", nullptr, kDrawing.substr(0, kDrawing.size() - lines({"0", "ENDSEC", "0", "EOF"}).size())},
         {"not a drawing", nullptr, "Hello\n"},
@@ -99,6 +98,39 @@ TEST(OP, AFailedReadShowsFailedAndLeavesNothingBehind)
         EXPECT_EQ(job.messages.shown[0].buttons, MessageButtons::Ok);
         EXPECT_EQ(job.messages.shown[0].title, kProgramTitle);
     }
+}
+
+TEST(OP, NoDrawingChosenYetFailsWithoutABox)
+{
+    Job job(kDrawing);
+    job.state.DrawingFileName = "";
+    const ReadReport report = job.run();
+    EXPECT_TRUE(report.failed);
+    EXPECT_EQ(report.failure, kNoDrawingChosen);
+    EXPECT_EQ(job.state.List1.count(), 0);
+    EXPECT_EQ(job.files.files["out/TRY1.txt"], "earlier read\r\n");
+    EXPECT_TRUE(job.messages.shown.empty());
+}
+
+// The signature alone tells a binary DXF; a text drawing whose first line merely starts like it, or a
+// file shorter than the signature, is read as text as before.
+TEST(OP, ABinaryDrawingIsToldApartByItsSignature)
+{
+    const std::string signature("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    Job binary(signature + std::string("\0\x02SECTION\0", 10));
+    const ReadReport report = binary.run();
+    EXPECT_TRUE(report.failed);
+    EXPECT_EQ(report.failure, kBinaryDrawing);
+    EXPECT_EQ(binary.state.List1.count(), 0);
+    ASSERT_EQ(binary.messages.shown.size(), 1u);
+    EXPECT_EQ(binary.messages.shown[0].text, "失敗\n" + kBinaryDrawing);
+    EXPECT_EQ(binary.messages.shown[0].title, kProgramTitle);
+
+    Job almost("AutoCAD Binary DXF\n");
+    EXPECT_TRUE(almost.run().failed);
+    EXPECT_NE(almost.run().failure, kBinaryDrawing);
+    Job shortText("0\nEOF\n");
+    EXPECT_FALSE(shortText.run().failed);
 }
 
 TEST(OP, MoreThan32767RecordsShowTheListFullMessage)

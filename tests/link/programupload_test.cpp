@@ -290,7 +290,7 @@ TEST(ProgramUpload, AFailedProbeSendsNothingMore)
     EXPECT_EQ(upload.line.writes, (std::vector<TimedWrite>{{0, "?VM\r"}}));
     EXPECT_EQ(upload.line.writeCalls, 1);
     EXPECT_FALSE(upload.line.isOpen());
-    EXPECT_EQ(upload.texts(), (std::vector<std::string>{kPrepare, "通訊有誤!"}));
+    EXPECT_EQ(upload.texts(), (std::vector<std::string>{kPrepare, noAnswerMessage("/dev/ttyS0")}));
     EXPECT_EQ(upload.messages.shown[1].title, kMessageTitle);
     EXPECT_TRUE(upload.progress.starts.empty());
     EXPECT_EQ(upload.state.List4.count(), 0);
@@ -404,7 +404,7 @@ public:
     explicit FailingMessageBox(std::string failOn) : m_failOn(std::move(failOn)) {}
     MessageResponse show(const std::string& text, MessageButtons, const std::string&) override
     {
-        if (text == m_failOn)
+        if (text.rfind(m_failOn, 0) == 0)
             throw std::runtime_error("gone");
         return MessageResponse::Ok;
     }

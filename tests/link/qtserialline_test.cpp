@@ -50,15 +50,17 @@ TEST(QtSerialLine, OpensAPseudoTerminalAt9600Baud8N1WithoutFlowControl)
     EXPECT_EQ(settings.c_iflag & (IXON | IXOFF), tcflag_t(0));
 }
 
-TEST(QtSerialLine, ADeviceThatCannotBeOpenedIsNamedWithTheReason)
+// The reason alone, in Chinese: the upload's box names the device once, in front of it.
+TEST(QtSerialLine, ADeviceThatCannotBeOpenedGivesTheReasonInChinese)
 {
     QtSerialLine line;
     line.setPort("/dev/no-such-serial-line");
     EXPECT_FALSE(line.open());
     EXPECT_FALSE(line.isOpen());
     const std::string error = line.errorText();
-    EXPECT_NE(error.find("/dev/no-such-serial-line: "), std::string::npos) << error;
-    EXPECT_GT(error.size(), error.find(": ") + 2) << "no reason given: " << error;
+    EXPECT_NE(error.find("找不到這個裝置"), std::string::npos) << error;
+    EXPECT_EQ(error.find("No such file"), std::string::npos) << error;
+    EXPECT_EQ(error.find("/dev/no-such-serial-line"), std::string::npos) << error;
 }
 
 TEST(QtSerialLine, ASecondOpenerOfTheSameDeviceIsRefused)
@@ -68,11 +70,11 @@ TEST(QtSerialLine, ASecondOpenerOfTheSameDeviceIsRefused)
     QtSerialLine second;
     second.setPort(first.terminal.path());
     EXPECT_FALSE(second.open());
-    EXPECT_NE(second.errorText().find(first.terminal.path()), std::string::npos) << second.errorText();
+    EXPECT_NE(second.errorText().find("另一個程式正在使用"), std::string::npos) << second.errorText();
 }
 
 // One device under two names (a USB adapter is both /dev/ttyUSB0 and a link in /dev/serial/by-id): the
-// second line is refused, naming the port it was given and that another transfer holds it; once the first
+// second line is refused, saying that another holds it; once the first
 // line is closed, the device opens under either name.
 TEST(QtSerialLine, TheSameDeviceUnderAnotherNameIsRefusedWhileItIsHeld)
 {
@@ -87,7 +89,7 @@ TEST(QtSerialLine, TheSameDeviceUnderAnotherNameIsRefusedWhileItIsHeld)
         second.setPort(name);
         EXPECT_FALSE(second.open());
         EXPECT_FALSE(second.isOpen());
-        EXPECT_NE(second.errorText().find(name + ": "), std::string::npos) << second.errorText();
+        EXPECT_NE(second.errorText().find("另一個"), std::string::npos) << second.errorText();
     }
     QtSerialLine second;
     second.setPort(link);

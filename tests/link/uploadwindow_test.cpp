@@ -1,6 +1,8 @@
 // 上傳 as the operator meets it: the settings shown and saved, the boxes, an upload, and closing it.
 #include "uploadwindow.h"
 
+#include "controllerlink.h"
+
 #include "fakes/fakeclock.h"
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
@@ -164,7 +166,7 @@ private slots:
         QVERIFY(upload.window->Slider1->value() > 0);
         upload.line.probeAnswer.clear(); // the controller is switched off
         upload.window->Command1->click();
-        QCOMPARE(upload.messages.shown.back().text, std::string("通訊有誤!"));
+        QCOMPARE(upload.messages.shown.back().text, noAnswerMessage("/dev/ttyUSB0"));
         QCOMPARE(upload.window->Slider1->value(), 0);
         QVERIFY(upload.window->progressText->text().isEmpty());
     }

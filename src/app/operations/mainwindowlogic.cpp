@@ -2,6 +2,7 @@
 #include "mainwindowlogic.h"
 
 #include "jobreport.h"
+#include "op.h"
 #include "opens.h"
 #include "programassembly.h"
 #include "settingsfile.h"
@@ -11,6 +12,8 @@
 
 namespace dxfcut {
 namespace {
+
+const std::string kEmptyDrawingText = "圖檔中沒有讀到任何可切割的圖元";
 
 // The cut and travel lengths, the transfer time of the program the upload would assemble and the near misses.
 std::string jobStatus(const SharedState& state, FileSystem& files, const std::vector<NearMiss>& nearMisses,
@@ -55,8 +58,10 @@ PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messa
 std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& options)
 {
     if (summary.read.failed)
-        return "讀取失敗:" + summary.read.failure;
+        return summary.read.failure == kNoDrawingChosen ? kNoDrawingChosen : "讀取失敗:" + summary.read.failure;
     const ReadReport& read = summary.read;
+    if (read.read.empty() && read.passedOver.empty() && read.incomplete.empty())
+        return kEmptyDrawingText;
     std::string text =
         "已讀取 " + (read.read.empty() ? std::string("0 個圖元") : countsText(read.read, CountWords::StatusBar));
     if (!read.passedOver.empty())
@@ -65,6 +70,19 @@ std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& o
         text += ";不完整 " + countsText(read.incomplete, CountWords::StatusBar);
     if (summary.planFull)
         text += ";程式超過 32767 行,未產生";
+    return text;
+}
+
+std::string emptyDrawingNotice(const PlanSummary& summary, const AdvancedOptions& options)
+{
+    const ReadReport& read = summary.read;
+    if (read.failed || !read.read.empty())
+        return "";
+    std::string text = kEmptyDrawingText;
+    if (!read.passedOver.empty())
+        text += "\n略過 " + passedOverText(read.passedOver, options, CountWords::StatusBar);
+    if (!read.incomplete.empty())
+        text += "\n不完整 " + countsText(read.incomplete, CountWords::StatusBar);
     return text;
 }
 

@@ -24,6 +24,10 @@ PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messa
 // whose drawing yields nothing sees why; a kind that an option of `options` would read names that option.
 std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& options);
 
+// The box after a read that worked but took no entity from the drawing: that it is empty, and what was
+// passed over if anything was; empty when entities were read or the read failed (it showed its own box).
+std::string emptyDrawingNotice(const PlanSummary& summary, const AdvancedOptions& options);
+
 // The status bar after a read: the read's summary and, when a plan came of it, the whole job before it
 // runs: cut and travel lengths, the transfer time of the program the upload would assemble from the
 // templates in StartFolder, the cutting time estimated from the speeds of DATACAD.TXT in `settingsFolder`,

@@ -117,6 +117,9 @@ void MainWindow::Command2_Click()
     m_statusMessage->setText(QString::fromStdString(status));
     const QString drawing = QFileInfo(QFile::decodeName(m_state.DrawingFileName.c_str())).fileName();
     setWindowTitle(drawing.isEmpty() ? "dxfcut" : "dxfcut - " + drawing);
+    const std::string notice = emptyDrawingNotice(summary, m_state.Options);
+    if (!notice.empty())
+        m_ports.messages.show(notice, MessageButtons::Ok, kMessageTitle);
 }
 
 // The main list and the preview show the program as it would be sent with the axis factors in force.

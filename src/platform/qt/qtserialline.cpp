@@ -24,6 +24,17 @@ QString localName(const std::string& device)
     return QString::fromLocal8Bit(device.data(), qsizetype(device.size()));
 }
 
+// Why a device would not open, in the operator's words; the caller names the device. Qt's own text
+// follows in brackets for the rarer faults, where it says more than a general word could.
+std::string openFailureReason(QSerialPort::SerialPortError error, const QString& qtText)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError: return "找不到這個裝置,請確認連接埠名稱,以及轉接器是否已插上";
+    case QSerialPort::PermissionError: return "沒有使用這個裝置的權限,或另一個程式正在使用它";
+    default: return "裝置無法開啟(" + qtText.toStdString() + ")";
+    }
+}
+
 } // namespace
 
 QtSerialLine::QtSerialLine(std::chrono::milliseconds stallLimit) : m_stallLimit(stallLimit) {}
@@ -54,8 +65,10 @@ bool QtSerialLine::open()
     m_port.setParity(QSerialPort::NoParity);
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
-    if (!m_port.open(QIODevice::ReadWrite))
-        return fail("無法開啟連接埠", m_port.errorString());
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_error = openFailureReason(m_port.error(), m_port.errorString());
+        return false;
+    }
     if (!holdDevice()) {
         m_port.close();
         return false;
@@ -76,8 +89,10 @@ bool QtSerialLine::holdDevice()
 {
 #if defined(Q_OS_UNIX)
     const int descriptor = int(m_port.handle());
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return fail("無法開啟連接埠", "另一個傳輸正在使用這個連接埠的裝置");
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        m_error = "另一個傳輸正在使用這個連接埠的裝置";
+        return false;
+    }
     ::ioctl(descriptor, TIOCEXCL); // not every device is a terminal; the flock holds all the same
 #endif
     return true;
