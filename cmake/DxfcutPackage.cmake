@@ -19,7 +19,8 @@ and uploads without a screen.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links come from dpkg-shlibdeps; the font is for the windows' Chinese labels.
+# The libraries the program links come from dpkg-shlibdeps; the font is for the windows' Chinese labels,
+# the translations for the buttons of Qt's own dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-uming, qt6-translations-l10n")
 set(CPACK_GENERATOR DEB)
