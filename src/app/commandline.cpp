@@ -138,7 +138,7 @@ int runUploadVerb(const QStringList& arguments)
     const JobOptions job;
     job.addTo(parser);
     const QCommandLineOption port("port", "The port: a number (1 is /dev/ttyS0) or a device path.", "PORT");
-    const QCommandLineOption speed("speed", "The low speed sent as #VL, exactly as given.", "TEXT");
+    const QCommandLineOption speed("speed", "The low speed sent as #VL, exactly as given: a number above 0.", "TEXT");
     const QCommandLineOption start("start", "Answer Yes to 現在執行程式?: start the program after the download.");
     parser.addOptions({port, speed, start});
     if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))

@@ -3,6 +3,7 @@
 
 #include "controllerlink.h"
 #include "planrecord.h"
+#include "speedfield.h"
 #include "transferprogress.h"
 
 namespace dxfcut {
@@ -103,6 +104,12 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
         return result;
     }
     result.device = *device;
+    // Refused before the port opens: the controller would be stopped only to be given a speed it cannot use.
+    if (!isLowSpeed(request.lowSpeed)) {
+        ports.messages.show(badLowSpeedMessage(request.lowSpeed), MessageButtons::Ok, kMessageTitle);
+        result.outcome = UploadOutcome::BadLowSpeed;
+        return result;
+    }
     ControllerLink link(ports.line, ports.sleeper, ports.messages);
     try {
         runExchange(link, state.List4, request, ports, result);

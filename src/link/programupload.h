@@ -21,6 +21,7 @@ enum class UploadOutcome {
     NoCuts,         // nothing was assembled or sent: the plan holds no line, arc or circle
     AssemblyFailed, // nothing was sent: the program could not be assembled (assembly.outcome says why)
     BadPortText,    // the port field names no device
+    BadLowSpeed,    // the low speed is not a number above 0; the port was not opened
     PortNotOpened,  // the device could not be opened
     ProbeFailed,    // nothing answered "?VM"; nothing more was sent
     TransferFailed, // a write failed or the line was lost before the program was whole
@@ -31,7 +32,7 @@ enum class UploadOutcome {
 // What the upload takes from the window's fields (or the command line's options).
 struct UploadRequest {
     std::string portText; // Text3: a port number or a device path
-    std::string lowSpeed; // Text2(0), sent after "#VL=" exactly as it stands (bytes, Big5)
+    std::string lowSpeed; // Text2(0): a number above 0, sent after "#VL=" exactly as it stands (bytes, Big5)
     PortNaming naming = kNativePortNaming;
     bool lastReadFailed = false; // the last read failed or its plan passed a list's limit: the empty plan stands
 };
@@ -55,8 +56,9 @@ struct UploadResult {
 
 // The click on "上傳". After a read that failed, or with a plan that cuts nothing, the operator is told
 // why and nothing is assembled, written or sent: the templates alone would go out as if a job did. The
-// program is assembled first (LIT, CSR.txt, List4, LIST4.txt), and nothing is sent
-// unless that worked. Then the controller is probed and stopped, the speed is set and the program is
+// program is assembled first (LIT, CSR.txt, List4, LIST4.txt); nothing is sent, and the port is not opened,
+// unless that worked, the port field names a device and the low speed is a number above 0 (the message
+// names the field). Then the controller is probed and stopped, the speed is set and the program is
 // downloaded with its pauses. A stop asked for ends the transfer at a line boundary, closes the port and
 // tells the operator that the program on the controller must not be run. A failure is shown to the operator, naming the
 // file or the port, and ends the upload there. However the upload ends, even by an exception, the port is closed and

@@ -3,6 +3,7 @@
 
 #include "numbertext.h"
 #include "planpass.h"
+#include "speedfield.h"
 
 #include <cstddef>
 
@@ -57,6 +58,11 @@ SetupValues settingsToSave(const UploadForm& form)
 
 bool Command3_Click(const UploadForm& form, FileSystem& files, MessageBox& messages, const std::string& settingsFolder)
 {
+    // A speed saved as it is would be refused by every upload after it.
+    if (!isLowSpeed(form.Text2[0])) {
+        messages.show(badLowSpeedMessage(form.Text2[0]), MessageButtons::Ok, kMessageTitle);
+        return false;
+    }
     const SettingsSaveResult result = SaveSettings(files, settingsFolder, settingsToSave(form));
     if (!result.saved)
         messages.show(result.failure, MessageButtons::Ok, kMessageTitle);

@@ -36,8 +36,9 @@ void Check1_Click(UploadForm& form, SharedState& state, int index);
 // The nine lines "儲存設定" writes: the port field, the two axis entries, then the other fields.
 SetupValues settingsToSave(const UploadForm& form);
 
-// "儲存設定": saves the fields and axis entries to DATACAD.TXT. A save that fails is shown, naming the
-// file; false then, and the old file is left whole.
+// "儲存設定": saves the fields and axis entries to DATACAD.TXT. A low speed that is not a number above 0 is
+// refused with a message naming the field, and nothing is written. A save that fails is shown, naming the
+// file. False in either case, and the old file is left whole.
 bool Command3_Click(const UploadForm& form, FileSystem& files, MessageBox& messages, const std::string& settingsFolder);
 
 } // namespace dxfcut

@@ -53,12 +53,12 @@ TEST(Upload, OptionsWinOverTheSettingsFile)
     Job job;
     job.files.files["DATACAD.TXT"] = "/dev/ttyUSB7\r\n1\r\n1\r\n100\r\n12.5\r\n800\r\n100\r\n1\r\n1\r\n";
     job.options.port = "3";
-    job.options.speed = "";
+    job.options.speed = " 7 ";
     job.options.yReverse = true;
     job.options.start = true;
     ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
     EXPECT_EQ(job.line.portsSet, std::vector<std::string>{"/dev/ttyS2"});
-    EXPECT_TRUE(job.sent("#VL=\r"));
+    EXPECT_TRUE(job.sent("#VL= 7 \r"));
     EXPECT_TRUE(job.sent("MA 10,-5;\r"));
     EXPECT_TRUE(job.sent("\rG\r"));
 }
@@ -102,6 +102,34 @@ TEST(Upload, EveryFailureExitsWithOne)
         EXPECT_NE(job.err.str().find(row.message), std::string::npos) << job.err.str();
         EXPECT_FALSE(job.sent("DL\r"));
         EXPECT_FALSE(job.line.isOpen());
+    }
+}
+
+// A low speed that is no number above 0, from --speed or from DATACAD.TXT's line 5, ends the upload with
+// exit 1 and the field named, before the port opens.
+TEST(Upload, ALowSpeedThatIsNoNumberAboveZeroNeverTouchesThePort)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> option;
+        std::string settingsLine;
+    } rows[] = {
+        {"--speed nan", "nan", "60"},
+        {"--speed 0 over a good line 5", "0", "60"},
+        {"line 5 with a NUL", std::nullopt, std::string("60\0", 3)},
+        {"line 5 of garbage bytes", std::nullopt, "\xFF\x01\xFE"},
+        {"an empty line 5", std::nullopt, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Job job;
+        job.files.files["DATACAD.TXT"] = "1\r\n1\r\n1\r\n100\r\n" + row.settingsLine + "\r\n800\r\n100\r\n1\r\n1\r\n";
+        job.options.speed = row.option;
+        EXPECT_EQ(job.run(), kExitFailure);
+        EXPECT_NE(job.err.str().find("低速度必須是大於 0 的數字"), std::string::npos) << job.err.str();
+        EXPECT_EQ(job.line.openCount, 0);
+        EXPECT_EQ(job.line.writeCalls, 0);
+        EXPECT_TRUE(job.out.str().empty());
     }
 }
 

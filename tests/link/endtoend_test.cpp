@@ -298,5 +298,47 @@ TEST(EndToEnd, NoJobToSendLeavesTheSimulatedControllerUntouched)
     }
 }
 
+// A low speed that is no number above 0, given with --speed or found on DATACAD.TXT's line 5, is named and
+// ends the upload with exit 1; the simulated controller receives not one byte.
+TEST(EndToEnd, ALowSpeedThatIsNoNumberAboveZeroSendsNothing)
+{
+    const std::string examples = DXFCUT_EXAMPLES_DIR;
+    const struct {
+        const char* name;
+        std::vector<std::string> speedOption;
+        std::string settingsLine;
+    } rows[] = {
+        {"--speed nan", {"--speed", "nan"}, "60"},
+        {"--speed 6O", {"--speed", "6O"}, "60"},
+        {"line 5 with a NUL", {}, std::string("60\0", 3)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TemporaryFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        std::ofstream(folder.path + "/DATACAD.TXT", std::ios::binary)
+            << "1\r\n1\r\n1\r\n100\r\n" + row.settingsLine + "\r\n800\r\n100\r\n1\r\n1\r\n";
+        const std::string log = folder.path + "/simulate.log";
+        ChildProcess simulator({DXFCUT_PROGRAM, "simulate", "--log", log}, folder.path);
+        const std::optional<std::string> device = simulator.readLine(10s);
+        ASSERT_TRUE(device.has_value()) << simulator.output();
+
+        std::vector<std::string> arguments = {DXFCUT_PROGRAM, "upload", examples + "/bracket.dxf",
+                                              "--port",       *device,  "--start",
+                                              "--templates",  examples, "--out",
+                                              folder.path};
+        arguments.insert(arguments.end(), row.speedOption.begin(), row.speedOption.end());
+        ChildProcess upload(arguments, folder.path);
+        const std::optional<int> uploaded = upload.wait(60s);
+        simulator.signal(SIGTERM);
+        EXPECT_EQ(simulator.wait(10s), std::optional<int>(0)) << simulator.output();
+        EXPECT_EQ(uploaded, std::optional<int>(1)) << upload.output();
+        EXPECT_NE(upload.output().find("低速度必須是大於 0 的數字"), std::string::npos) << upload.output();
+        const std::optional<std::vector<ReceivedByte>> record = readLogFile(log);
+        ASSERT_TRUE(record.has_value());
+        EXPECT_TRUE(record->empty()) << simulator.output();
+    }
+}
+
 } // namespace
 } // namespace dxfcut

@@ -88,7 +88,6 @@ TEST(ProgramUpload, TheWholeExchangeByteForByteWithItsTimes)
     } rows[] = {
         {"Yes starts the program", "5", MessageResponse::Yes, true},
         {"No sends no G", "5", MessageResponse::No, false},
-        {"an empty low speed", "", MessageResponse::Yes, true},
         {"the low speed exactly as typed", " 12.5 ", MessageResponse::No, false},
     };
     for (const auto& row : rows) {
@@ -329,6 +328,66 @@ TEST(ProgramUpload, ABadPortTextIsNamedAndTheLineIsNotTouched)
         EXPECT_EQ(upload.messages.shown[0].title, kMessageTitle);
         EXPECT_EQ(upload.state.List4.count(), 0);
     }
+}
+
+// The low speed goes out after "#VL=" byte for byte when it reads as one number above 0, blanks around it
+// allowed; anything else is refused, naming the field and what it holds, before the port is opened.
+TEST(ProgramUpload, OnlyALowSpeedAboveZeroGoesOutAndThenExactlyAsTyped)
+{
+    const struct {
+        std::string lowSpeed;
+        bool sent;
+        std::string quoted; // as the refusal shows it
+    } rows[] = {
+        {"60", true, ""},
+        {" 60 ", true, ""},
+        {"1e2", true, ""},
+        {"+5", true, ""},
+        {".5", true, ""},
+        {"0", false, "0"},
+        {"-5", false, "-5"},
+        {"nan", false, "nan"},
+        {"6O", false, "6O"},
+        {"", false, ""},
+        {std::string("60\0", 3), false, "60\\x00"},
+        {" ", false, " "},
+        {"-0", false, "-0"},
+        {"\t60", false, "\\x0960"}, // a tab is not a blank
+        {"60 7", false, "60 7"},
+        {"1e400", false, "1e400"},       // infinite
+        {"1e-400", false, "1e-400"},     // 0 in a double
+        {"\xA7\x43", false, "\xA7\x43"}, // Big5 bytes are quoted as they stand
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("\"" + row.lowSpeed + "\"");
+        Upload upload;
+        upload.request.lowSpeed = row.lowSpeed;
+        const UploadResult result = upload.run();
+        EXPECT_EQ(result.device, "/dev/ttyS0");
+        if (row.sent) {
+            EXPECT_EQ(result.outcome, UploadOutcome::Completed);
+            EXPECT_EQ(upload.line.writes, expectedExchange(row.lowSpeed, true));
+            continue;
+        }
+        EXPECT_EQ(result.outcome, UploadOutcome::BadLowSpeed);
+        EXPECT_TRUE(upload.line.portsSet.empty());
+        EXPECT_EQ(upload.line.openCount, 0);
+        EXPECT_EQ(upload.line.writeCalls, 0);
+        EXPECT_EQ(upload.texts(), std::vector<std::string>{"低速度必須是大於 0 的數字:「" + row.quoted + "」"});
+        EXPECT_EQ(upload.messages.shown[0].title, kMessageTitle);
+        EXPECT_TRUE(upload.progress.starts.empty());
+        EXPECT_EQ(upload.state.List4.count(), 0);
+    }
+}
+
+TEST(ProgramUpload, ABadPortTextIsNamedBeforeABadLowSpeed)
+{
+    Upload upload;
+    upload.request.portText = "x";
+    upload.request.lowSpeed = "nan";
+    EXPECT_EQ(upload.run().outcome, UploadOutcome::BadPortText);
+    ASSERT_EQ(upload.messages.shown.size(), 1u);
+    EXPECT_NE(upload.texts()[0].find("「x」"), std::string::npos) << upload.texts()[0];
 }
 
 TEST(ProgramUpload, AnAssemblyFailureSendsNothing)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace dxfcut {
 namespace {
@@ -56,20 +57,21 @@ TEST(UploadForm, WithoutASettingsFileShowsTheDefaultsAndPlainAxes)
 TEST(UploadForm, FieldsComeFromTheirLinesAndGoBackToThem)
 {
     Window window;
-    const std::string file = testing::crLfText({"P", "1", "1", "L4", "L5", "L6", "L7", "L8", "L9"});
+    const std::string file = testing::crLfText({"P", "1", "1", "L4", "5.5", "L6", "L7", "L8", "L9"});
     window.files.files[kPath] = file;
     window.load();
     EXPECT_EQ(window.form.Text3, "P");
-    EXPECT_EQ(window.form.Text1, (std::array<std::string, 3>{"L4", "L8", "L6"})); // travel, time, reserved
-    EXPECT_EQ(window.form.Text2, (std::array<std::string, 3>{"L5", "L9", "L7"})); // low speed, time, reserved
+    EXPECT_EQ(window.form.Text1, (std::array<std::string, 3>{"L4", "L8", "L6"}));  // travel, time, reserved
+    EXPECT_EQ(window.form.Text2, (std::array<std::string, 3>{"5.5", "L9", "L7"})); // low speed, time, reserved
     ASSERT_TRUE(window.save());
     EXPECT_EQ(window.files.files[kPath], file);
 
-    window.form.Text3 = "/dev/pts/4"; // saving reads the fields, as typed, unchecked
-    window.form.Text2[0] = "";
+    window.form.Text3 = "/dev/pts/4"; // saving writes the fields as typed; only the low speed is checked
+    window.form.Text2[0] = " 7 ";
     window.form.Text1[1] = "x";
     ASSERT_TRUE(window.save());
-    EXPECT_EQ(window.files.files[kPath], testing::crLfText({"/dev/pts/4", "1", "1", "L4", "", "L6", "L7", "x", "L9"}));
+    EXPECT_EQ(window.files.files[kPath],
+              testing::crLfText({"/dev/pts/4", "1", "1", "L4", " 7 ", "L6", "L7", "x", "L9"}));
     EXPECT_TRUE(window.messages.shown.empty());
 }
 
@@ -179,6 +181,35 @@ TEST(UploadForm, AFileOfMoreThanNineLinesIsSavedBackAsNine)
     window.load();
     ASSERT_TRUE(window.save());
     EXPECT_EQ(window.files.files[kPath], testing::crLfText({"1", "1", "1", "100", "1", "800", "100", "1", "1"}));
+}
+
+// A low speed that is no number above 0 would be refused by every upload: it is not saved, whether a file
+// is there to keep or none yet, and the message names the field and what it holds.
+TEST(UploadForm, ALowSpeedThatIsNoNumberAboveZeroIsNotSaved)
+{
+    const struct {
+        std::string lowSpeed;
+        std::string quoted;
+    } rows[] = {{"0", "0"}, {"-5", "-5"}, {"nan", "nan"}, {"6O", "6O"}, {"", ""}, {std::string("60\0", 3), "60\\x00"}};
+    for (const bool fileThere : {true, false}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE((fileThere ? "over a file, \"" : "no file, \"") + row.lowSpeed + "\"");
+            Window window;
+            const std::string file = testing::crLfText({"1", "1", "1", "100", "60", "800", "100", "1", "1"});
+            if (fileThere)
+                window.files.files[kPath] = file;
+            window.load();
+            window.form.Text3 = "5";
+            window.form.Text2[0] = row.lowSpeed;
+            EXPECT_FALSE(window.save());
+            // The file as it was, or still none; no temporary file left beside it either.
+            using Files = std::map<std::string, std::string>;
+            EXPECT_EQ(window.files.files, (fileThere ? Files{{kPath, file}} : Files{}));
+            ASSERT_EQ(window.messages.shown.size(), 1u);
+            EXPECT_EQ(window.messages.shown[0].text, "低速度必須是大於 0 的數字:「" + row.quoted + "」");
+            EXPECT_EQ(window.messages.shown[0].title, kMessageTitle);
+        }
+    }
 }
 
 TEST(UploadForm, AFailedSaveIsShownNamingTheFileAndKeepsTheOldOne)

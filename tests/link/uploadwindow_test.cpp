@@ -1,6 +1,7 @@
 // 上傳 as the operator meets it: the settings shown and saved, the boxes, an upload, and closing it.
 #include "uploadwindow.h"
 
+#include "big5.h"
 #include "controllerlink.h"
 
 #include "fakes/fakeclock.h"
@@ -144,6 +145,55 @@ private slots:
         upload.window->Command3->click();
         QVERIFY(upload.window->settingsText->text().isEmpty()); // the box names the failure instead
         QCOMPARE(upload.messages.shown.size(), std::size_t(1));
+    }
+
+    void theLowSpeedIsCheckedOnSaveAndOnUpload_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("60") << QString("60") << true;
+        QTest::newRow("blanks around it") << QString(" 60 ") << true;
+        QTest::newRow("1e2") << QString("1e2") << true;
+        QTest::newRow("0") << QString("0") << false;
+        QTest::newRow("-5") << QString("-5") << false;
+        QTest::newRow("nan") << QString("nan") << false;
+        QTest::newRow("letter O") << QString("6O") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("NUL") << QString(QStringLiteral("60") + QChar(0)) << false;
+        QTest::newRow("Chinese numerals") << QString("六十") << false;
+    }
+
+    // A speed that passes is saved and sent as typed; any other is named in a message, and then neither
+    // the file nor the line is touched.
+    void theLowSpeedIsCheckedOnSaveAndOnUpload()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        Upload upload;
+        const std::string before = upload.files.files["cwd/DATACAD.TXT"];
+        upload.window->Text2_0->setText(typed);
+        QCOMPARE(upload.window->Text2_0->text(), typed);
+        upload.window->Command3->click();
+        upload.window->Command1->click();
+        const std::string bytes = toBig5(typed);
+        if (accepted) {
+            QCOMPARE(upload.files.files["cwd/DATACAD.TXT"],
+                     "/dev/ttyUSB0\r\n-1\r\n1\r\n100\r\n" + bytes + "\r\n800\r\n100\r\n1\r\n1\r\n");
+            QVERIFY(upload.line.bytes().find("\r#VL=" + bytes + "\rDATA 1,#VL\r") != std::string::npos);
+            QVERIFY(upload.messages.shown.size() > 0 && upload.messages.shown.back().text == "現在執行程式?");
+            return;
+        }
+        QCOMPARE(upload.files.files["cwd/DATACAD.TXT"], before);
+        QVERIFY(upload.window->settingsText->text().isEmpty());
+        QCOMPARE(upload.line.openCount, 0);
+        QCOMPARE(upload.line.writeCalls, 0L);
+        QCOMPARE(upload.messages.shown.size(), std::size_t(2)); // one for each button
+        for (const auto& shown : upload.messages.shown)
+            QVERIFY2(shown.text.rfind("低速度必須是大於 0 的數字:「", 0) == 0, shown.text.c_str());
+        QCOMPARE(upload.window->Slider1->value(), 0);
+        QVERIFY(!upload.window->transferring());
+        QVERIFY(upload.window->Command1->isEnabled());
+        QVERIFY(upload.window->Text2_0->isEnabled());
     }
 
     void thePortFieldShowsAWholeDevicePath()

@@ -76,7 +76,7 @@ void UploadWindow::Command1_Click()
     m_stopRequested = false;
     resetProgress(); // nothing of the last transfer stays on show
     setTransferring(true);
-    UploadRequest request{m_form.Text3, m_form.Text2[0]}; // the low speed goes out exactly as typed
+    UploadRequest request{m_form.Text3, m_form.Text2[0]}; // a low speed that passes goes out exactly as typed
     request.lastReadFailed = m_context.lastReadFailed;
     StopButtonPauses pauses(m_context.sleeper, *Command4);
     const UploadResult result =
