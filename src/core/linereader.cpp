@@ -10,7 +10,10 @@ namespace {
 constexpr std::size_t kBlockSize = 1 << 16;
 }
 
-LineReader::LineReader(std::istream& input) : m_input(input), m_buffer(kBlockSize) {}
+LineReader::LineReader(std::istream& input, std::size_t longestLine)
+    : m_input(input), m_longestLine(longestLine), m_buffer(kBlockSize)
+{
+}
 
 bool LineReader::fill()
 {
@@ -60,7 +63,7 @@ bool LineReader::next(std::string& line)
         }
         const std::size_t stop = nextLineEnd();
         line.append(m_buffer.data() + m_position, m_buffer.data() + stop);
-        if (line.size() > kLongestLine) {
+        if (line.size() > m_longestLine) {
             m_failed = true;
             m_lineTooLong = true;
             m_position = m_size = 0; // nothing after it is read: fill() gives no more once failed

@@ -13,18 +13,20 @@ public:
     // No writer's DXF line is longer than 2,049 bytes. A longer one is taken as a damaged file, so that one
     // without line ends cannot make the reader hold all of it.
     static constexpr std::size_t kLongestLine = 1 << 20;
+    // For texts that are not drawings (templates): a line of any length passes through whole.
+    static constexpr std::size_t kAnyLength = static_cast<std::size_t>(-1);
 
-    explicit LineReader(std::istream& input);
+    explicit LineReader(std::istream& input, std::size_t longestLine = kLongestLine);
 
     // The next line without its end; false when the input is exhausted. A last line without a line end
     // still counts; an input ending in a line end has no empty line after it.
     bool next(std::string& line);
     // 1-based number of the line that next() returned last.
     long lineNumber() const { return m_lineNumber; }
-    // True when the stream reported an error other than its end, or a line was longer than kLongestLine;
+    // True when the stream reported an error other than its end, or a line was longer than the longest;
     // next() then returns false, now and after.
     bool failed() const { return m_failed; }
-    // True when reading stopped at a line longer than kLongestLine (its number is lineNumber() + 1).
+    // True when reading stopped at a line longer than the longest (its number is lineNumber() + 1).
     bool lineTooLong() const { return m_lineTooLong; }
 
 private:
@@ -33,6 +35,7 @@ private:
     std::size_t findInBlock(char wanted) const;
 
     std::istream& m_input;
+    std::size_t m_longestLine;
     std::vector<char> m_buffer;
     std::size_t m_position = 0;
     std::size_t m_size = 0;
