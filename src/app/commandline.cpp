@@ -1,18 +1,19 @@
 // The verbs of `dxfcut` and their options, parsed from the command line.
 #include "commandline.h"
 
+#include "commandlineparser.h"
+#include "companionprograms.h"
 #include "convert.h"
 #include "filesystem.h"
+#include "loadedserialline.h"
 #include "optionsfile.h"
-#include "qtserialline.h"
 #include "simulatedcontroller.h"
 #include "threadsleeper.h"
 #include "upload.h"
 
-#include <QCommandLineParser>
-#include <QFile>
-
+#include <charconv>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace dxfcut {
@@ -36,58 +37,53 @@ const char* const kOverview =
     "OPTIONS, the advanced settings of the window 進階設定, all off unless given:\n"
     "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n";
 
-std::string localPath(const QString& path)
+int usageError(const std::string& message, const std::string& help)
 {
-    return QFile::encodeName(path).toStdString();
-}
-
-int usageError(const QString& message, const QString& help)
-{
-    std::cerr << "dxfcut: " << message.toStdString() << "\n\n" << help.toStdString();
+    std::cerr << "dxfcut: " << message << "\n\n" << help;
     return kExitUsage;
 }
 
 // The options `convert` and `upload` share.
 struct JobOptions {
-    QCommandLineOption help{{"h", "help"}, "Show this help."};
-    QCommandLineOption out{"out", "Write TRY1, LIST1, LIST6, CSR and LIST4 into DIR (default: the current folder).",
-                           "DIR"};
-    QCommandLineOption templates{"templates", "Read MAIN.txt and MAIN1.txt from DIR (default: the current folder).",
-                                 "DIR"};
-    QCommandLineOption xReverse{"x-reverse", "Reverse the X axis, as the box X軸反向 does."};
-    QCommandLineOption yReverse{"y-reverse", "Reverse the Y axis, as the box Y軸反向 does."};
-    QCommandLineOption polylines{"polylines", "Read LWPOLYLINE and 2D POLYLINE as lines and arcs."};
-    QCommandLineOption blocks{"blocks", "Place the entities of each INSERT's block."};
-    QCommandLineOption shortestTravel{"shortest-travel",
-                                      "Cut each layer's chains in an order that shortens the travel."};
-    QCommandLineOption insideFirst{"inside-first", "Cut what lies inside a closed chain or circle before it."};
-    QCommandLineOption tolerance{"tolerance",
-                                 "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
-                                 "default 0.0001).",
-                                 "VALUE"};
+    CommandLineOption help{{"h", "help"}, "Show this help."};
+    CommandLineOption out{"out", "Write TRY1, LIST1, LIST6, CSR and LIST4 into DIR (default: the current folder).",
+                          "DIR"};
+    CommandLineOption templates{"templates", "Read MAIN.txt and MAIN1.txt from DIR (default: the current folder).",
+                                "DIR"};
+    CommandLineOption xReverse{"x-reverse", "Reverse the X axis, as the box X軸反向 does."};
+    CommandLineOption yReverse{"y-reverse", "Reverse the Y axis, as the box Y軸反向 does."};
+    CommandLineOption polylines{"polylines", "Read LWPOLYLINE and 2D POLYLINE as lines and arcs."};
+    CommandLineOption blocks{"blocks", "Place the entities of each INSERT's block."};
+    CommandLineOption shortestTravel{"shortest-travel",
+                                     "Cut each layer's chains in an order that shortens the travel."};
+    CommandLineOption insideFirst{"inside-first", "Cut what lies inside a closed chain or circle before it."};
+    CommandLineOption tolerance{"tolerance",
+                                "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
+                                "default 0.0001).",
+                                "VALUE"};
 
-    void addTo(QCommandLineParser& parser) const
+    void addTo(CommandLineParser& parser) const
     {
         parser.addOptions(
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
     }
 
     // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
-    std::optional<JobRequest> request(const QCommandLineParser& parser) const
+    std::optional<JobRequest> request(const CommandLineParser& parser) const
     {
         const std::optional<AdvancedOptions> options = advanced(parser);
         if (!options)
             return std::nullopt;
-        return JobRequest{localPath(parser.positionalArguments().at(1)),
-                          localPath(parser.value(out)),
-                          localPath(parser.value(templates)),
+        return JobRequest{parser.positionalArguments().at(1),
+                          parser.value(out),
+                          parser.value(templates),
                           parser.isSet(xReverse),
                           parser.isSet(yReverse),
                           *options};
     }
 
 private:
-    std::optional<AdvancedOptions> advanced(const QCommandLineParser& parser) const
+    std::optional<AdvancedOptions> advanced(const CommandLineParser& parser) const
     {
         AdvancedOptions options;
         options.polylines = parser.isSet(polylines);
@@ -95,7 +91,7 @@ private:
         options.shortestTravel = parser.isSet(shortestTravel);
         options.insideFirst = parser.isSet(insideFirst);
         if (parser.isSet(tolerance)) {
-            const std::optional<double> value = readTolerance(parser.value(tolerance).toStdString());
+            const std::optional<double> value = readTolerance(parser.value(tolerance));
             if (!value)
                 return std::nullopt;
             options.tolerance = *value;
@@ -104,32 +100,46 @@ private:
     }
 };
 
+// A count of bytes in decimal digits, blanks around it allowed; nothing when it is no count.
+std::optional<std::size_t> readCount(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    std::size_t count = 0;
+    const char* end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(text.data() + first, end, count);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return count;
+}
+
 const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
-std::optional<std::string> valueIfSet(const QCommandLineParser& parser, const QCommandLineOption& option)
+std::optional<std::string> valueIfSet(const CommandLineParser& parser, const CommandLineOption& option)
 {
-    return parser.isSet(option) ? std::optional<std::string>(parser.value(option).toStdString()) : std::nullopt;
+    return parser.isSet(option) ? std::optional<std::string>(parser.value(option)) : std::nullopt;
 }
 
 // Parses a verb's arguments; an exit code when the parse ends the run (help, or wrong arguments).
-std::optional<int> parseVerb(QCommandLineParser& parser, const QStringList& arguments, const QCommandLineOption& help,
-                             const char* verb)
+std::optional<int> parseVerb(CommandLineParser& parser, const std::vector<std::string>& arguments,
+                             const CommandLineOption& help, const char* verb)
 {
     if (!parser.parse(arguments))
         return usageError(parser.errorText(), parser.helpText());
     if (parser.isSet(help)) {
-        std::cout << parser.helpText().toStdString();
+        std::cout << parser.helpText();
         return kExitSuccess;
     }
-    const qsizetype drawings = parser.positionalArguments().size() - 1;
-    if (drawings != 1)
-        return usageError(QString("%1 takes one DRAWING").arg(verb), parser.helpText());
+    if (parser.positionalArguments().size() != 2)
+        return usageError(std::string(verb) + " takes one DRAWING", parser.helpText());
     return std::nullopt;
 }
 
-int runUploadVerb(const QStringList& arguments)
+int runUploadVerb(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
+    CommandLineParser parser;
     parser.setApplicationDescription(
         "Reads and plans DRAWING, assembles the controller program and sends it over the serial line with\n"
         "the upload window's bytes and pauses. Messages go to stderr and are taken as confirmed. Where --port,\n"
@@ -137,9 +147,9 @@ int runUploadVerb(const QStringList& arguments)
     parser.addPositionalArgument("DRAWING", "The DXF drawing to read.", "upload DRAWING");
     const JobOptions job;
     job.addTo(parser);
-    const QCommandLineOption port("port", "The port: a number (1 is /dev/ttyS0) or a device path.", "PORT");
-    const QCommandLineOption speed("speed", "The low speed sent as #VL, exactly as given: a number above 0.", "TEXT");
-    const QCommandLineOption start("start", "Answer Yes to 現在執行程式?: start the program after the download.");
+    const CommandLineOption port("port", "The port: a number (1 is /dev/ttyS0) or a device path.", "PORT");
+    const CommandLineOption speed("speed", "The low speed sent as #VL, exactly as given: a number above 0.", "TEXT");
+    const CommandLineOption start("start", "Answer Yes to 現在執行程式?: start the program after the download.");
     parser.addOptions({port, speed, start});
     if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))
         return *exit;
@@ -148,46 +158,50 @@ int runUploadVerb(const QStringList& arguments)
         return usageError(kToleranceRange, parser.helpText());
 
     const UploadOptions options{*request, valueIfSet(parser, port), valueIfSet(parser, speed), parser.isSet(start)};
+    std::string loadError;
+    const std::unique_ptr<SerialLine> line = loadSerialLine(companionPath(kSerialLineModule), loadError);
+    if (!line) {
+        std::cerr << "dxfcut: " << loadError << "\n";
+        return kExitFailure;
+    }
     LocalFileSystem files;
-    QtSerialLine line;
     ThreadSleeper sleeper;
-    return runUpload(options, files, line, sleeper, std::cout, std::cerr);
+    return runUpload(options, files, *line, sleeper, std::cout, std::cerr);
 }
 
 // The options of `simulate`: a log, and the faults it can play.
 struct SimulatorFlags {
-    QCommandLineOption help{{"h", "help"}, "Show this help."};
-    QCommandLineOption log{"log", "Also write every byte received, with its time, to FILE.", "FILE"};
-    QCommandLineOption silent{"silent", "Never answer ?VM, as a controller that is switched off."};
-    QCommandLineOption answer{"answer", "Answer ?VM with TEXT as it stands, without a line end.", "TEXT"};
-    QCommandLineOption flood{"flood", "Once it has answered, send bytes for as long as the line takes them."};
-    QCommandLineOption hangUp{"hang-up-after", "Close the line after N bytes received, as a pulled adapter.", "N"};
-    QCommandLineOption stopReading{"stop-reading-after", "Read nothing more after N bytes: the line fills.", "N"};
+    CommandLineOption help{{"h", "help"}, "Show this help."};
+    CommandLineOption log{"log", "Also write every byte received, with its time, to FILE.", "FILE"};
+    CommandLineOption silent{"silent", "Never answer ?VM, as a controller that is switched off."};
+    CommandLineOption answer{"answer", "Answer ?VM with TEXT as it stands, without a line end.", "TEXT"};
+    CommandLineOption flood{"flood", "Once it has answered, send bytes for as long as the line takes them."};
+    CommandLineOption hangUp{"hang-up-after", "Close the line after N bytes received, as a pulled adapter.", "N"};
+    CommandLineOption stopReading{"stop-reading-after", "Read nothing more after N bytes: the line fills.", "N"};
 
-    void addTo(QCommandLineParser& parser) const
+    void addTo(CommandLineParser& parser) const
     {
         parser.addOptions({help, log, silent, answer, flood, hangUp, stopReading});
     }
 
     // The simulator the flags ask for; nullopt, with the flag named in `wrongFlag`, when a count of bytes
     // is no count.
-    std::optional<SimulatorOptions> options(const QCommandLineParser& parser, QString& wrongFlag) const
+    std::optional<SimulatorOptions> options(const CommandLineParser& parser, std::string& wrongFlag) const
     {
         SimulatorOptions options;
-        options.logFile = localPath(parser.value(log));
+        options.logFile = parser.value(log);
         options.silent = parser.isSet(silent);
         if (parser.isSet(answer))
-            options.probeAnswer = parser.value(answer).toStdString();
+            options.probeAnswer = parser.value(answer);
         options.flood = parser.isSet(flood);
-        const std::pair<const QCommandLineOption*, std::optional<std::size_t>*> counts[] = {
+        const std::pair<const CommandLineOption*, std::optional<std::size_t>*> counts[] = {
             {&hangUp, &options.hangUpAfter}, {&stopReading, &options.stopReadingAfter}};
         for (const auto& [option, count] : counts) {
             if (!parser.isSet(*option))
                 continue;
-            bool isCount = false;
-            *count = parser.value(*option).toULongLong(&isCount);
-            if (!isCount) {
-                wrongFlag = option->names().constFirst();
+            *count = readCount(parser.value(*option));
+            if (!*count) {
+                wrongFlag = option->names().front();
                 return std::nullopt;
             }
         }
@@ -195,9 +209,9 @@ struct SimulatorFlags {
     }
 };
 
-int runSimulateVerb(const QStringList& arguments)
+int runSimulateVerb(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
+    CommandLineParser parser;
     parser.setApplicationDescription(
         "A simulated controller on a pseudo-terminal: prints its device path, answers ?VM, records what it\n"
         "receives and prints it whenever the line goes idle. Give the path as the upload's port. Ends on Ctrl-C.\n"
@@ -207,21 +221,21 @@ int runSimulateVerb(const QStringList& arguments)
     if (!parser.parse(arguments))
         return usageError(parser.errorText(), parser.helpText());
     if (parser.isSet(flags.help)) {
-        std::cout << parser.helpText().toStdString();
+        std::cout << parser.helpText();
         return kExitSuccess;
     }
     if (parser.positionalArguments().size() != 1)
         return usageError("simulate takes no DRAWING", parser.helpText());
-    QString wrongFlag;
+    std::string wrongFlag;
     const std::optional<SimulatorOptions> options = flags.options(parser, wrongFlag);
     if (!options)
-        return usageError(QString("--%1 takes a count of bytes").arg(wrongFlag), parser.helpText());
+        return usageError("--" + wrongFlag + " takes a count of bytes", parser.helpText());
     return runSimulatedController(*options, std::cout, std::cerr);
 }
 
-int runConvertVerb(const QStringList& arguments)
+int runConvertVerb(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
+    CommandLineParser parser;
     parser.setApplicationDescription(
         "Reads and plans DRAWING as the read button does, then assembles the controller program as the\n"
         "upload does, without serial traffic. Writes TRY1.txt, LIST1.txt, LIST6.txt, CSR.txt and LIST4.txt.");
@@ -239,9 +253,9 @@ int runConvertVerb(const QStringList& arguments)
 
 } // namespace
 
-int runCommandLine(const QStringList& arguments)
+int runCommandLine(const std::vector<std::string>& arguments)
 {
-    const QString verb = arguments.size() > 1 ? arguments.at(1) : QString();
+    const std::string verb = arguments.size() > 1 ? arguments[1] : std::string();
     if (verb == "convert")
         return runConvertVerb(arguments);
     if (verb == "upload")
@@ -252,8 +266,7 @@ int runCommandLine(const QStringList& arguments)
         std::cout << kOverview;
         return kExitSuccess;
     }
-    std::cerr << (verb.isEmpty() ? std::string("dxfcut: name a verb\n\n")
-                                 : "dxfcut: unknown verb " + verb.toStdString() + "\n\n")
+    std::cerr << (verb.empty() ? std::string("dxfcut: name a verb\n\n") : "dxfcut: unknown verb " + verb + "\n\n")
               << kOverview;
     return kExitUsage;
 }

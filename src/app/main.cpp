@@ -1,23 +1,15 @@
-// dxfcut's entry point: the main window without arguments, a verb of the command line with them.
-#include "advancedform.h"
+// dxfcut's entry point: a verb of the command line with arguments, the windows' program without them.
 #include "commandline.h"
-#include "filesystem.h"
-#include "mainwindow.h"
-#include "mainwindowlogic.h"
-#include "qtfiledialog.h"
-#include "qtmessagebox.h"
-#include "qtoptionsstore.h"
-#include "qtserialline.h"
-#include "qttranslations.h"
-#include "sharedstate.h"
-#include "windowsleeper.h"
+#include "companionprograms.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,43 +23,27 @@ bool hasDisplay()
     return false;
 }
 
-int runWindows(int argc, char* argv[])
+// The windows are a program of their own, so that a verb loads none of Qt's GUI libraries; it takes this
+// process's place, in the same folder, with the same environment.
+int startWindows(char* argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("dxfcut");
-    dxfcut::installQtTranslations(application);
-    dxfcut::SharedState state;
-    dxfcut::LocalFileSystem files;
-    dxfcut::QtMessageBox messages;
-    dxfcut::QtFileDialog dialog;
-    const std::string workingFolder = QFile::encodeName(QDir::currentPath()).toStdString();
-    if (!dxfcut::startUp(state, files, messages, workingFolder))
+    if (!hasDisplay()) {
+        std::cerr << "dxfcut: there is no display for the windows here; the command line works without one.\n"
+                     "Try: dxfcut --help\n";
         return 1;
-    dxfcut::QtSerialLine line;
-    dxfcut::WindowSleeper sleeper;
-    // dxfcut.ini sits beside DATACAD.TXT, in the folder the program was started in.
-    dxfcut::QtOptionsStore optionsStore(dxfcut::pathInFolder(workingFolder, dxfcut::kOptionsFileName));
-    state.Options = dxfcut::loadAdvancedOptions(optionsStore, messages);
-    const dxfcut::Ports ports{files, messages, dialog, line, sleeper, &optionsStore};
-    dxfcut::Form1 window(state, ports, QFile::encodeName(QDir::homePath()).toStdString(), workingFolder);
-    messages.setParent(&window);
-    dialog.setParent(&window);
-    window.show();
-    return QApplication::exec();
+    }
+    const std::string windows = dxfcut::companionPath(dxfcut::kWindowsProgram);
+    ::execv(windows.c_str(), argv);
+    std::cerr << "dxfcut: the windows' program " << windows << " could not be started: " << std::strerror(errno)
+              << "\n";
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 && !hasDisplay()) {
-        std::cerr << "dxfcut: there is no display for the windows here; the command line works without one.\n"
-                     "Try: dxfcut --help\n";
-        return 1;
-    }
     if (argc < 2)
-        return runWindows(argc, argv);
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName("dxfcut");
-    return dxfcut::runCommandLine(QCoreApplication::arguments());
+        return startWindows(argv);
+    return dxfcut::runCommandLine(std::vector<std::string>(argv, argv + argc));
 }
