@@ -2,6 +2,8 @@
 #include "qtserialline.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -23,6 +25,33 @@ QString localName(const std::string& device)
 {
     return QString::fromLocal8Bit(device.data(), qsizetype(device.size()));
 }
+
+bool passesThroughQt(const std::string& device)
+{
+    return localName(device).toLocal8Bit().toStdString() == device;
+}
+
+#if defined(Q_OS_UNIX)
+// Qt takes a port's name as text, and bytes that are no UTF-8 (a link named in Big5) would reach the system
+// as other bytes, naming another file. Such a name is opened by the device it leads to, whose name under
+// /dev passes through; nothing when there is no such device or its own name does not pass either.
+std::optional<QString> nameForQt(const std::string& device)
+{
+    if (passesThroughQt(device))
+        return localName(device);
+    char* resolved = ::realpath(device.c_str(), nullptr);
+    if (!resolved)
+        return std::nullopt;
+    const std::string target(resolved);
+    std::free(resolved);
+    return passesThroughQt(target) ? std::optional<QString>(localName(target)) : std::nullopt;
+}
+#else
+std::optional<QString> nameForQt(const std::string& device)
+{
+    return localName(device);
+}
+#endif
 
 // Why a device would not open, in the operator's words; the caller names the device. Qt's own text
 // follows in brackets for the rarer faults, where it says more than a general word could.
@@ -59,7 +88,12 @@ bool QtSerialLine::open()
     if (m_port.isOpen())
         return true;
     m_error.clear();
-    m_port.setPortName(localName(m_device));
+    const std::optional<QString> name = nameForQt(m_device);
+    if (!name) {
+        m_error = "找不到這個裝置,或裝置名稱含有無法使用的位元組(不是 UTF-8),請確認連接埠名稱";
+        return false;
+    }
+    m_port.setPortName(*name);
     m_port.setBaudRate(QSerialPort::Baud9600);
     m_port.setDataBits(QSerialPort::Data8);
     m_port.setParity(QSerialPort::NoParity);
