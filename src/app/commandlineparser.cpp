@@ -12,10 +12,17 @@ constexpr std::size_t kHelpWidth = 79;
 std::string shownNames(const CommandLineOption& option)
 {
     std::string text;
-    for (const std::string& name : option.names())
-        text += (text.empty() ? "" : ", ") + std::string(name.size() == 1 ? "-" : "--") + name;
-    if (option.takesValue())
-        text += " <" + option.valueName() + ">";
+    for (const std::string& name : option.names()) {
+        if (!text.empty())
+            text += ", ";
+        text += name.size() == 1 ? "-" : "--";
+        text += name;
+    }
+    if (option.takesValue()) {
+        text += " <";
+        text += option.valueName();
+        text += '>';
+    }
     return text;
 }
 
