@@ -6,6 +6,7 @@
 #include "qtfiledialog.h"
 #include "qtmessagebox.h"
 #include "qtoptionsstore.h"
+#include "qtpathnames.h"
 #include "qtserialline.h"
 #include "qttranslations.h"
 #include "sharedstate.h"
@@ -14,6 +15,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+
+#include <filesystem>
+
+namespace {
+
+// dxfcut.ini is kept through Qt, which cannot name this folder: the advanced settings start as their
+// defaults and a save fails, rather than land in a folder of another name.
+const char* const kUnnameableFolderText =
+    "目前資料夾的名稱含有 UTF-8 以外的位元組(例如 Big5 的資料夾名稱),進階設定無法在這裡讀取或存入 "
+    "dxfcut.ini。請在名稱只有 UTF-8 字元的資料夾中啟動 dxfcut。";
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -24,9 +37,12 @@ int main(int argc, char* argv[])
     dxfcut::LocalFileSystem files;
     dxfcut::QtMessageBox messages;
     dxfcut::QtFileDialog dialog;
-    const std::string workingFolder = QFile::encodeName(QDir::currentPath()).toStdString();
+    // The folder's own bytes: Qt's text of it would name another folder when they are no UTF-8.
+    const std::string workingFolder = std::filesystem::current_path().string();
     if (!dxfcut::startUp(state, files, messages, workingFolder))
         return 1;
+    if (!dxfcut::qtCanName(workingFolder))
+        messages.show(kUnnameableFolderText, dxfcut::MessageButtons::Ok, dxfcut::kMessageTitle);
     dxfcut::QtSerialLine line;
     dxfcut::WindowSleeper sleeper;
     // dxfcut.ini sits beside DATACAD.TXT, in the folder the program was started in.

@@ -116,7 +116,7 @@ struct Read {
     std::string status(const char* drawing)
     {
         dialog.answers = {drawing};
-        chooseDrawing(state, dialog, "/home/operator");
+        chooseDrawing(state, dialog, "/home/operator", files, messages);
         return statusAfterRead(state, files, planDrawing(state, files, messages), "/work");
     }
 };

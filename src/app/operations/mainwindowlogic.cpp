@@ -7,6 +7,7 @@
 #include "programassembly.h"
 #include "settingsfile.h"
 #include "templates.h"
+#include "unnameablechoice.h"
 
 #include <algorithm>
 
@@ -43,11 +44,17 @@ bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const 
     return true;
 }
 
-void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& dialogFolder)
+void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& dialogFolder, FileSystem& files,
+                   MessageBox& messages)
 {
     state.XScale = 100;
     state.YScale = 100;
+    const std::string before = state.DrawingFileName;
     OPENS(state, dialog, dialogFolder);
+    if (state.DrawingFileName != before && isUnnameableChoice(files, state.DrawingFileName)) {
+        messages.show(kUnnameableChoiceText, MessageButtons::Ok, kMessageTitle);
+        state.DrawingFileName = before;
+    }
 }
 
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages)

@@ -16,8 +16,10 @@ namespace dxfcut {
 bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const std::string& workingFolder);
 
 // The read button in two steps, so that the window is busy only while the drawing is planned: both scales
-// 100 and the file choice, then PlanByLayer with the dumps in StartFolder.
-void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& dialogFolder);
+// 100 and the file choice, then PlanByLayer with the dumps in StartFolder. A file the dialog could not name
+// is not taken: the operator is told why, and the drawing stays as before, as if the dialog was cancelled.
+void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& dialogFolder, FileSystem& files,
+                   MessageBox& messages);
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages);
 
 // What the status bar says after a read: what was read and what was passed over, so that an operator

@@ -103,7 +103,7 @@ void MainWindow::setButtonsEnabled(bool enabled)
 
 void MainWindow::Command2_Click()
 {
-    chooseDrawing(m_state, m_ports.dialog, m_dialogFolder);
+    chooseDrawing(m_state, m_ports.dialog, m_dialogFolder, m_ports.files, m_ports.messages);
     setButtonsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const PlanSummary summary = planDrawing(m_state, m_ports.files, m_ports.messages);

@@ -1,5 +1,6 @@
 // dxfcut.ini kept by QSettings in INI form, so that an operator can also read and edit it by hand.
 #include "qtoptionsstore.h"
+#include "qtpathnames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,14 +9,17 @@
 namespace dxfcut {
 
 QtOptionsStore::QtOptionsStore(const std::string& path)
-    : m_path(QFile::decodeName(path.c_str())), m_location(m_path.toStdString())
+    : m_path(QFile::decodeName(path.c_str())), m_location(m_path.toStdString()), m_nameable(qtCanName(path))
 {
 }
 
 // Anything but a regular file in the settings' place (a FIFO would block the read for good, a device
-// never end) is not read, and not written through: its entries count as missing and a save fails.
+// never end) is not read, and not written through: its entries count as missing and a save fails. So is
+// a path that Qt cannot name, which would lead QSettings to another file.
 bool QtOptionsStore::usable() const
 {
+    if (!m_nameable)
+        return false;
     const QFileInfo file(m_path);
     return !file.exists() || file.isFile();
 }

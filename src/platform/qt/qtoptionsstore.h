@@ -21,6 +21,7 @@ private:
 
     QString m_path;
     std::string m_location;
+    bool m_nameable;
 };
 
 } // namespace dxfcut
