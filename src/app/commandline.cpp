@@ -34,7 +34,8 @@ const char* const kOverview =
     "  dxfcut --help | dxfcut VERB --help\n"
     "\n"
     "OPTIONS, the advanced settings of the window 進階設定, all off unless given:\n"
-    "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n";
+    "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n"
+    "  --to-mm --remove-duplicates\n";
 
 std::string localPath(const QString& path)
 {
@@ -61,6 +62,11 @@ struct JobOptions {
     QCommandLineOption shortestTravel{"shortest-travel",
                                       "Cut each layer's chains in an order that shortens the travel."};
     QCommandLineOption insideFirst{"inside-first", "Cut what lies inside a closed chain or circle before it."};
+    QCommandLineOption toMillimetres{"to-mm", "Scale a drawing in inches, feet, centimetres or metres (as its header "
+                                              "says) to millimetres, as the box 換算為公釐 does."};
+    QCommandLineOption removeDuplicates{"remove-duplicates",
+                                        "Cut copies and overlaps of lines, arcs and circles of a layer once, as the "
+                                        "box 移除重複線段 does."};
     QCommandLineOption tolerance{"tolerance",
                                  "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
                                  "default 0.0001).",
@@ -70,6 +76,7 @@ struct JobOptions {
     {
         parser.addOptions(
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
+        parser.addOptions({toMillimetres, removeDuplicates});
     }
 
     // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
@@ -94,6 +101,8 @@ private:
         options.blocks = parser.isSet(blocks);
         options.shortestTravel = parser.isSet(shortestTravel);
         options.insideFirst = parser.isSet(insideFirst);
+        options.toMillimetres = parser.isSet(toMillimetres);
+        options.removeDuplicates = parser.isSet(removeDuplicates);
         if (parser.isSet(tolerance)) {
             const std::optional<double> value = readTolerance(parser.value(tolerance).toStdString());
             if (!value)

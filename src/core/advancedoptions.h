@@ -4,11 +4,13 @@
 namespace dxfcut {
 
 struct AdvancedOptions {
-    bool polylines = false;      // LWPOLYLINE and 2D POLYLINE become LINE and ARC records
-    bool blocks = false;         // INSERT places its block's entities
-    bool shortestTravel = false; // chains and circles of a layer cut in an order that shortens the travel
-    bool insideFirst = false;    // what lies inside a closed chain or circle is cut before it
-    double tolerance = 0.0001;   // drawing units: two ends touch when closer than this on each axis
+    bool polylines = false;        // LWPOLYLINE and 2D POLYLINE become LINE and ARC records
+    bool blocks = false;           // INSERT places its block's entities
+    bool shortestTravel = false;   // chains and circles of a layer cut in an order that shortens the travel
+    bool insideFirst = false;      // what lies inside a closed chain or circle is cut before it
+    double tolerance = 0.0001;     // drawing units: two ends touch when closer than this on each axis
+    bool toMillimetres = false;    // a drawing in inches, feet, centimetres ... is scaled to millimetres
+    bool removeDuplicates = false; // copies and overlaps of lines, arcs and circles of a layer are cut once
 
     friend bool operator==(const AdvancedOptions&, const AdvancedOptions&) = default;
 };
