@@ -148,7 +148,9 @@ Point minus(Point a, Point b)
 // that could lie on it. Directions fall into cells at least kSameDirection wide (the cell of pi wraps
 // round to that of 0), so two lines of nearly one direction lie in the same or neighbouring cells; in a
 // cell the offset is measured along the normal of the cell's middle direction, which moves a line's
-// offset by at most its length times the cell's width.
+// offset by at most its length times the cell's width. Lines of one offset (a row of collinear lines, as a
+// grid of parts has) are kept in the order of where they start along the cell's direction, so that a line
+// meets only those of its row that reach it.
 class LineOverlaps {
 public:
     explicit LineOverlaps(double tolerance)
@@ -184,18 +186,33 @@ private:
         Point direction; // unit
         double angle = 0;
     };
-    struct Cell {
-        std::multimap<double, int> byOffset;
+    struct Row {
+        std::multimap<double, int> byStart; // where each starts along the cell's direction
         double longest = 0;
+    };
+    struct Cell {
+        std::map<double, Row> rows; // by offset, in steps of the row width
+        double longest = 0;
+    };
+    struct Place {
+        double offset = 0;
+        double from = 0; // along the cell's direction
+        double to = 0;
     };
 
     int cellOf(double angle) const { return std::min(m_cells - 1, static_cast<int>(std::floor(angle / m_cellWidth))); }
 
-    double offsetIn(int cell, Point point) const
+    Place placeIn(int cell, const Line& line) const
     {
         const double middle = (cell + 0.5) * m_cellWidth;
-        return -std::sin(middle) * point.x + std::cos(middle) * point.y;
+        const Point normal{-std::sin(middle), std::cos(middle)};
+        const Point direction{normal.y, -normal.x};
+        const double start = dot(direction, line.start);
+        const double end = dot(direction, line.end);
+        return {dot(normal, line.start), std::min(start, end), std::max(start, end)};
     }
+
+    double rowOf(double offset) const { return std::floor(offset / m_rowWidth); }
 
     void keep(const Line& line)
     {
@@ -207,7 +224,10 @@ private:
         const int index = static_cast<int>(m_kept.size());
         m_kept.push_back({line, direction, angle});
         Cell& cell = m_byDirection[cellOf(angle)];
-        cell.byOffset.emplace(offsetIn(cellOf(angle), line.start), index);
+        const Place place = placeIn(cellOf(angle), line);
+        Row& row = cell.rows[rowOf(place.offset)];
+        row.byStart.emplace(place.from, index);
+        row.longest = std::max(row.longest, length);
         cell.longest = std::max(cell.longest, length);
     }
 
@@ -224,16 +244,26 @@ private:
             if (found == m_byDirection.end())
                 continue;
             const Cell& cell = found->second;
-            const double offset = offsetIn(cellIndex, line.start);
+            const Place place = placeIn(cellIndex, line);
             const double reach = 2 * m_tolerance + (cell.longest + length) * m_cellWidth;
-            const auto last = cell.byOffset.upper_bound(offset + reach);
-            for (auto it = cell.byOffset.lower_bound(offset - reach); it != last; ++it) {
-                const Kept& kept = m_kept[static_cast<std::size_t>(it->second)];
-                if (liesOn(line, angle, kept))
-                    covers.push_back(along(line.start, direction, kept.line));
-            }
+            const auto lastRow = cell.rows.upper_bound(rowOf(place.offset + reach));
+            for (auto row = cell.rows.lower_bound(rowOf(place.offset - reach)); row != lastRow; ++row)
+                addCovers(line, angle, direction, place, row->second, covers);
         }
         return covers;
+    }
+
+    // Those of the row that start no further before `line` than the row's longest and not after it.
+    void addCovers(const Line& line, double angle, Point direction, const Place& place, const Row& row,
+                   std::vector<Span>& covers) const
+    {
+        const double slack = 2 * m_tolerance;
+        const auto last = row.byStart.upper_bound(place.to + slack);
+        for (auto it = row.byStart.lower_bound(place.from - row.longest - slack); it != last; ++it) {
+            const Kept& kept = m_kept[static_cast<std::size_t>(it->second)];
+            if (liesOn(line, angle, kept))
+                covers.push_back(along(line.start, direction, kept.line));
+        }
     }
 
     bool liesOn(const Line& line, double angle, const Kept& kept) const
@@ -253,6 +283,7 @@ private:
     double m_tolerance;
     int m_cells;
     double m_cellWidth;
+    double m_rowWidth = 1; // hundredths of offset
     std::vector<Kept> m_kept;
     std::unordered_map<int, Cell> m_byDirection;
 };
