@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 
 namespace dxfcut {
@@ -60,17 +61,58 @@ struct Row {
     int shortened;
 };
 
+void expectRow(const Row& row)
+{
+    const DuplicateRemoval removal = removeDuplicates(row.bodies, kTolerance);
+    EXPECT_EQ(removal.bodies, row.kept);
+    EXPECT_EQ(removal.found.removedWhole, row.removedWhole);
+    EXPECT_EQ(removal.found.shortened, row.shortened);
+    // What is saved is exactly what the kept records no longer cut.
+    EXPECT_NEAR(removal.found.savedLength, cutLengthOf(row.bodies) - cutLengthOf(row.kept), 1e-6);
+    EXPECT_EQ(removal.found.removed.empty(), row.removedWhole + row.shortened == 0);
+}
+
+// A line body with its points moved: (x, y) becomes `moved(x, y)`.
+template <typename Move>
+std::string movedLine(const std::string& body, Move&& moved)
+{
+    const Line line = readLine(body);
+    const Point start = moved(line.start);
+    const Point end = moved(line.end);
+    return "LINE " + point(start) + "," + point(end);
+}
+
+// A row of lines only, mirrored across the Y axis or with X and Y trading places: the same lines must be
+// kept and left out, so that no direction (horizontal, vertical, either side of the end of the range of
+// directions) is treated apart.
+template <typename Move>
+Row movedRow(const Row& row, Move&& moved)
+{
+    Row result = row;
+    for (Bodies* bodies : {&result.bodies, &result.kept})
+        for (std::string& body : *bodies)
+            body = movedLine(body, moved);
+    return result;
+}
+
 void expectRows(const std::vector<Row>& rows)
 {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const DuplicateRemoval removal = removeDuplicates(row.bodies, kTolerance);
-        EXPECT_EQ(removal.bodies, row.kept);
-        EXPECT_EQ(removal.found.removedWhole, row.removedWhole);
-        EXPECT_EQ(removal.found.shortened, row.shortened);
-        // What is saved is exactly what the kept records no longer cut.
-        EXPECT_NEAR(removal.found.savedLength, cutLengthOf(row.bodies) - cutLengthOf(row.kept), 1e-6);
-        EXPECT_EQ(removal.found.removed.empty(), row.removedWhole + row.shortened == 0);
+        expectRow(row);
+        const bool linesOnly = std::all_of(row.bodies.begin(), row.bodies.end(), [](const std::string& body) {
+            return selectionKind(body) == RecordKind::Line;
+        });
+        if (!linesOnly)
+            continue;
+        {
+            SCOPED_TRACE("mirrored");
+            expectRow(movedRow(row, [](Point p) { return Point{-p.x, p.y}; }));
+        }
+        {
+            SCOPED_TRACE("transposed");
+            expectRow(movedRow(row, [](Point p) { return Point{p.y, p.x}; }));
+        }
     }
 }
 
