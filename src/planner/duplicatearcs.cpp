@@ -2,6 +2,7 @@
 #include "duplicatearcs.h"
 
 #include "circlegrid.h"
+#include "extrusion.h"
 #include "numbertext.h"
 
 #include <algorithm>
@@ -13,12 +14,12 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::string arcBody(Point centre, double radius, const Span& piece)
+std::string arcBody(Point centre, double radius, const Stretch& piece)
 {
-    const Bound& start = piece.low;
-    const Bound& end = piece.high;
+    const StretchEnd& start = piece.low;
+    const StretchEnd& end = piece.high;
     return "ARC " + numberText(centre.x) + "," + numberText(centre.y) + "," + numberText(radius) + "," +
-           numberText(foldedAngle(start.angle)) + "," + numberText(foldedAngle(end.angle)) + "," +
+           numberText(wholeTurnAngle(start.angle)) + "," + numberText(wholeTurnAngle(end.angle)) + "," +
            numberText(end.point.x) + "," + numberText(end.point.y) + "," + numberText(start.point.x) + "," +
            numberText(start.point.y);
 }
@@ -31,25 +32,25 @@ class ArcOverlaps::Index {
 public:
     explicit Index(double tolerance) : m_tolerance(tolerance), m_grid(tolerance) {}
 
-    RecordOutcome take(const ArcRecord& arc, const std::string& body)
+    DuplicateOutcome take(const ArcRecord& arc, const std::string& body)
     {
         const double sweep = std::min(arc.sweep(), 360.0);
         if (!(sweep > 0) || !(arc.radius > 0))
             return {{body}, {}, 0, true};
-        const Span own{{0, arc.atStartAngle, arc.startAngle}, {sweep, arc.atEndAngle, arc.endAngle}};
-        const double start = foldedAngle(arc.startAngle);
+        const Stretch own{{0, arc.atStartAngle, arc.startAngle}, {sweep, arc.atEndAngle, arc.endAngle}};
+        const double start = wholeTurnAngle(arc.startAngle);
         const double least = m_tolerance / arc.radius * 180 / kPi;
-        const std::vector<Span> pieces = uncovered(own, coversOf(arc, start), least);
-        for (const Span& piece : pieces)
+        const std::vector<Stretch> pieces = uncovered(own, coversOf(arc, start), least);
+        for (const Stretch& piece : pieces)
             keep(arc, start, piece);
         if (keptWhole(own, pieces))
             return {{body}, {}, 0, true};
-        RecordOutcome outcome;
-        for (const Span& piece : pieces)
+        DuplicateOutcome outcome;
+        for (const Stretch& piece : pieces)
             outcome.bodies.push_back(arcBody(arc.centre, arc.radius, piece));
-        for (const Span& lost : lostBetween(own, pieces)) {
+        for (const Stretch& lost : lostBetween(own, pieces)) {
             outcome.removed.push_back(
-                Arc{arc.centre, arc.radius, foldedAngle(lost.low.angle), foldedAngle(lost.high.angle)});
+                Arc{arc.centre, arc.radius, wholeTurnAngle(lost.low.angle), wholeTurnAngle(lost.high.angle)});
             outcome.saved += arc.radius * lost.length() * kPi / 180;
         }
         return outcome;
@@ -60,30 +61,30 @@ private:
         Point centre;
         double radius = 0;
         double start = 0; // degrees in [0, 360)
-        Span span;        // from 0 to its sweep
+        Stretch span;     // from 0 to its sweep
     };
 
-    void keep(const ArcRecord& arc, double start, const Span& piece)
+    void keep(const ArcRecord& arc, double start, const Stretch& piece)
     {
-        const double pieceStart = foldedAngle(start + piece.low.at);
-        Span span = piece;
+        const double pieceStart = wholeTurnAngle(start + piece.low.at);
+        Stretch span = piece;
         span.high.at = piece.length();
         span.low.at = 0;
         m_grid.add(arc.centre, arc.radius, static_cast<int>(m_kept.size()));
         m_kept.push_back({arc.centre, arc.radius, pieceStart, span});
     }
 
-    std::vector<Span> coversOf(const ArcRecord& arc, double start) const
+    std::vector<Stretch> coversOf(const ArcRecord& arc, double start) const
     {
-        std::vector<Span> covers;
+        std::vector<Stretch> covers;
         m_grid.near(arc.centre, arc.radius, [&](int item) {
             const Kept& kept = m_kept[static_cast<std::size_t>(item)];
             if (!m_grid.same(arc.centre, arc.radius, kept.centre, kept.radius))
                 return;
             // Where the kept arc starts, seen from this one's start; it also covers the turn before.
-            const double from = foldedAngle(kept.start - start);
+            const double from = wholeTurnAngle(kept.start - start);
             for (const double turn : {0.0, -360.0}) {
-                Span cover = kept.span;
+                Stretch cover = kept.span;
                 cover.low.at = from + turn;
                 cover.high.at = from + turn + kept.span.length();
                 covers.push_back(cover);
@@ -101,7 +102,7 @@ ArcOverlaps::ArcOverlaps(double tolerance) : m_index(std::make_unique<Index>(tol
 
 ArcOverlaps::~ArcOverlaps() = default;
 
-RecordOutcome ArcOverlaps::take(const ArcRecord& arc, const std::string& body)
+DuplicateOutcome ArcOverlaps::take(const ArcRecord& arc, const std::string& body)
 {
     return m_index->take(arc, body);
 }

@@ -1,8 +1,8 @@
 // Arcs of a layer that lie on one another on one circle, each cut only where no arc taken before it cuts.
 #pragma once
 
-#include "duplicatespans.h"
 #include "planrecord.h"
+#include "stretches.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@ public:
     ArcOverlaps& operator=(const ArcOverlaps&) = delete;
 
     // `body` is the record of `arc` (hundredths and degrees): kept whole, shortened or left out.
-    RecordOutcome take(const ArcRecord& arc, const std::string& body);
+    DuplicateOutcome take(const ArcRecord& arc, const std::string& body);
 
 private:
     class Index;

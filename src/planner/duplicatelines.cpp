@@ -67,21 +67,21 @@ public:
     {
     }
 
-    RecordOutcome take(const Line& line, const std::string& body)
+    DuplicateOutcome take(const Line& line, const std::string& body)
     {
         const double length = line.length();
         if (!(length > m_tolerance)) // no length, or no more than the touch: left as it is
             return {{body}, {}, 0, true};
-        const Span own{{0, line.start, 0}, {length, line.end, 0}};
-        const std::vector<Span> pieces = uncovered(own, coversOf(line, length), m_tolerance);
-        for (const Span& piece : pieces)
+        const Stretch own{{0, line.start, 0}, {length, line.end, 0}};
+        const std::vector<Stretch> pieces = uncovered(own, coversOf(line, length), m_tolerance);
+        for (const Stretch& piece : pieces)
             keep({piece.low.point, piece.high.point});
         if (keptWhole(own, pieces))
             return {{body}, {}, 0, true};
-        RecordOutcome outcome;
-        for (const Span& piece : pieces)
+        DuplicateOutcome outcome;
+        for (const Stretch& piece : pieces)
             outcome.bodies.push_back(lineBody(piece.low.point, piece.high.point));
-        for (const Span& lost : lostBetween(own, pieces)) {
+        for (const Stretch& lost : lostBetween(own, pieces)) {
             outcome.removed.push_back(Line{lost.low.point, lost.high.point});
             outcome.saved += lost.length();
         }
@@ -140,12 +140,12 @@ private:
     }
 
     // Every kept line on which `line` lies, as the stretch it covers along `line`.
-    std::vector<Span> coversOf(const Line& line, double length) const
+    std::vector<Stretch> coversOf(const Line& line, double length) const
     {
         const Point direction{(line.end.x - line.start.x) / length, (line.end.y - line.start.y) / length};
         const double angle = directionAngle(line.start, line.end);
         const int centre = cellOf(angle);
-        std::vector<Span> covers;
+        std::vector<Stretch> covers;
         for (const int step : {-1, 0, 1}) {
             const int cellIndex = (centre + step + m_cells) % m_cells;
             const auto found = m_byDirection.find(cellIndex);
@@ -163,7 +163,7 @@ private:
 
     // Those of the row that start no further before `line` than the row's longest and not after it.
     void addCovers(const Line& line, double angle, Point direction, const Place& place, const Row& row,
-                   std::vector<Span>& covers) const
+                   std::vector<Stretch>& covers) const
     {
         const double slack = 2 * m_tolerance;
         const auto last = row.byStart.upper_bound(place.to + slack);
@@ -181,11 +181,11 @@ private:
                std::fabs(cross(kept.direction, minus(line.end, kept.line.start))) < m_tolerance;
     }
 
-    static Span along(Point origin, Point direction, const Line& kept)
+    static Stretch along(Point origin, Point direction, const Line& kept)
     {
-        const Bound start{dot(direction, minus(kept.start, origin)), kept.start, 0};
-        const Bound end{dot(direction, minus(kept.end, origin)), kept.end, 0};
-        return start.at <= end.at ? Span{start, end} : Span{end, start};
+        const StretchEnd start{dot(direction, minus(kept.start, origin)), kept.start, 0};
+        const StretchEnd end{dot(direction, minus(kept.end, origin)), kept.end, 0};
+        return start.at <= end.at ? Stretch{start, end} : Stretch{end, start};
     }
 
     double m_tolerance;
@@ -200,7 +200,7 @@ LineOverlaps::LineOverlaps(double tolerance) : m_index(std::make_unique<Index>(t
 
 LineOverlaps::~LineOverlaps() = default;
 
-RecordOutcome LineOverlaps::take(const Line& line, const std::string& body)
+DuplicateOutcome LineOverlaps::take(const Line& line, const std::string& body)
 {
     return m_index->take(line, body);
 }

@@ -1,7 +1,7 @@
 // Lines of a layer that lie on one another, each cut only where no line taken before it cuts.
 #pragma once
 
-#include "duplicatespans.h"
+#include "stretches.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ public:
     LineOverlaps& operator=(const LineOverlaps&) = delete;
 
     // `body` is the record of `line` (hundredths): kept whole, shortened or left out.
-    RecordOutcome take(const Line& line, const std::string& body);
+    DuplicateOutcome take(const Line& line, const std::string& body);
 
 private:
     class Index;

@@ -22,7 +22,7 @@ double lengthOf(const Segment& segment)
 
 // A circle within the tolerance of an earlier one of the layer is left out whole.
 void removeRepeatedCircles(const std::vector<std::string>& bodies, double tolerance,
-                           std::vector<RecordOutcome>& outcomes)
+                           std::vector<DuplicateOutcome>& outcomes)
 {
     CircleGrid kept(tolerance);
     std::vector<Circle> circles;
@@ -44,11 +44,11 @@ void removeRepeatedCircles(const std::vector<std::string>& bodies, double tolera
     }
 }
 
-DuplicateRemoval gathered(const std::vector<RecordOutcome>& outcomes)
+DuplicateRemoval gathered(const std::vector<DuplicateOutcome>& outcomes)
 {
     DuplicateRemoval removal;
     DuplicatesFound& found = removal.found;
-    for (const RecordOutcome& outcome : outcomes) {
+    for (const DuplicateOutcome& outcome : outcomes) {
         removal.bodies.insert(removal.bodies.end(), outcome.bodies.begin(), outcome.bodies.end());
         if (outcome.whole)
             continue;
@@ -63,7 +63,7 @@ DuplicateRemoval gathered(const std::vector<RecordOutcome>& outcomes)
 
 DuplicateRemoval removeDuplicates(const std::vector<std::string>& bodies, double tolerance)
 {
-    std::vector<RecordOutcome> outcomes(bodies.size());
+    std::vector<DuplicateOutcome> outcomes(bodies.size());
     std::vector<std::optional<Segment>> segments(bodies.size());
     std::vector<std::size_t> order;
     for (std::size_t index = 0; index < bodies.size(); ++index) {

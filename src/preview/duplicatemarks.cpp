@@ -58,8 +58,7 @@ double mirroredAngle(double degrees, AxisFactors axes)
         angle = 180 - angle;
     if (axes.y < 0)
         angle = -angle;
-    const double folded = wholeTurnAngle(angle);
-    return folded >= 360 ? 0 : folded;
+    return wholeTurnAngle(angle);
 }
 
 struct PieceMirror {
