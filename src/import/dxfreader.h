@@ -24,11 +24,12 @@ struct ReadReport {
     std::map<std::string, int> incomplete; // LINE, ARC or CIRCLE lacking a required value, or a polyline
                                            // with fewer than two vertices or a vertex without X or Y
     bool failed = false;
-    bool listFull = false;      // the drawing holds more than 32,767 records (failed is true too)
-    long failureLine = 0;       // 1-based line of the drawing where the read failed
-    std::string failure;        // what failed and where, for the summary; empty when the read worked
-    DrawingUnit units;          // what one drawing unit is, as the HEADER says
-    bool toMillimetres = false; // the records were scaled from `units` to millimetres
+    bool listFull = false; // the drawing holds more than 32,767 records (failed is true too)
+    long failureLine = 0;  // 1-based line of the drawing where the read failed
+    std::string failure;   // what failed and where, for the summary; empty when the read worked
+    // What one drawing unit is, as the HEADER says, and whether the records were scaled from it to millimetres.
+    DrawingUnit units;
+    bool toMillimetres = false;
 };
 
 // The passed-over kinds counted each on its own; the kinds that come after them are counted together

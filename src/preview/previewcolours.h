@@ -8,7 +8,8 @@ namespace dxfcut {
 inline constexpr Colour kCutColour{255, 0, 0};
 inline constexpr Colour kTravelColour{255, 255, 0};
 inline constexpr Colour kAxisColour{0, 0, 255};
-inline constexpr Colour kOrderColour{255, 255, 255};   // the cutting order's numbers and arrows
-inline constexpr Colour kDuplicateColour{0, 255, 255}; // what the duplicate removal left out
+inline constexpr Colour kOrderColour{255, 255, 255}; // the cutting order's numbers and arrows
+// What the duplicate removal left out.
+inline constexpr Colour kDuplicateColour{0, 255, 255};
 
 } // namespace dxfcut
