@@ -253,7 +253,7 @@ TEST(AdvancedOptionsInAJob, AnInchDrawingIsScaledToMillimetresOnlyWhenAsked)
     EXPECT_EQ(off.run("TRY1.txt"), "0 LINE 0,0,100,0\r\n0 LINE 100,0,100,100\r\n0 LINE 100,100,0,100\r\n"
                                    "0 LINE 0,100,0,0\r\n0 LINE 100,0,0,0\r\n");
     EXPECT_NE(off.out.str().find("units:              英吋 (from $INSUNITS)\n"), std::string::npos) << off.out.str();
-    EXPECT_NE(off.out.str().find("warning:            圖檔單位為英吋"), std::string::npos) << off.out.str();
+    EXPECT_NE(off.out.str().find("warning:            圖檔標示為英吋"), std::string::npos) << off.out.str();
     EXPECT_NE(off.out.str().find("cut length:         5 drawing units"), std::string::npos) << off.out.str();
 
     Job on(kInchSquare);

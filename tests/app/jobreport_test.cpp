@@ -74,7 +74,7 @@ ReadReport readIn(DrawingUnit unit, bool toMillimetres)
 
 TEST(JobReport, TheDrawingsUnitAndTheWarningWhenItIsCutAsMillimetres)
 {
-    const char* const inchWarning = "圖檔單位為英吋,卻會當作公釐切割;勾選「換算為公釐」可換算";
+    const char* const inchWarning = "圖檔標示為英吋,但會當作公釐切割;若確為英吋,勾選「換算為公釐」可換算";
     const struct {
         const char* name;
         ReadReport read;
@@ -98,8 +98,8 @@ TEST(JobReport, TheDrawingsUnitAndTheWarningWhenItIsCutAsMillimetres)
         {"metres, not converted",
          readIn({6, false}, false),
          {"units:              公尺 (from $INSUNITS)",
-          "warning:            圖檔單位為公尺,卻會當作公釐切割;勾選「換算為公釐」可換算 (--to-mm)"},
-         "圖檔單位: 公尺;注意:圖檔單位為公尺,卻會當作公釐切割;勾選「換算為公釐」可換算"},
+          "warning:            圖檔標示為公尺,但會當作公釐切割;若確為公尺,勾選「換算為公釐」可換算 (--to-mm)"},
+         "圖檔單位: 公尺;注意:圖檔標示為公尺,但會當作公釐切割;若確為公尺,勾選「換算為公釐」可換算"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

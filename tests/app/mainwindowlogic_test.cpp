@@ -69,7 +69,7 @@ TEST(ReadSummary, NamesTheDrawingsUnitAndWhatTheDuplicateRemovalSaved)
     summary.read.read = {{"LINE", 4}};
     summary.read.units = {kInches, false};
     EXPECT_EQ(readSummaryText(summary, {}),
-              "已讀取 LINE 4;圖檔單位: 英吋;注意:圖檔單位為英吋,卻會當作公釐切割;勾選「換算為公釐」可換算");
+              "已讀取 LINE 4;圖檔單位: 英吋;注意:圖檔標示為英吋,但會當作公釐切割;若確為英吋,勾選「換算為公釐」可換算");
     AdvancedOptions options;
     options.toMillimetres = true;
     options.removeDuplicates = true;

@@ -96,10 +96,12 @@ std::string passedOverText(const std::map<std::string, int>& counts, const Advan
 
 namespace {
 
+// Said as what the header marks, not as a fact: writers often leave a unit in the header that the numbers do
+// not follow (a board of 134 by 92 marked imperial by $MEASUREMENT, a plate of 33 by 33 marked inches).
 std::string unitWarning(const ReadReport& read)
 {
-    return "圖檔單位為" + std::string(unitName(read.units.code)) + ",卻會當作公釐切割;勾選「" +
-           kToMillimetresOptionName + "」可換算";
+    const std::string unit(unitName(read.units.code));
+    return "圖檔標示為" + unit + ",但會當作公釐切割;若確為" + unit + ",勾選「" + kToMillimetresOptionName + "」可換算";
 }
 
 bool cutInTheWrongUnit(const ReadReport& read)
