@@ -1,7 +1,9 @@
 // Fuzzes the DXF reader: records of the right shape and numbers, and every entity counted exactly once.
+#include "duplicates.h"
 #include "dxfreader.h"
 #include "extrusion.h"
 #include "fuzzcheck.h"
+#include "layergroups.h"
 #include "numbertext.h"
 #include "planrecord.h"
 #include "workinglist.h"
@@ -295,7 +297,24 @@ void checkCounts(const dxfcut::ReadReport& report, const OwnCount& own, std::str
             shown(expected) + "counted here; the reader: " + shown(reported) + "in " + visible(bytes.substr(0, 400)));
 }
 
-// Polylines and blocks make records of their own: each must have the shape and numbers of its kind too.
+// What the duplicate removal leaves of each layer is records of the kinds it was given, never more of them
+// than it kept whole and shortened, and it never saves a negative length.
+void checkDuplicateRemoval(const std::vector<std::string>& records)
+{
+    for (const dxfcut::LayerGroup& group : dxfcut::groupByLayer(records)) {
+        const dxfcut::DuplicateRemoval removal = dxfcut::removeDuplicates(group.bodies, 0.01);
+        for (const std::string& body : removal.bodies)
+            checkRecord("0 " + body);
+        const int left = static_cast<int>(group.bodies.size()) - removal.found.removedWhole;
+        require(static_cast<int>(removal.bodies.size()) >= left && removal.found.removedWhole >= 0,
+                "the removal keeps every record it does not leave out", std::to_string(removal.bodies.size()));
+        require(!(removal.found.savedLength < 0), "the removal saves no negative length",
+                std::to_string(removal.found.savedLength));
+    }
+}
+
+// Polylines and blocks make records of their own: each must have the shape and numbers of its kind too, also
+// scaled from the drawing's unit to millimetres.
 void readWithEveryOption(std::string_view bytes)
 {
     std::istringstream drawing{std::string(bytes), std::ios::binary};
@@ -303,9 +322,12 @@ void readWithEveryOption(std::string_view bytes)
     dxfcut::ReadOptions options;
     options.polylines = true;
     options.blocks = true;
+    options.toMillimetres = true;
     const dxfcut::ReadReport report = dxfcut::readDrawing(drawing, kScale, kScale, records, options);
     for (const std::string& record : records.lines())
         checkRecord(record);
+    if (!report.failed)
+        checkDuplicateRemoval(records.lines());
     require(!report.failed || (!report.failure.empty() && report.failureLine > 0), "a failure says where",
             report.failure);
 }

@@ -35,7 +35,8 @@ const char* const kOverview =
     "  dxfcut --help | dxfcut VERB --help\n"
     "\n"
     "OPTIONS, the advanced settings of the window 進階設定, all off unless given:\n"
-    "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n";
+    "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n"
+    "  --to-mm --remove-duplicates\n";
 
 int usageError(const std::string& message, const std::string& help)
 {
@@ -57,6 +58,11 @@ struct JobOptions {
     CommandLineOption shortestTravel{"shortest-travel",
                                      "Cut each layer's chains in an order that shortens the travel."};
     CommandLineOption insideFirst{"inside-first", "Cut what lies inside a closed chain or circle before it."};
+    CommandLineOption toMillimetres{"to-mm", "Scale a drawing in inches, feet, centimetres or metres (as its header "
+                                             "says) to millimetres, as the box 換算為公釐 does."};
+    CommandLineOption removeDuplicates{"remove-duplicates",
+                                       "Cut copies and overlaps of lines, arcs and circles of a layer once, as the "
+                                       "box 移除重複線段 does."};
     CommandLineOption tolerance{"tolerance",
                                 "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
                                 "default 0.0001).",
@@ -66,6 +72,7 @@ struct JobOptions {
     {
         parser.addOptions(
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
+        parser.addOptions({toMillimetres, removeDuplicates});
     }
 
     // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
@@ -90,6 +97,8 @@ private:
         options.blocks = parser.isSet(blocks);
         options.shortestTravel = parser.isSet(shortestTravel);
         options.insideFirst = parser.isSet(insideFirst);
+        options.toMillimetres = parser.isSet(toMillimetres);
+        options.removeDuplicates = parser.isSet(removeDuplicates);
         if (parser.isSet(tolerance)) {
             const std::optional<double> value = readTolerance(parser.value(tolerance));
             if (!value)

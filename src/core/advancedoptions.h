@@ -9,6 +9,10 @@ struct AdvancedOptions {
     bool shortestTravel = false; // chains and circles of a layer cut in an order that shortens the travel
     bool insideFirst = false;    // what lies inside a closed chain or circle is cut before it
     double tolerance = 0.0001;   // drawing units: two ends touch when closer than this on each axis
+    // A drawing in inches, feet, centimetres ... (as its header says) is scaled to millimetres.
+    bool toMillimetres = false;
+    // Copies and overlaps of lines, arcs and circles of a layer are cut once.
+    bool removeDuplicates = false;
 
     friend bool operator==(const AdvancedOptions&, const AdvancedOptions&) = default;
 };

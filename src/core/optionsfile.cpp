@@ -16,6 +16,8 @@ const SwitchKey kSwitches[] = {
     {"blocks", &AdvancedOptions::blocks},
     {"shortest_travel", &AdvancedOptions::shortestTravel},
     {"inside_first", &AdvancedOptions::insideFirst},
+    {"to_mm", &AdvancedOptions::toMillimetres},
+    {"remove_duplicates", &AdvancedOptions::removeDuplicates},
 };
 
 const char* const kToleranceKey = "tolerance";

@@ -1,6 +1,7 @@
 // The DXF reader: group-code/value pairs of the ENTITIES section become entity records.
 #pragma once
 
+#include "drawingunits.h"
 #include "readoptions.h"
 #include "workinglist.h"
 
@@ -26,6 +27,9 @@ struct ReadReport {
     bool listFull = false; // the drawing holds more than 32,767 records (failed is true too)
     long failureLine = 0;  // 1-based line of the drawing where the read failed
     std::string failure;   // what failed and where, for the summary; empty when the read worked
+    // What one drawing unit is, as the HEADER says, and whether the records were scaled from it to millimetres.
+    DrawingUnit units;
+    bool toMillimetres = false;
 };
 
 // The passed-over kinds counted each on its own; the kinds that come after them are counted together
@@ -38,7 +42,8 @@ inline const std::string kOtherKinds = "(其他種類)";
 // order, as entity record texts, each as it lies in the drawing (an arc or circle whose extrusion runs along
 // -Z is mirrored back); coordinates and radii are multiplied by the scales. With the options,
 // polylines become LINE and ARC records and INSERT places its block's entities, in file order too;
-// with them off (the default) the records and counts are those of the plain read.
+// with them off (the default) the records and counts are those of the plain read. With toMillimetres,
+// the scales take the factor of the HEADER's unit as well, before any record is formed.
 ReadReport readDrawing(std::istream& drawing, double xScale, double yScale, WorkingList& records,
                        const ReadOptions& options = {});
 

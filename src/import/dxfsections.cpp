@@ -30,22 +30,66 @@ bool EntitiesSection::next(DxfPair& pair)
                 return true;
             continue;
         }
-        if (m_place == Place::SectionName && pair.code == 2 && pair.value == "ENTITIES") {
-            m_place = Place::Entities;
-            continue;
-        }
-        if (m_withBlocks && m_place == Place::SectionName && pair.code == 2 && pair.value == "BLOCKS") {
-            m_place = Place::Blocks;
-            continue;
-        }
-        if (isMarker(pair, "EOF"))
-            m_place = Place::Stopped;
-        else
-            m_place = isMarker(pair, "SECTION") ? Place::SectionName : Place::Outside;
+        walkOutside(pair);
     }
     if (m_place == Place::Entities)
         throw DxfError(m_pairs.lineNumber(), "圖檔在 ENTITIES 區段內結束,缺少 0 ENDSEC");
     return false;
+}
+
+HeaderUnits EntitiesSection::readHeader()
+{
+    DxfPair pair;
+    while (m_place != Place::Entities && m_place != Place::Blocks && m_place != Place::Stopped) {
+        if (!m_pairs.next(pair)) {
+            m_place = Place::Stopped; // the drawing ended outside ENTITIES: nothing more to read
+            break;
+        }
+        if (pair.code != kCommentCode)
+            walkOutside(pair);
+    }
+    return m_header;
+}
+
+void EntitiesSection::walkOutside(const DxfPair& pair)
+{
+    if (m_place == Place::Header && pair.code != 0) {
+        takeHeaderPair(pair);
+        return;
+    }
+    if (m_place == Place::SectionName && pair.code == 2) {
+        if (pair.value == "ENTITIES") {
+            m_place = Place::Entities;
+            return;
+        }
+        if (m_withBlocks && pair.value == "BLOCKS") {
+            m_place = Place::Blocks;
+            return;
+        }
+        if (pair.value == "HEADER") {
+            m_place = Place::Header;
+            return;
+        }
+    }
+    if (isMarker(pair, "EOF"))
+        m_place = Place::Stopped;
+    else
+        m_place = isMarker(pair, "SECTION") ? Place::SectionName : Place::Outside;
+}
+
+// Code 9 names a variable and the codes after it are its value; a unit variable's value is its code 70.
+void EntitiesSection::takeHeaderPair(const DxfPair& pair)
+{
+    if (pair.code == 9) {
+        m_variable = pair.value == "$INSUNITS"      ? Variable::InsertionUnits
+                     : pair.value == "$MEASUREMENT" ? Variable::Measurement
+                                                    : Variable::Other;
+        return;
+    }
+    if (pair.code != 70 || m_variable == Variable::Other)
+        return;
+    std::optional<int>& value = m_variable == Variable::InsertionUnits ? m_header.insertionUnits : m_header.measurement;
+    value = headerWholeNumber(pair.value);
 }
 
 bool EntitiesSection::nextBlocksPair(DxfPair& pair)

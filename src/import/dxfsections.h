@@ -1,6 +1,7 @@
 // The third stage of the reader: the walk through the sections that keeps the pairs of ENTITIES.
 #pragma once
 
+#include "drawingunits.h"
 #include "dxfpairs.h"
 
 namespace dxfcut {
@@ -21,17 +22,27 @@ public:
     // A BLOCKS section needs no 0 ENDSEC: it ends at 0 EOF, at the next 0 SECTION (passed on as 0
     // ENDSEC) or with the drawing, so that a drawing reads with blocks wherever it reads without them.
     bool next(DxfPair& pair);
+    // Walks up to the first ENTITIES section (or, with blocks, BLOCKS section) and gives what a HEADER
+    // before it says of the drawing's units, so that they are known before any entity is read. Every
+    // writer puts the HEADER first; one after the entities is not read for them. Throws as next() does.
+    HeaderUnits readHeader();
     // The last pair passed on came from a BLOCKS section.
     bool inBlocks() const { return m_place == Place::Blocks; }
 
 private:
-    enum class Place { Outside, SectionName, Entities, Blocks, Stopped };
+    enum class Place { Outside, SectionName, Header, Entities, Blocks, Stopped };
+    // The HEADER variable whose value comes next.
+    enum class Variable { Other, InsertionUnits, Measurement };
 
     bool nextBlocksPair(DxfPair& pair);
+    void walkOutside(const DxfPair& pair);
+    void takeHeaderPair(const DxfPair& pair);
 
     DxfPairReader& m_pairs;
     bool m_withBlocks = false;
     Place m_place = Place::Outside;
+    Variable m_variable = Variable::Other;
+    HeaderUnits m_header;
 };
 
 } // namespace dxfcut

@@ -17,6 +17,7 @@ ReadOptions readOptions(const SharedState& state)
     ReadOptions options;
     options.polylines = state.Options.polylines;
     options.blocks = state.Options.blocks;
+    options.toMillimetres = state.Options.toMillimetres;
     const double smallerScale = std::min(std::fabs(state.XScale), std::fabs(state.YScale));
     options.endTolerance = std::min(options.endTolerance, state.Options.tolerance * smallerScale);
     return options;

@@ -6,6 +6,8 @@ namespace dxfcut {
 struct ReadOptions {
     bool polylines = false; // LWPOLYLINE and 2D POLYLINE become LINE and ARC records
     bool blocks = false;    // INSERT places its block's entities
+    // The numbers of a drawing in a named unit other than millimetres are scaled to millimetres.
+    bool toMillimetres = false;
     // Record units: an arc made from a bulge must end this close to its vertices on each axis, or it is
     // written as a LINE, so that it still chains with its neighbours.
     double endTolerance = 0.01;

@@ -22,7 +22,7 @@ void clearScratch(SharedState& state)
 // Each pass re-emits the whole plan and the next pass throws that away, so only the last group gets a
 // full LIT; the plan grows by appending, so a program too long for List1 on an earlier pass is too
 // long on the last one as well. This keeps a drawing of many layers from costing layers x plan.
-PassResult planLayers(SharedState& state, DumpWriter& dumps)
+PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& duplicates)
 {
     for (const std::string& record : state.List1.lines())
         state.List8.append(record);
@@ -33,6 +33,8 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps)
 
     PassResult total;
     for (std::size_t index = 0; index < groups.size(); ++index) {
+        if (state.Options.removeDuplicates)
+            groups[index].bodies = cutOnce(groups[index].bodies, recordTolerance(state.Options.tolerance), duplicates);
         for (const std::string& body : groups[index].bodies)
             state.List1.append(body);
         const bool last = index + 1 == groups.size();
@@ -74,12 +76,13 @@ PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messa
     // After a failed read OP leaves List1 empty, so the drawing is planned as an empty one.
     summary.read = OP(state, files, messages, dumps);
     try {
-        PassResult planned = planLayers(state, dumps);
+        PassResult planned = planLayers(state, dumps, summary.duplicates);
         summary.chains = planned.chains;
         summary.nearMisses = std::move(planned.nearMisses);
     } catch (const ListFullError& error) {
         messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
         planNothing(state, dumps);
+        summary.duplicates = {};
         summary.planFull = true;
     }
     summary.dumpFailures = dumps.failedPaths();

@@ -1,6 +1,7 @@
 // PlanByLayer: reads the drawing and plans it layer by layer into the command program.
 #pragma once
 
+#include "duplicates.h"
 #include "dxfreader.h"
 #include "filesystem.h"
 #include "messagebox.h"
@@ -17,6 +18,7 @@ struct PlanSummary {
     int chains = 0;                        // chains in the plan, over all layers
     bool planFull = false;                 // a planning list passed 32,767 lines: the empty plan stands instead
     std::vector<NearMiss> nearMisses;      // chain ends that almost touch, layer by layer (none for the empty plan)
+    DuplicatesFound duplicates;            // with the option, what was not cut twice (none for the empty plan)
     std::vector<std::string> dumpFailures; // dump files (TRY1, LIST1, LIST6) that could not be written
 };
 

@@ -1,6 +1,7 @@
 // The preview's controls as operations: quadrant choice, zoom, and the step-by-step sequence.
 #include "previewcontrols.h"
 
+#include "duplicatemarks.h"
 #include "nearmissmarks.h"
 #include "ordermarks.h"
 #include "pathrenderer.h"
@@ -62,6 +63,8 @@ void PreviewControls::Option1_Click(int index)
         drawOrderMarks(m_plan, m_view, m_canvas);
     if (m_nearMisses)
         drawNearMisses(*m_nearMisses, m_view, m_canvas);
+    if (m_duplicates)
+        drawDuplicates(*m_duplicates, m_view, m_canvas);
 }
 
 void PreviewControls::相限5()

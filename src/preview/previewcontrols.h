@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "duplicates.h"
 #include "messagebox.h"
 #include "nearmisses.h"
 #include "viewmapping.h"
@@ -50,6 +51,8 @@ public:
 
     // The read's near misses, marked over every complete drawing; null or empty: none.
     void setNearMisses(const std::vector<NearMiss>* misses) { m_nearMisses = misses; }
+    // What the duplicate removal left out, marked over every complete drawing; null or empty: none.
+    void setDuplicates(const std::vector<RemovedPiece>* pieces) { m_duplicates = pieces; }
 
     std::optional<int> selectedOption() const { return m_selected; }
     const ViewState& view() const { return m_view; }
@@ -66,6 +69,7 @@ private:
     std::optional<int> m_selected;
     bool m_orderMarks = false; // off at every opening, as the box is
     const std::vector<NearMiss>* m_nearMisses = nullptr;
+    const std::vector<RemovedPiece>* m_duplicates = nullptr;
 };
 
 } // namespace dxfcut

@@ -82,13 +82,13 @@ TEST(OptionsFile, SavedOptionsComeBackAsTheyWere)
     options.polylines = true;
     options.insideFirst = true;
     options.tolerance = 0.005;
+    options.toMillimetres = true;
     ASSERT_TRUE(saveOptions(store, options));
     // One key per option, readable by hand.
-    const std::map<std::string, std::string> expected{{"polylines", "true"},
-                                                      {"blocks", "false"},
-                                                      {"shortest_travel", "false"},
-                                                      {"inside_first", "true"},
-                                                      {"tolerance", "0.005"}};
+    const std::map<std::string, std::string> expected{
+        {"polylines", "true"},    {"blocks", "false"}, {"shortest_travel", "false"},
+        {"inside_first", "true"}, {"to_mm", "true"},   {"remove_duplicates", "false"},
+        {"tolerance", "0.005"}};
     EXPECT_EQ(store.entries, expected);
     EXPECT_EQ(loadOptions(store).options, options);
 }
@@ -133,6 +133,24 @@ TEST(AdvancedForm, ShowsTheOptionsAndTakesThemBack)
     testing::ScriptedMessageBox messages;
     EXPECT_EQ(checkForm(form, messages), options);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(AdvancedForm, TheUnitAndDuplicateBoxesGoBothWays)
+{
+    for (const auto& [toMillimetres, removeDuplicates] : {std::pair{true, false}, std::pair{false, true}}) {
+        AdvancedOptions options;
+        options.toMillimetres = toMillimetres;
+        options.removeDuplicates = removeDuplicates;
+        const AdvancedForm form = formOf(options);
+        EXPECT_EQ(form.toMillimetres, toMillimetres);
+        EXPECT_EQ(form.removeDuplicates, removeDuplicates);
+        testing::ScriptedMessageBox messages;
+        EXPECT_EQ(checkForm(form, messages), options);
+        MapStore store;
+        store.entries = {{"to_mm", toMillimetres ? "true" : "false"},
+                         {"remove_duplicates", removeDuplicates ? "1" : "0"}};
+        EXPECT_EQ(loadOptions(store).options, options);
+    }
 }
 
 TEST(AdvancedForm, AToleranceOutOfRangeIsRefusedWithAMessage)
@@ -218,6 +236,53 @@ TEST(AdvancedOptionsInAJob, PolylinesAreReadOnlyWhenAsked)
     Job on(kPolyline);
     on.options.options.polylines = true;
     EXPECT_EQ(on.run("TRY1.txt"), "0 LINE 0,0,1000,0\r\n");
+}
+
+// A one-inch square, the HEADER saying inches, with its first side drawn twice.
+const char* const kInchSquare = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                                "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n"
+                                "0\nLINE\n8\n0\n10\n1\n20\n0\n11\n1\n21\n1\n"
+                                "0\nLINE\n8\n0\n10\n1\n20\n1\n11\n0\n21\n1\n"
+                                "0\nLINE\n8\n0\n10\n0\n20\n1\n11\n0\n21\n0\n"
+                                "0\nLINE\n8\n0\n10\n1\n20\n0\n11\n0\n21\n0\n"
+                                "0\nENDSEC\n0\nEOF\n";
+
+TEST(AdvancedOptionsInAJob, AnInchDrawingIsScaledToMillimetresOnlyWhenAsked)
+{
+    Job off(kInchSquare);
+    EXPECT_EQ(off.run("TRY1.txt"), "0 LINE 0,0,100,0\r\n0 LINE 100,0,100,100\r\n0 LINE 100,100,0,100\r\n"
+                                   "0 LINE 0,100,0,0\r\n0 LINE 100,0,0,0\r\n");
+    EXPECT_NE(off.out.str().find("units:              英吋 (from $INSUNITS)\n"), std::string::npos) << off.out.str();
+    EXPECT_NE(off.out.str().find("warning:            圖檔標示為英吋"), std::string::npos) << off.out.str();
+    EXPECT_NE(off.out.str().find("cut length:         5 drawing units"), std::string::npos) << off.out.str();
+
+    Job on(kInchSquare);
+    on.options.options.toMillimetres = true;
+    EXPECT_EQ(on.run("TRY1.txt"), "0 LINE 0,0,2540,0\r\n0 LINE 2540,0,2540,2540\r\n0 LINE 2540,2540,0,2540\r\n"
+                                  "0 LINE 0,2540,0,0\r\n0 LINE 2540,0,0,0\r\n");
+    EXPECT_NE(on.out.str().find("units:              英吋 (from $INSUNITS), scaled to millimetres\n"),
+              std::string::npos)
+        << on.out.str();
+    EXPECT_EQ(on.out.str().find("warning:"), std::string::npos) << on.out.str();
+    EXPECT_NE(on.out.str().find("cut length:         127 drawing units"), std::string::npos) << on.out.str();
+}
+
+TEST(AdvancedOptionsInAJob, ASideDrawnTwiceIsCutOnceOnlyWhenAsked)
+{
+    Job off(kInchSquare);
+    const std::string planTwice = off.run("LIST6.txt");
+    EXPECT_EQ(off.out.str().find("duplicates:"), std::string::npos) << off.out.str();
+    Job on(kInchSquare);
+    on.options.options.removeDuplicates = true;
+    const std::string planOnce = on.run("LIST6.txt");
+    EXPECT_EQ(countLines(planTwice, "LINE 100,0,0,0") + countLines(planTwice, "LINE 100,0,0,0,B"), 1);
+    EXPECT_EQ(countLines(planOnce, "LINE 100,0,0,0") + countLines(planOnce, "LINE 100,0,0,0,B"), 0);
+    EXPECT_NE(on.out.str().find("duplicates:         1 left out, 0 shortened, 1 drawing units of cut saved\n"),
+              std::string::npos)
+        << on.out.str();
+    EXPECT_NE(on.out.str().find("cut length:         4 drawing units"), std::string::npos) << on.out.str();
+    // The records read stay as the drawing has them.
+    EXPECT_EQ(on.files.files["out/TRY1.txt"], off.files.files["out/TRY1.txt"]);
 }
 
 } // namespace

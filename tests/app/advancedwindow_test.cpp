@@ -117,6 +117,27 @@ private slots:
         QVERIFY(!QFile::exists(QString::fromStdString(settings.path)));
     }
 
+    void theUnitAndDuplicateBoxesShowAndKeepTheirOptions()
+    {
+        Settings settings;
+        settings.options.removeDuplicates = true;
+        const auto window = settings.open();
+        auto* toMillimetres = child<QCheckBox>(window.get(), "ToMillimetres");
+        auto* removeDuplicates = child<QCheckBox>(window.get(), "RemoveDuplicates");
+        QVERIFY(toMillimetres && removeDuplicates);
+        QVERIFY(toMillimetres->text().startsWith("換算為公釐"));
+        QVERIFY(removeDuplicates->text().startsWith("移除重複線段"));
+        QVERIFY(!toMillimetres->isChecked());
+        QVERIFY(removeDuplicates->isChecked());
+        toMillimetres->setChecked(true);
+        removeDuplicates->setChecked(false);
+        QTest::mouseClick(child<QPushButton>(window.get(), "Confirm"), Qt::LeftButton);
+        QVERIFY(settings.options.toMillimetres);
+        QVERIFY(!settings.options.removeDuplicates);
+        const QString text = settings.fileText();
+        QVERIFY2(text.contains("to_mm=true") && text.contains("remove_duplicates=false"), qPrintable(text));
+    }
+
     void cancelChangesNothing()
     {
         Settings settings;

@@ -20,7 +20,7 @@ foreach(verb convert upload)
         set(port --port /dev/null) # never opened: the arguments are refused first
     endif()
     expect_exit(0 ${verb} --help)
-    foreach(flag --polylines --blocks --shortest-travel --inside-first --tolerance)
+    foreach(flag --polylines --blocks --shortest-travel --inside-first --tolerance --to-mm --remove-duplicates)
         if(NOT last_output MATCHES "${flag}")
             message(FATAL_ERROR "${verb} --help does not show ${flag}:\n${last_output}")
         endif()
@@ -70,7 +70,43 @@ if(NOT records STREQUAL expected)
     message(FATAL_ERROR "--polylines did not make the polyline a line record:\n${records}")
 endif()
 
+# A line of one inch, in a drawing whose header says inches, is 25.4 mm only with --to-mm.
+file(WRITE ${dir}/inch.dxf "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n0\nEOF\n")
+expect_exit(0 convert ${dir}/inch.dxf --out ${dir}/inches --templates ${EXAMPLES})
+file(READ ${dir}/inches/TRY1.txt records HEX)
+string(HEX "0 LINE 0,0,100,0\r\n" expected)
+if(NOT records STREQUAL expected)
+    message(FATAL_ERROR "without --to-mm the inch line was scaled:\n${records}")
+endif()
+expect_exit(0 convert ${dir}/inch.dxf --out ${dir}/millimetres --templates ${EXAMPLES} --to-mm)
+file(READ ${dir}/millimetres/TRY1.txt records HEX)
+string(HEX "0 LINE 0,0,2540,0\r\n" expected)
+if(NOT records STREQUAL expected)
+    message(FATAL_ERROR "--to-mm did not scale the inch line to millimetres:\n${records}")
+endif()
+
+# The same line drawn twice is cut twice, and once with --remove-duplicates.
+file(WRITE ${dir}/twice.dxf "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                            "0\nLINE\n8\n0\n10\n10\n20\n0\n11\n0\n21\n0\n0\nENDSEC\n0\nEOF\n")
+expect_exit(0 convert ${dir}/twice.dxf --out ${dir}/twice --templates ${EXAMPLES})
+count_lines(${dir}/twice/LIST1.txt "CALL $DOWN" travels)
+if(NOT travels EQUAL 1)
+    message(FATAL_ERROR "a line drawn twice did not chain as one contour: ${travels} travels")
+endif()
+file(STRINGS ${dir}/twice/LIST6.txt twice_plan)
+expect_exit(0 convert ${dir}/twice.dxf --out ${dir}/once --templates ${EXAMPLES} --remove-duplicates)
+file(STRINGS ${dir}/once/LIST6.txt once_plan)
+list(LENGTH twice_plan twice_lines)
+list(LENGTH once_plan once_lines)
+if(NOT once_lines LESS twice_lines)
+    message(FATAL_ERROR "--remove-duplicates did not shorten the plan:\n${once_plan}")
+endif()
+if(NOT last_output MATCHES "duplicates: +1 left out")
+    message(FATAL_ERROR "--remove-duplicates is not in the summary:\n${last_output}")
+endif()
+
 # Every flag at once on the sample drawing: a whole job.
 expect_exit(0 convert ${EXAMPLES}/bracket.dxf --out ${dir}/all --templates ${EXAMPLES}
-            --polylines --blocks --shortest-travel --inside-first --tolerance 0.001)
+            --polylines --blocks --shortest-travel --inside-first --tolerance 0.001 --to-mm --remove-duplicates)
 file(REMOVE_RECURSE ${dir})

@@ -60,3 +60,69 @@ TEST(JobReport, StatusLineAndAJobWithoutAnEstimate)
 
 } // namespace
 } // namespace dxfcut
+
+namespace dxfcut {
+namespace {
+
+ReadReport readIn(DrawingUnit unit, bool toMillimetres)
+{
+    ReadReport read;
+    read.units = unit;
+    read.toMillimetres = toMillimetres;
+    return read;
+}
+
+TEST(JobReport, TheDrawingsUnitAndTheWarningWhenItIsCutAsMillimetres)
+{
+    const char* const inchWarning = "圖檔標示為英吋,但會當作公釐切割;若確為英吋,勾選「換算為公釐」可換算";
+    const struct {
+        const char* name;
+        ReadReport read;
+        std::vector<std::string> lines;
+        std::string status;
+    } rows[] = {
+        {"no unit", readIn({}, false), {"units:              未指定 (the header names none)"}, ""},
+        {"inches, not converted",
+         readIn({kInches, false}, false),
+         {"units:              英吋 (from $INSUNITS)",
+          "warning:            " + std::string(inchWarning) + " (--to-mm)"},
+         "圖檔單位: 英吋;注意:" + std::string(inchWarning)},
+        {"inches from $MEASUREMENT, converted",
+         readIn({kInches, true}, true),
+         {"units:              英吋 (from $MEASUREMENT), scaled to millimetres"},
+         "圖檔單位: 英吋(已換算為公釐)"},
+        {"millimetres",
+         readIn({kMillimetres, false}, false),
+         {"units:              公釐 (from $INSUNITS)"},
+         "圖檔單位: 公釐"},
+        {"metres, not converted",
+         readIn({6, false}, false),
+         {"units:              公尺 (from $INSUNITS)",
+          "warning:            圖檔標示為公尺,但會當作公釐切割;若確為公尺,勾選「換算為公釐」可換算 (--to-mm)"},
+         "圖檔單位: 公尺;注意:圖檔標示為公尺,但會當作公釐切割;若確為公尺,勾選「換算為公釐」可換算"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(unitReportLines(row.read), row.lines);
+        EXPECT_EQ(unitStatusText(row.read), row.status);
+    }
+}
+
+TEST(JobReport, WhatTheDuplicateRemovalSavedInDrawingUnits)
+{
+    AdvancedOptions on;
+    on.removeDuplicates = true;
+    DuplicatesFound found;
+    found.removedWhole = 3;
+    found.shortened = 1;
+    found.savedLength = 123456.7; // hundredths
+    EXPECT_EQ(duplicatesReportLine(found),
+              "duplicates:         3 left out, 1 shortened, 1234.567 drawing units of cut saved");
+    EXPECT_EQ(duplicatesStatusText(found, on), "重複線段:移除 3 段、縮短 1 段,少切 1234.567");
+    EXPECT_EQ(duplicatesStatusText(found, {}), "");
+    EXPECT_EQ(duplicatesReportLine({}), "duplicates:         none");
+    EXPECT_EQ(duplicatesStatusText({}, on), "沒有重複線段");
+}
+
+} // namespace
+} // namespace dxfcut

@@ -172,6 +172,33 @@ private slots:
         QCOMPARE(image(), afterRead);
     }
 
+    void thePreviewMarksWhatTheDuplicateRemovalLeftOut()
+    {
+        const auto cyanPixels = [](const QImage& picture) {
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    count += picture.pixelColor(x, y) == QColor(0, 255, 255) ? 1 : 0;
+            return count;
+        };
+        for (const bool on : {false, true}) {
+            Session session;
+            session.state.Options.removeDuplicates = on;
+            session.files.files["/drawings/twice.dxf"] = "0\nSECTION\n2\nENTITIES\n"
+                                                         "0\nLINE\n8\n1\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                                                         "0\nLINE\n8\n1\n10\n10\n20\n0\n11\n0\n21\n0\n"
+                                                         "0\nENDSEC\n0\nEOF\n";
+            session.dialog.answers = {"/drawings/twice.dxf"};
+            QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+            QCOMPARE(session.status().contains("重複線段:移除 1 段"), on);
+            QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
+            PreviewWindow* preview = session.window->preview();
+            preview->findChild<QRadioButton*>("Option1_4")->click();
+            const int marked = cyanPixels(preview->picture()->canvas().image());
+            QVERIFY2(on ? marked > 0 : marked == 0, qPrintable(QString::number(marked)));
+        }
+    }
+
     void theUploadWindowHoldsTheMainWindowUntilItCloses()
     {
         Session session;

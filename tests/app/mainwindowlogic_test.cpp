@@ -63,6 +63,23 @@ TEST(ReadSummary, SaysWhatWasReadAndWhatWasPassedOver)
     EXPECT_EQ(readSummaryText(failed, {}), "讀取失敗:第 3 行:群組碼必須是整數");
 }
 
+TEST(ReadSummary, NamesTheDrawingsUnitAndWhatTheDuplicateRemovalSaved)
+{
+    PlanSummary summary;
+    summary.read.read = {{"LINE", 4}};
+    summary.read.units = {kInches, false};
+    EXPECT_EQ(readSummaryText(summary, {}),
+              "已讀取 LINE 4;圖檔單位: 英吋;注意:圖檔標示為英吋,但會當作公釐切割;若確為英吋,勾選「換算為公釐」可換算");
+    AdvancedOptions options;
+    options.toMillimetres = true;
+    options.removeDuplicates = true;
+    summary.read.toMillimetres = true;
+    summary.duplicates.removedWhole = 1;
+    summary.duplicates.savedLength = 2540;
+    EXPECT_EQ(readSummaryText(summary, options),
+              "已讀取 LINE 4;圖檔單位: 英吋(已換算為公釐);重複線段:移除 1 段、縮短 0 段,少切 25.4");
+}
+
 TEST(ReadSummary, APassedOverKindThatAnOptionReadsNamesTheOption)
 {
     PlanSummary summary;

@@ -5,8 +5,11 @@ namespace dxfcut {
 
 AdvancedForm formOf(const AdvancedOptions& options)
 {
-    return {options.polylines, options.blocks, options.shortestTravel, options.insideFirst,
-            toleranceText(options.tolerance)};
+    AdvancedForm form{options.polylines, options.blocks, options.shortestTravel, options.insideFirst,
+                      toleranceText(options.tolerance)};
+    form.toMillimetres = options.toMillimetres;
+    form.removeDuplicates = options.removeDuplicates;
+    return form;
 }
 
 std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& messages)
@@ -24,6 +27,8 @@ std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& m
     options.shortestTravel = form.shortestTravel;
     options.insideFirst = form.insideFirst;
     options.tolerance = *tolerance;
+    options.toMillimetres = form.toMillimetres;
+    options.removeDuplicates = form.removeDuplicates;
     return options;
 }
 

@@ -13,6 +13,8 @@ namespace dxfcut {
 // The names of the options that read more of a drawing, as the window's boxes show them.
 inline constexpr const char* kPolylinesOptionName = "讀取聚合線";
 inline constexpr const char* kBlocksOptionName = "放置圖塊";
+inline constexpr const char* kToMillimetresOptionName = "換算為公釐";
+inline constexpr const char* kRemoveDuplicatesOptionName = "移除重複線段";
 
 // The window's fields: four boxes and the tolerance as typed, in drawing units.
 struct AdvancedForm {
@@ -21,6 +23,8 @@ struct AdvancedForm {
     bool shortestTravel = false;
     bool insideFirst = false;
     std::string toleranceText;
+    bool toMillimetres = false;
+    bool removeDuplicates = false;
 };
 
 AdvancedForm formOf(const AdvancedOptions& options);

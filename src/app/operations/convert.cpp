@@ -31,14 +31,17 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
     // The whole job before it runs, with the speeds the upload window would send. Its circles are those the
     // plan cuts, placed blocks' included, not only those the drawing holds at the top level.
     const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
-    out << "drawing:            " << request.drawing << '\n'
-        << "read:               " << countsOrNone(plan.read.read) << '\n'
+    out << "drawing:            " << request.drawing << '\n';
+    for (const std::string& line : unitReportLines(plan.read))
+        out << line << '\n';
+    out << "read:               " << countsOrNone(plan.read.read) << '\n'
         << "passed over:        "
         << (plan.read.passedOver.empty()
                 ? "none"
                 : passedOverText(plan.read.passedOver, request.options, CountWords::CommandLine))
         << '\n'
         << "incomplete:         " << countsOrNone(plan.read.incomplete) << '\n'
+        << (request.options.removeDuplicates ? duplicatesReportLine(plan.duplicates) + "\n" : "")
         << "chains:             " << plan.chains << '\n'
         << "circles:            " << job.circles << '\n'
         << "travels:            " << countLines(state.List9, "CALL $WAIT") << '\n'

@@ -4,6 +4,7 @@
 #include "advancedform.h"
 #include "controllertiming.h"
 #include "numbertext.h"
+#include "segmentindex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,66 @@ std::string countsText(const std::map<std::string, int>& counts, CountWords word
 std::string passedOverText(const std::map<std::string, int>& counts, const AdvancedOptions& options, CountWords words)
 {
     return countsWithOptions(counts, words, &options);
+}
+
+namespace {
+
+// Said as what the header marks, not as a fact: writers often leave a unit in the header that the numbers do
+// not follow (a board of 134 by 92 marked imperial by $MEASUREMENT, a plate of 33 by 33 marked inches).
+std::string unitWarning(const ReadReport& read)
+{
+    const std::string unit(unitName(read.units.code));
+    return "圖檔標示為" + unit + ",但會當作公釐切割;若確為" + unit + ",勾選「" + kToMillimetresOptionName + "」可換算";
+}
+
+bool cutInTheWrongUnit(const ReadReport& read)
+{
+    return read.units.known() && read.units.code != kMillimetres && !read.toMillimetres;
+}
+
+} // namespace
+
+std::vector<std::string> unitReportLines(const ReadReport& read)
+{
+    std::string unit(unitName(read.units.code));
+    if (read.units.known())
+        unit += read.units.fromMeasurement ? " (from $MEASUREMENT)" : " (from $INSUNITS)";
+    else
+        unit += " (the header names none)";
+    if (read.toMillimetres)
+        unit += ", scaled to millimetres";
+    std::vector<std::string> lines = {label("units") + unit};
+    if (cutInTheWrongUnit(read))
+        lines.push_back(label("warning") + unitWarning(read) + " (--to-mm)");
+    return lines;
+}
+
+std::string unitStatusText(const ReadReport& read)
+{
+    if (!read.units.known())
+        return "";
+    const std::string unit = "圖檔單位: " + std::string(unitName(read.units.code));
+    if (read.toMillimetres)
+        return unit + "(已換算為公釐)";
+    return cutInTheWrongUnit(read) ? unit + ";注意:" + unitWarning(read) : unit;
+}
+
+std::string duplicatesReportLine(const DuplicatesFound& found)
+{
+    if (found.removedWhole == 0 && found.shortened == 0)
+        return label("duplicates") + "none";
+    return label("duplicates") + std::to_string(found.removedWhole) + " left out, " + std::to_string(found.shortened) +
+           " shortened, " + reportNumber(found.savedLength / kHundredthsPerUnit) + " drawing units of cut saved";
+}
+
+std::string duplicatesStatusText(const DuplicatesFound& found, const AdvancedOptions& options)
+{
+    if (!options.removeDuplicates)
+        return "";
+    if (found.removedWhole == 0 && found.shortened == 0)
+        return "沒有重複線段";
+    return "重複線段:移除 " + std::to_string(found.removedWhole) + " 段、縮短 " + std::to_string(found.shortened) +
+           " 段,少切 " + reportNumber(found.savedLength / kHundredthsPerUnit);
 }
 
 std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines,

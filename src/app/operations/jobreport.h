@@ -2,6 +2,8 @@
 #pragma once
 
 #include "advancedoptions.h"
+#include "duplicates.h"
+#include "dxfreader.h"
 #include "jobsummary.h"
 #include "nearmisses.h"
 
@@ -32,6 +34,20 @@ std::string countsText(const std::map<std::string, int>& counts, CountWords word
 // option's name: "13 LWPOLYLINE (讀取聚合線 reads them)", "LWPOLYLINE 13(勾選「讀取聚合線」可讀取)".
 // Those of paper space or tilted are counted under other names, which no option reads.
 std::string passedOverText(const std::map<std::string, int>& counts, const AdvancedOptions& options, CountWords words);
+
+// The drawing's unit for the command line: "units:" with the unit's name and where the header gives it, and
+// whether the records were scaled to millimetres; then, for a unit other than millimetres cut as if it
+// were, a "warning:" line that names the option.
+std::vector<std::string> unitReportLines(const ReadReport& read);
+
+// The same for the status bar: "圖檔單位: 英吋", the warning or "(已換算為公釐)"; empty when the header names
+// no unit.
+std::string unitStatusText(const ReadReport& read);
+
+// What the duplicate removal left out, in drawing units, once the option is on: the command line's
+// "duplicates:" line and the status bar's words (empty while the option is off).
+std::string duplicatesReportLine(const DuplicatesFound& found);
+std::string duplicatesStatusText(const DuplicatesFound& found, const AdvancedOptions& options);
 
 // A number of drawing units or seconds as the reports show it: at most three decimals, no trailing zeros.
 std::string reportNumber(double value);

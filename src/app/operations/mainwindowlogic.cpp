@@ -75,6 +75,10 @@ std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& o
         text += ";略過 " + passedOverText(read.passedOver, options, CountWords::StatusBar);
     if (!read.incomplete.empty())
         text += ";不完整 " + countsText(read.incomplete, CountWords::StatusBar);
+    if (const std::string unit = unitStatusText(read); !unit.empty())
+        text += ";" + unit;
+    if (const std::string duplicates = duplicatesStatusText(summary.duplicates, options); !duplicates.empty())
+        text += ";" + duplicates;
     if (summary.planFull)
         text += ";程式超過 32767 行,未產生";
     return text;

@@ -26,6 +26,8 @@ AdvancedWindow::AdvancedWindow(AdvancedOptions& options, OptionsStore* store, Me
     m_blocks->setChecked(form.blocks);
     m_shortestTravel->setChecked(form.shortestTravel);
     m_insideFirst->setChecked(form.insideFirst);
+    m_toMillimetres->setChecked(form.toMillimetres);
+    m_removeDuplicates->setChecked(form.removeDuplicates);
     m_tolerance->setText(QString::fromStdString(form.toleranceText));
 }
 
@@ -40,6 +42,9 @@ void AdvancedWindow::placeControls()
     m_blocks = box("Blocks", std::string(kBlocksOptionName) + " (INSERT)");
     m_shortestTravel = box("ShortestTravel", "縮短空行程的切割順序");
     m_insideFirst = box("InsideFirst", "先切內側的圖形");
+    m_toMillimetres = box("ToMillimetres", std::string(kToMillimetresOptionName) + " (英吋、英呎、公分、公尺的圖檔)");
+    m_removeDuplicates =
+        box("RemoveDuplicates", std::string(kRemoveDuplicatesOptionName) + " (重疊的線、弧、圓只切一次)");
     m_tolerance = new QLineEdit(this);
     m_tolerance->setObjectName("Tolerance");
 
@@ -56,7 +61,8 @@ void AdvancedWindow::placeControls()
     buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(this);
-    for (QCheckBox* each : {m_polylines, m_blocks, m_shortestTravel, m_insideFirst})
+    for (QCheckBox* each :
+         {m_polylines, m_blocks, m_shortestTravel, m_insideFirst, m_toMillimetres, m_removeDuplicates})
         layout->addWidget(each);
     layout->addLayout(tolerance);
     layout->addWidget(new QLabel("重新讀取圖檔後生效。", this));
@@ -68,8 +74,10 @@ void AdvancedWindow::placeControls()
 
 void AdvancedWindow::confirm()
 {
-    const AdvancedForm form{m_polylines->isChecked(), m_blocks->isChecked(), m_shortestTravel->isChecked(),
-                            m_insideFirst->isChecked(), m_tolerance->text().toStdString()};
+    AdvancedForm form{m_polylines->isChecked(), m_blocks->isChecked(), m_shortestTravel->isChecked(),
+                      m_insideFirst->isChecked(), m_tolerance->text().toStdString()};
+    form.toMillimetres = m_toMillimetres->isChecked();
+    form.removeDuplicates = m_removeDuplicates->isChecked();
     const std::optional<AdvancedOptions> checked = checkForm(form, m_messages);
     if (!checked)
         return; // the window stays open for the operator to mend the tolerance

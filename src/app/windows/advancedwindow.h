@@ -29,6 +29,8 @@ private:
     QCheckBox* m_blocks;
     QCheckBox* m_shortestTravel;
     QCheckBox* m_insideFirst;
+    QCheckBox* m_toMillimetres;
+    QCheckBox* m_removeDuplicates;
     QLineEdit* m_tolerance;
 };
 

@@ -3,6 +3,7 @@
 
 #include "advancedwindow.h"
 #include "big5.h"
+#include "duplicatemarks.h"
 #include "mainwindowlogic.h"
 #include "mirroredplan.h"
 #include "previewwindow.h"
@@ -111,6 +112,7 @@ void MainWindow::Command2_Click()
     setButtonsEnabled(true);
 
     m_nearMisses = summary.nearMisses;
+    m_duplicates = summary.duplicates.removed;
     m_lastReadFailed = summary.read.failed || summary.planFull;
     followAxes();
     const std::string status = statusAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
@@ -132,6 +134,7 @@ void MainWindow::followAxes()
     for (const std::string& record : mirrored ? mirroredPlan(m_state.List6.lines(), axes) : m_state.List6.lines())
         m_previewPlan.append(record);
     m_previewNearMisses = mirrored ? mirroredNearMisses(m_nearMisses, axes) : m_nearMisses;
+    m_previewDuplicates = mirrored ? mirroredPieces(m_duplicates, axes) : m_duplicates;
     if (m_preview)
         m_preview->redraw(); // an open preview shows the new plan
 }
@@ -182,6 +185,7 @@ void MainWindow::Command4_Click()
     if (!m_preview) {
         m_preview = new PreviewWindow(m_previewPlan, m_previewView, m_ports.messages, this);
         m_preview->setNearMisses(&m_previewNearMisses);
+        m_preview->setDuplicates(&m_previewDuplicates);
         connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();

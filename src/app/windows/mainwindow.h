@@ -59,6 +59,8 @@ private:
     // an axis is reversed.
     WorkingList m_previewPlan{"preview"};
     std::vector<NearMiss> m_previewNearMisses;
+    std::vector<RemovedPiece> m_duplicates;        // of the last read, with the option: marked in the preview
+    std::vector<RemovedPiece> m_previewDuplicates; // mirrored as the plan is
 
     QPushButton* m_read;
     QPushButton* m_upload;

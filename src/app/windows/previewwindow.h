@@ -67,6 +67,8 @@ public:
     void redraw() { m_controls->redrawSelected(); }
     // The read's near misses, marked over every complete drawing.
     void setNearMisses(const std::vector<NearMiss>* misses) { m_controls->setNearMisses(misses); }
+    // What the duplicate removal left out, marked likewise.
+    void setDuplicates(const std::vector<RemovedPiece>* pieces) { m_controls->setDuplicates(pieces); }
 
 signals:
     // The END button: the main window is to be enabled again.
