@@ -15,6 +15,9 @@
 #include <QStringListModel>
 #include <QtTest>
 
+#include <fstream>
+#include <sstream>
+
 using namespace dxfcut;
 
 namespace {
@@ -24,6 +27,40 @@ const char* const kDrawing = "0\nSECTION\n2\nENTITIES\n"
                              "0\nCIRCLE\n8\n1\n10\n5\n20\n5\n40\n2\n"
                              "0\nTEXT\n8\n1\n10\n5\n20\n5\n"
                              "0\nENDSEC\n0\nEOF\n";
+
+// A drawing of many parts: `parts` squares on their own layers, each with one corner left open by 0.002
+// (a near miss each), and of every kind passed over some, so that the read's summary is long too.
+std::string bigDrawing(int parts)
+{
+    std::ostringstream drawing;
+    drawing << "0\nSECTION\n2\nENTITIES\n";
+    const auto line = [&drawing](int layer, double x1, double y1, double x2, double y2) {
+        drawing << "0\nLINE\n8\nL" << layer << "\n10\n"
+                << x1 << "\n20\n"
+                << y1 << "\n11\n"
+                << x2 << "\n21\n"
+                << y2 << "\n";
+    };
+    for (int part = 0; part < parts; ++part) {
+        const double x = 30.0 * (part % 40), y = 30.0 * (part / 40);
+        line(part, x, y, x + 20, y);
+        line(part, x + 20, y, x + 20, y + 20);
+        line(part, x + 20, y + 20, x, y + 20);
+        line(part, x, y + 20, x, y + 0.002);
+    }
+    for (const char* kind :
+         {"TEXT", "MTEXT", "SPLINE", "ELLIPSE", "HATCH", "DIMENSION", "POINT", "SOLID", "INSERT", "LWPOLYLINE"})
+        for (int copy = 0; copy < 3; ++copy)
+            drawing << "0\n" << kind << "\n8\n0\n10\n1\n20\n1\n";
+    drawing << "0\nENDSEC\n0\nEOF\n";
+    return drawing.str();
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 struct Session {
     testing::FakeClock clock;
@@ -50,7 +87,9 @@ struct Session {
         auto* view = window->findChild<QListView*>("List1");
         return qobject_cast<QStringListModel*>(view->model())->stringList();
     }
-    QString status() { return window->findChild<QLabel*>("statusMessage")->text(); }
+    QLabel* statusLabel() { return window->findChild<QLabel*>("statusMessage"); }
+    QString status() { return statusLabel()->text(); }
+    QString details() { return statusLabel()->toolTip(); }
     bool enabled(const char* name) { return button(name)->isEnabled(); }
 };
 
@@ -87,12 +126,51 @@ private slots:
         // The line of 10 and the circle of radius 2 on one layer: 22.566 cut; travels from the origin to the
         // line's start (0, 0), then from its end (10, 0) to the circle's top (5, 7): 8.602; 18 + 9 + 2
         // program lines at 50 ms and 0.8 s of pauses; 22.566 s at the low speed 1 and 0.086 s of travel.
-        QCOMPARE(session.status(), QString("已讀取 CIRCLE 1、LINE 1;略過 TEXT 1 | 切割 22.566、空跑 8.602;傳輸約 2 秒;"
-                                           "切割約 23 秒(估計)"));
+        QCOMPARE(session.details(),
+                 QString("已讀取 CIRCLE 1、LINE 1;略過 TEXT 1\n切割 22.566、空跑 8.602\n傳輸約 2 秒\n"
+                         "切割約 23 秒(估計)"));
+        QVERIFY2(session.status().startsWith("切割 22.566、空跑 8.602;切割約 23 秒(估計)"),
+                 qPrintable(session.status()));
         QCOMPARE(session.window->windowTitle(), QString("dxfcut - part.dxf"));
         QCOMPARE(session.dialog.requests.at(0).title, std::string("選擇欲載入之檔案"));
         QCOMPARE(session.dialog.requests.at(0).initialFolder, std::string("/home/operator"));
         QCOMPARE(session.files.files["/work/TRY1.txt"], std::string("1 LINE 0,0,1000,0\r\n1 CIRCLE 500,500,200\r\n"));
+    }
+
+    void theStatusBarShowsWhatFitsAndTheWholeReportIsOneClickAway()
+    {
+        const struct {
+            const char* name;
+            std::string drawing;
+            int nearMisses;
+        } rows[] = {{"bracket", fileText(DXFCUT_EXAMPLES_DIR "/bracket.dxf"), 0}, {"big", bigDrawing(400), 400}};
+        for (const auto& row : rows) {
+            Session session;
+            QVERIFY2(!row.drawing.empty(), row.name);
+            session.files.files["/drawings/drawing.dxf"] = row.drawing;
+            session.dialog.answers = {"/drawings/drawing.dxf"};
+            QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+            QApplication::processEvents(); // the status bar lays itself out
+            QLabel* label = session.statusLabel();
+            const QString shown = session.status();
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(shown) <= label->contentsRect().width(), row.name);
+            QVERIFY2(label->geometry().right() < session.window->findChild<QLabel*>("statusDate")->x(), row.name);
+            // The most important figures come first: the lengths and the cutting time are on show.
+            QVERIFY2(shown.startsWith("切割 ") && shown.contains("切割約"), qPrintable(shown));
+            if (row.nearMisses > 0)
+                QVERIFY2(shown.contains(QString("%1 處端點接近但未接合").arg(row.nearMisses)), qPrintable(shown));
+
+            // 詳細 shows the whole report: every figure of the line and each near miss.
+            session.button("statusDetails")->click();
+            QCOMPARE(session.messages.shown.size(), std::size_t(1));
+            const QString details = QString::fromStdString(session.messages.shown[0].text);
+            QCOMPARE(details, session.details());
+            for (const char* figure : {"已讀取 ", "切割 ", "傳輸約 ", "切割約 "})
+                QVERIFY2(details.contains(figure), figure);
+            QCOMPARE(details.count(" 與 "), row.nearMisses);
+            if (row.nearMisses > 0)
+                QVERIFY(details.contains("略過 ") && details.contains("(勾選「"));
+        }
     }
 
     void aCancelledFirstDialogReadsNothingAndSaysSo()

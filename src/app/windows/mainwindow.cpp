@@ -6,6 +6,7 @@
 #include "mainwindowlogic.h"
 #include "mirroredplan.h"
 #include "previewwindow.h"
+#include "statuslabel.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -70,17 +71,25 @@ void MainWindow::placeControls()
     connect(m_advanced, &QPushButton::clicked, this, &MainWindow::openAdvancedSettings);
 }
 
-// The read's summary at the left, the date and the time, kept current, at the right.
+// The read's summary at the left, what fits of it, with the whole one click away; the date and the time,
+// kept current, at the right.
 void MainWindow::placeStatusBar()
 {
-    m_statusMessage = new QLabel(this);
+    m_statusMessage = new StatusLabel(this);
     m_statusMessage->setObjectName("statusMessage");
+    m_statusDetails = new QPushButton("詳細", this);
+    m_statusDetails->setObjectName("statusDetails");
+    m_statusDetails->setFlat(true);
+    m_statusDetails->setEnabled(false); // nothing to tell before the first read
+    m_statusDetails->setFocusPolicy(Qt::NoFocus);
+    connect(m_statusDetails, &QPushButton::clicked, this, &MainWindow::showStatusDetails);
     m_date = new QLabel(this);
     m_date->setObjectName("statusDate");
     m_time = new QLabel(this);
     m_time->setObjectName("statusTime");
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(m_statusMessage, 1);
+    statusBar()->addPermanentWidget(m_statusDetails);
     statusBar()->addPermanentWidget(m_date);
     statusBar()->addPermanentWidget(m_time);
     m_clock = new QTimer(this);
@@ -93,6 +102,11 @@ void MainWindow::updateClock()
     const QDateTime now = QDateTime::currentDateTime();
     m_date->setText(now.toString("yyyy/MM/dd"));
     m_time->setText(now.toString("HH:mm:ss"));
+}
+
+void MainWindow::showStatusDetails()
+{
+    m_ports.messages.show(m_statusMessage->details().toStdString(), MessageButtons::Ok, "詳細");
 }
 
 void MainWindow::setButtonsEnabled(bool enabled)
@@ -113,8 +127,9 @@ void MainWindow::Command2_Click()
     m_nearMisses = summary.nearMisses;
     m_lastReadFailed = summary.read.failed || summary.planFull;
     followAxes();
-    const std::string status = statusAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
-    m_statusMessage->setText(QString::fromStdString(status));
+    StatusReport status = statusReportAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
+    m_statusMessage->setReport(std::move(status.parts), status.details);
+    m_statusDetails->setEnabled(true);
     const QString drawing = QFileInfo(QFile::decodeName(m_state.DrawingFileName.c_str())).fileName();
     setWindowTitle(drawing.isEmpty() ? "dxfcut" : "dxfcut - " + drawing);
     const std::string notice = emptyDrawingNotice(summary, m_state.Options);
@@ -198,7 +213,7 @@ void MainWindow::openAdvancedSettings()
 {
     AdvancedWindow window(m_state.Options, m_ports.options, m_ports.messages, this);
     if (window.exec() == QDialog::Accepted)
-        m_statusMessage->setText(kOptionsChangedText);
+        m_statusMessage->setReport({kOptionsChangedText}, kOptionsChangedText);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -18,6 +18,8 @@ class QTimer;
 
 namespace dxfcut {
 
+class StatusLabel;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -47,6 +49,7 @@ private:
     void showList1();
     void followAxes();
     void updateClock();
+    void showStatusDetails(); // 詳細
 
     SharedState& m_state;
     const Ports m_ports;
@@ -67,7 +70,8 @@ private:
     QPushButton* m_advanced;
     QListView* m_list;
     QStringListModel* m_listModel;
-    QLabel* m_statusMessage;
+    StatusLabel* m_statusMessage;
+    QPushButton* m_statusDetails;
     QLabel* m_date;
     QLabel* m_time;
     QTimer* m_clock;
