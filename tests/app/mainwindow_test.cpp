@@ -235,10 +235,10 @@ private slots:
         QTest::mouseClick(session.button("Command4"), Qt::LeftButton);
         PreviewWindow* preview = session.window->preview();
         const auto image = [preview] { return preview->picture()->canvas().image(); };
-        const QImage unchosen = image();
+        const QImage unchosen = image(); // opened on 全圖
         session.dialog.answers = {"/drawings/part.dxf"};
         QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
-        QCOMPARE(image(), unchosen); // no view chosen yet: nothing to draw again
+        QCOMPARE(image(), unchosen); // the same drawing again: 全圖 of the same plan
 
         preview->findChild<QRadioButton*>("Option1_4")->click();
         const QImage first = image();
