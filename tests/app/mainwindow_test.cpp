@@ -3,16 +3,23 @@
 
 #include "fakes/fakeclock.h"
 #include "fakes/fakefilesystem.h"
+#include "fakes/fakeoptionsstore.h"
 #include "fakes/fakeserialline.h"
 #include "fakes/scriptedfiledialog.h"
 #include "fakes/scriptedmessagebox.h"
 
+#include "optionsfile.h"
+#include "qtoptionsstore.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
+#include <QToolButton>
 #include <QtTest>
 
 #include <fstream>
@@ -70,15 +77,17 @@ struct Session {
     testing::FakeFileSystem files;
     testing::ScriptedMessageBox messages;
     testing::ScriptedFileDialog dialog;
+    testing::FakeOptionsStore store; // dxfcut.ini
     std::unique_ptr<Form1> window;
 
-    Session()
+    explicit Session(std::map<std::string, std::string> ini = {})
     {
         state.StartFolder = "/work";
         files.files["/work/MAIN.txt"] = "";
         files.files["/drawings/part.dxf"] = kDrawing;
-        window =
-            std::make_unique<Form1>(state, Ports{files, messages, dialog, line, sleeper}, "/home/operator", "/work");
+        store.entries = std::move(ini);
+        window = std::make_unique<Form1>(state, Ports{files, messages, dialog, line, sleeper, &store}, "/home/operator",
+                                         "/work");
         window->show();
     }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
@@ -195,6 +204,115 @@ private slots:
         QCOMPARE(session.state.DrawingFileName, std::string("/drawings/part.dxf"));
         QCOMPARE(session.listLines().size(), first.size());
         QVERIFY(session.listLines().contains("MA -10,0"));
+    }
+
+    void theLastFolderAndTheRecentDrawingsAreKeptInDxfcutIni()
+    {
+        Session first;
+        first.files.files["/drawings/old/other.dxf"] = kDrawing;
+        for (const char* drawing : {"/drawings/old/other.dxf", "/drawings/part.dxf"}) {
+            first.dialog.answers = {drawing};
+            QTest::mouseClick(first.button("Command2"), Qt::LeftButton);
+        }
+        QCOMPARE(first.dialog.requests.at(1).initialFolder, std::string("/drawings/old")); // the last one's
+        QCOMPARE(first.store.entries["last_folder"], std::string("/drawings"));
+        QCOMPARE(first.store.entries["recent_1"], std::string("/drawings/part.dxf"));
+        QCOMPARE(first.store.entries["recent_2"], std::string("/drawings/old/other.dxf"));
+
+        // The next run opens the file choice where the last drawing was and offers those that still exist.
+        std::map<std::string, std::string> ini = first.store.entries;
+        ini["recent_2"] = "/drawings/gone.dxf";
+        ini["recent_3"] = "/drawings/old/other.dxf";
+        Session next(ini);
+        next.files.files["/drawings/old/other.dxf"] = kDrawing;
+        const std::vector<std::string> offered{"/drawings/part.dxf", "/drawings/old/other.dxf"};
+        QVERIFY(next.window->recentDrawings() == offered);
+        QMenu* menu = next.window->findChild<QToolButton*>("RecentDrawings")->menu();
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().at(1)->text(), QString("/drawings/old/other.dxf"));
+        menu->actions().at(1)->trigger(); // read as if chosen, without the dialog
+        QVERIFY(next.dialog.requests.empty());
+        QCOMPARE(next.state.DrawingFileName, std::string("/drawings/old/other.dxf"));
+        QVERIFY(next.listLines().contains("MA 10,0"));
+        QCOMPARE(next.store.entries["recent_1"], std::string("/drawings/old/other.dxf"));
+        QCOMPARE(next.store.entries["last_folder"], std::string("/drawings/old"));
+        next.dialog.answers = {std::nullopt};
+        QTest::mouseClick(next.button("Command2"), Qt::LeftButton);
+        QCOMPARE(next.dialog.requests.at(0).initialFolder, std::string("/drawings/old"));
+    }
+
+    void theHistorySitsInTheIniFileBesideTheAdvancedOptions()
+    {
+        QTemporaryDir folder;
+        const std::string path = (folder.path() + "/dxfcut.ini").toStdString();
+        QtOptionsStore store(path);
+        DrawingHistory history;
+        rememberDrawing(history, "/drawings/part.dxf", true);
+        QVERIFY(saveDrawingHistory(store, history));
+        AdvancedOptions options;
+        options.polylines = true;
+        QVERIFY(saveOptions(store, options)); // the options' save keeps the history, and the other way round
+        QVERIFY(saveDrawingHistory(store, history));
+        QtOptionsStore again(path);
+        QCOMPARE(loadDrawingHistory(again).recent, history.recent);
+        QCOMPARE(loadDrawingHistory(again).lastFolder, std::string("/drawings"));
+        QVERIFY(loadOptions(again).options.polylines);
+    }
+
+    void aDroppedDrawingIsReadAsIfChosen()
+    {
+        Session session;
+        QMimeData text;
+        text.setUrls({QUrl::fromLocalFile("/drawings/notes.txt")});
+        QDragEnterEvent refused(QPoint(50, 200), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(session.window.get(), &refused);
+        QVERIFY(!refused.isAccepted());
+
+        QMimeData drawing;
+        drawing.setUrls({QUrl::fromLocalFile("/drawings/notes.txt"), QUrl::fromLocalFile("/drawings/part.dxf")});
+        QDragEnterEvent enter(QPoint(50, 200), Qt::CopyAction, &drawing, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(session.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 200), Qt::CopyAction, &drawing, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(session.window.get(), &drop);
+        QVERIFY(session.dialog.requests.empty());
+        QCOMPARE(session.state.DrawingFileName, std::string("/drawings/part.dxf"));
+        QVERIFY(session.listLines().contains("MA 10,0"));
+        QVERIFY(session.enabled("Command1"));
+    }
+
+    void ctrlOChoosesAndReadsAndF5ReadsTheSameDrawingAgain()
+    {
+        Session session;
+        QVERIFY(QTest::qWaitForWindowActive(session.window.get()));
+        QTest::keyClick(session.window.get(), Qt::Key_F5); // nothing read yet: nothing to read again
+        QVERIFY(session.dialog.requests.empty());
+        QCOMPARE(session.listLines(), QStringList());
+
+        session.dialog.answers = {"/drawings/part.dxf"};
+        QTest::keyClick(session.window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(session.dialog.requests.size(), std::size_t(1));
+        QVERIFY(session.listLines().contains("MA 10,0"));
+
+        // The drawing changed on disk: F5 reads it again without asking.
+        session.files.files["/drawings/part.dxf"] = "0\nSECTION\n2\nENTITIES\n"
+                                                    "0\nLINE\n8\n1\n10\n0\n20\n0\n11\n30\n21\n0\n"
+                                                    "0\nENDSEC\n0\nEOF\n";
+        QTest::keyClick(session.window.get(), Qt::Key_F5);
+        QCOMPARE(session.dialog.requests.size(), std::size_t(1));
+        QVERIFY(session.listLines().contains("MA 30,0"));
+
+        // While the upload window is open the drawing stays as it is.
+        QTest::mouseClick(session.button("Command1"), Qt::LeftButton);
+        session.files.files["/drawings/part.dxf"] = kDrawing;
+        session.window->activateWindow(); // its keys reach it, and are refused
+        QVERIFY(QTest::qWaitForWindowActive(session.window.get()));
+        QTest::keyClick(session.window.get(), Qt::Key_F5);
+        QTest::keyClick(session.window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(session.dialog.requests.size(), std::size_t(1));
+        QVERIFY(session.listLines().contains("MA 30,0"));
+        session.window->upload()->close();
     }
 
     void theListFollowsTheWindowsWidth()

@@ -54,6 +54,13 @@ void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& di
     OPENS(state, dialog, dialogFolder);
 }
 
+void takeDrawing(SharedState& state, const std::string& path)
+{
+    state.XScale = 100;
+    state.YScale = 100;
+    state.DrawingFileName = path;
+}
+
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages)
 {
     return PlanByLayer(state, files, messages, state.StartFolder);

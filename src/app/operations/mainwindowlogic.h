@@ -20,6 +20,8 @@ bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const 
 // The read button in two steps, so that the window is busy only while the drawing is planned: both scales
 // 100 and the file choice, then PlanByLayer with the dumps in StartFolder.
 void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& dialogFolder);
+// The drawing named without the dialog (dropped, recent, read again), as if chosen in it: both scales 100.
+void takeDrawing(SharedState& state, const std::string& path);
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages);
 
 // What the status bar says after a read: what was read and what was passed over, so that an operator

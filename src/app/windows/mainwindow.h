@@ -3,6 +3,7 @@
 
 #include "ports.h"
 #include "previewwindow.h"
+#include "recentdrawings.h"
 #include "sharedstate.h"
 #include "uploadwindow.h"
 #include "viewmapping.h"
@@ -12,6 +13,8 @@
 
 class QLabel;
 class QListView;
+class QMenu;
+class QToolButton;
 class QPushButton;
 class QStringListModel;
 class QTimer;
@@ -33,14 +36,23 @@ public:
     void setInputEnabled(bool enabled);
     bool inputEnabled() const;
 
+    // What the recent list offers now: the drawings read lately that still exist, newest first.
+    std::vector<std::string> recentDrawings() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void placeControls();
     void placeStatusBar();
-    void Command2_Click();       // 讀取CAD檔
+    void Command2_Click(); // 讀取CAD檔
+    void placeDrawingShortcuts();
+    void readDrawing(const std::string& path); // a drawing dropped, recent or read again (F5)
+    void readTakenDrawing();
+    void fillRecentMenu();
     void Command1_Click();       // 上傳至控制器
     void Command4_Click();       // 預     覽
     void Command3_Click();       // 結束
@@ -54,6 +66,7 @@ private:
     SharedState& m_state;
     const Ports m_ports;
     std::string m_dialogFolder;
+    DrawingHistory m_history; // the last folder and the recent drawings, kept in dxfcut.ini
     std::string m_settingsFolder;
     ViewState m_previewView;            // the preview's view outlives its window
     std::vector<NearMiss> m_nearMisses; // of the last read, marked in the preview
@@ -68,6 +81,8 @@ private:
     QPushButton* m_previewButton;
     QPushButton* m_end;
     QPushButton* m_advanced;
+    QToolButton* m_recent;
+    QMenu* m_recentMenu;
     QListView* m_list;
     QStringListModel* m_listModel;
     StatusLabel* m_statusMessage;
