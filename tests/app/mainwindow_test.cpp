@@ -9,12 +9,14 @@
 #include "fakes/scriptedmessagebox.h"
 
 #include "optionsfile.h"
+#include "qtmessagebox.h"
 #include "qtoptionsstore.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -313,6 +315,42 @@ private slots:
         QCOMPARE(session.dialog.requests.size(), std::size_t(1));
         QVERIFY(session.listLines().contains("MA 30,0"));
         session.window->upload()->close();
+    }
+
+    void theUploadWindowsMessagesStandOverIt()
+    {
+        testing::FakeClock clock;
+        testing::FakeSerialLine line{clock};
+        testing::FakeSleeper sleeper{clock};
+        SharedState state;
+        state.StartFolder = "/work";
+        testing::FakeFileSystem files;
+        files.files["/work/MAIN.txt"] = "";
+        QtMessageBox messages;
+        testing::ScriptedFileDialog dialog; // cancelled: the read failed, so 上傳 refuses with a message
+        Form1 window(state, Ports{files, messages, dialog, line, sleeper}, "/home/operator", "/work");
+        messages.setParent(&window);
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        UploadWindow* upload = window.upload();
+        upload->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(upload));
+
+        QWidget* over = nullptr;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            over = box->parentWidget();
+            text = box->text();
+            box->accept();
+        });
+        upload->Command1->click();
+        QCOMPARE(text, QString("上次讀取失敗,沒有可上傳的切割程式"));
+        QCOMPARE(over, static_cast<QWidget*>(upload));
+        upload->close();
     }
 
     void theListFollowsTheWindowsWidth()
