@@ -5,7 +5,7 @@
 #include "ordermarks.h"
 #include "pathrenderer.h"
 #include "previewcolours.h"
-#include "stepquestions.h"
+#include "stepboxquestions.h"
 #include "viewfit.h"
 
 namespace dxfcut {
@@ -108,7 +108,7 @@ void PreviewControls::drawStepByStep()
     if (!m_stepBox) {
         顯示(m_plan, m_view, m_canvas, m_messages);
     } else {
-        StepQuestions questions(*m_stepBox, m_plan.count());
+        StepBoxQuestions questions(*m_stepBox, m_plan.count());
         顯示(m_plan, m_view, m_canvas, questions);
         m_stepBox->finished();
         if (questions.showAll()) {

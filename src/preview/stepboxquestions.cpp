@@ -1,9 +1,9 @@
 // The renderer's question before every plan line, put to the step box with the line's number.
-#include "stepquestions.h"
+#include "stepboxquestions.h"
 
 namespace dxfcut {
 
-MessageResponse StepQuestions::show(const std::string&, MessageButtons, const std::string&)
+MessageResponse StepBoxQuestions::show(const std::string&, MessageButtons, const std::string&)
 {
     switch (m_box.ask(++m_asked, m_steps)) {
     case StepAnswer::Next: return MessageResponse::Ok;
