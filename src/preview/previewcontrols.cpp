@@ -6,6 +6,7 @@
 #include "ordermarks.h"
 #include "pathrenderer.h"
 #include "previewcolours.h"
+#include "stepboxquestions.h"
 #include "viewfit.h"
 
 namespace dxfcut {
@@ -35,6 +36,7 @@ void PreviewControls::Form_Load()
     resetView(m_view);
     m_selected.reset();
     m_orderMarks = false;
+    m_fitted = false;
 }
 
 void PreviewControls::prepareView(int index)
@@ -80,6 +82,7 @@ void PreviewControls::redrawSelected()
 
 void PreviewControls::Command1_Click()
 {
+    m_fitted = false;
     m_view.ViewScale = m_view.ViewScale * kZoomInFactor;
     m_view.StepMode = false;
     redrawSelected();
@@ -87,6 +90,7 @@ void PreviewControls::Command1_Click()
 
 void PreviewControls::Command2_Click()
 {
+    m_fitted = false;
     m_view.ViewScale = m_view.ViewScale * kZoomOutFactor;
     m_view.StepMode = false;
     redrawSelected();
@@ -94,17 +98,36 @@ void PreviewControls::Command2_Click()
 
 void PreviewControls::Command3_Click()
 {
+    if (!m_selected)
+        fitWholePlan(); // steps drawn about no quadrant would all collapse into the corner
     m_view.StepMode = true;
     redrawSelected();
-    顯示(m_plan, m_view, m_canvas, m_messages);
+    drawStepByStep();
+    m_view.StepMode = false;
+}
+
+void PreviewControls::drawStepByStep()
+{
+    if (!m_stepBox) {
+        顯示(m_plan, m_view, m_canvas, m_messages);
+    } else {
+        StepBoxQuestions questions(*m_stepBox, m_plan.count());
+        顯示(m_plan, m_view, m_canvas, questions);
+        m_stepBox->finished();
+        if (questions.showAll()) {
+            m_view.StepMode = false;
+            redrawSelected(); // the whole plan, as the view draws it without steps
+            return;
+        }
+    }
     // Cancel switches step mode off: the marks would then number cuts that are not drawn.
     if (m_orderMarks && m_view.StepMode)
         drawOrderMarks(m_plan, m_view, m_canvas);
-    m_view.StepMode = false;
 }
 
 void PreviewControls::chooseQuadrant(int index)
 {
+    m_fitted = false;
     m_view.offsetX = 0;
     m_view.offsetY = 0;
     Option1_Click(index);
@@ -112,11 +135,29 @@ void PreviewControls::chooseQuadrant(int index)
 
 int PreviewControls::fitWholePlan()
 {
-    const FitView fit = dxfcut::fitWholePlan(m_plan, m_view.ViewWidth, m_view.ViewHeight);
+    const FitView fit = dxfcut::fitWholePlan(m_plan, m_areaWidth, m_areaHeight);
     m_view.ViewScale = fit.scale;
     m_view.StepMode = false;
-    chooseQuadrant(fit.quadrantMode - 1);
+    m_view.offsetX = fit.offsetX;
+    m_view.offsetY = fit.offsetY;
+    Option1_Click(fit.quadrantMode - 1);
+    m_fitted = true;
     return fit.quadrantMode - 1;
+}
+
+void PreviewControls::setPictureArea(double width, double height)
+{
+    m_areaWidth = width;
+    m_areaHeight = height;
+    planChanged();
+}
+
+void PreviewControls::planChanged()
+{
+    if (m_fitted)
+        fitWholePlan();
+    else
+        redrawSelected();
 }
 
 void PreviewControls::zoomAbout(double x, double y, double factor)
@@ -129,11 +170,13 @@ void PreviewControls::zoomAbout(double x, double y, double factor)
     }
     m_view.ViewScale = m_view.ViewScale * factor;
     m_view.StepMode = false;
+    m_fitted = false;
     redrawSelected();
 }
 
 void PreviewControls::pan(double dx, double dy)
 {
+    m_fitted = false;
     m_view.offsetX += dx;
     m_view.offsetY += dy;
     m_view.StepMode = false;

@@ -5,6 +5,7 @@
 #include "duplicates.h"
 #include "messagebox.h"
 #include "nearmisses.h"
+#include "stepbox.h"
 #include "viewmapping.h"
 #include "workinglist.h"
 
@@ -34,13 +35,23 @@ public:
     void 相限5();
     void Command1_Click(); // 放大: scale x kZoomInFactor, redrawn
     void Command2_Click(); // 縮小: scale x kZoomOutFactor, redrawn
-    void Command3_Click(); // 順序: the plan again, one plan line per OK
+    // 順序: the plan again, one plan line per OK; with no view chosen yet, 全圖's view first. With a step
+    // box set the box asks, numbering the steps, and its 全部顯示 draws the rest at once.
+    void Command3_Click();
+    void setStepBox(StepBox* box) { m_stepBox = box; }
 
     // The operator's choice of a quadrant: the view returns to its place (no drag offset), then Option1_Click.
     void chooseQuadrant(int index);
-    // 全圖: the quadrant view and the scale that show the whole plan, undragged, drawn; returns the option
-    // index now selected.
+    // 全圖: the quadrant view, the scale and the shift that show the whole plan centred in the picture, drawn;
+    // returns the option index now selected.
     int fitWholePlan();
+    // The picture's inside in picture units (at first the drawing square): what 全圖 fits the plan to. A
+    // view still as 全圖 left it is fitted again; any other is drawn again as it stands.
+    void setPictureArea(double width, double height);
+    double pictureWidth() const { return m_areaWidth; }
+    double pictureHeight() const { return m_areaHeight; }
+    // A new plan: fitted again while the view is still as 全圖 left it, else drawn again as it stands.
+    void planChanged();
     // The wheel: the scale times `factor`, the plan point under the picture point (x, y) staying there.
     void zoomAbout(double x, double y, double factor);
     // A drag: the view moves by (dx, dy) picture units.
@@ -61,6 +72,7 @@ public:
 
 private:
     void prepareView(int index);
+    void drawStepByStep();
 
     const WorkingList& m_plan;
     ViewState& m_view;
@@ -70,6 +82,10 @@ private:
     bool m_orderMarks = false; // off at every opening, as the box is
     const std::vector<NearMiss>* m_nearMisses = nullptr;
     const std::vector<RemovedPiece>* m_duplicates = nullptr;
+    StepBox* m_stepBox = nullptr;
+    double m_areaWidth = 8000; // picture units
+    double m_areaHeight = 8000;
+    bool m_fitted = false; // the view is as 全圖 left it: no zoom, drag or quadrant choice since
 };
 
 } // namespace dxfcut

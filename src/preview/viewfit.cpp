@@ -1,7 +1,8 @@
-// 全圖: the quadrant view and the scale under which the whole plan fits into the drawing square.
+// 全圖: the quadrant view, the scale and the shift under which the whole plan fits the picture, centred.
 #include "viewfit.h"
 
 #include "planwalk.h"
+#include "viewmapping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,12 @@
 namespace dxfcut {
 namespace {
 
-constexpr double kFilledShare = 0.95;
+constexpr double kFilledShare = 0.9;
 constexpr double kOpeningScale = 0.5;
+// The canvas keeps a circle round on the screen by counting its radius in the picture's horizontal units,
+// which are narrower than its vertical ones: drawn, a circle is this share of its radius high above and
+// below its centre, in plan units.
+constexpr double kCircleHeightShare = 0.751875 / 0.815625;
 
 // The record's own end points bound an arc, not the angles through ANG, whose constant would put the end at
 // 90 degrees a hair left of the centre.
@@ -29,7 +34,11 @@ std::optional<Bounds> drawnBounds(const ArcCut& cut)
 }
 std::optional<Bounds> drawnBounds(const CircleCut& cut)
 {
-    return cut.circle.bounds();
+    const Circle& circle = cut.circle;
+    const double height = circle.radius * kCircleHeightShare;
+    Bounds bounds = Bounds::around({circle.centre.x - circle.radius, circle.centre.y - height});
+    bounds.include(Point{circle.centre.x + circle.radius, circle.centre.y + height});
+    return bounds;
 }
 
 double fitted(double squareSide, double extent, double current)
@@ -52,7 +61,7 @@ PlanBox planBox(const WorkingList& plan)
     return {box.low.x, box.low.y, box.high.x, box.high.y};
 }
 
-FitView fitWholePlan(const WorkingList& plan, double squareWidth, double squareHeight)
+FitView fitWholePlan(const WorkingList& plan, double areaWidth, double areaHeight)
 {
     const PlanBox box = planBox(plan);
     const bool right = box.left >= 0, left = box.right <= 0, up = box.bottom >= 0, down = box.top <= 0;
@@ -65,13 +74,17 @@ FitView fitWholePlan(const WorkingList& plan, double squareWidth, double squareH
         mode = 3;
     else if (right && down)
         mode = 4;
-    const double width = std::max(box.right, -box.left);
-    const double height = std::max(box.top, -box.bottom);
-    const double side = mode == 5 ? 0.5 : 1.0; // all four quadrants: the origin sits in the middle
-    if (!(width > 0) && !(height > 0))
-        return {mode, kOpeningScale};
-    const double scale = fitted(side * squareWidth, width, std::numeric_limits<double>::infinity());
-    return {mode, fitted(side * squareHeight, height, scale)};
+    const double width = box.right - box.left;
+    const double height = box.top - box.bottom;
+    double scale = kOpeningScale;
+    if (width > 0 || height > 0)
+        scale = fitted(areaHeight, height, fitted(areaWidth, width, std::numeric_limits<double>::infinity()));
+    ViewState view;
+    view.QuadrantMode = mode;
+    view.ViewScale = scale;
+    const double offsetX = areaWidth / 2 - GOX(view, (box.left + box.right) / 2);
+    const double offsetY = areaHeight / 2 - GOY(view, (box.bottom + box.top) / 2);
+    return {mode, scale, offsetX, offsetY};
 }
 
 } // namespace dxfcut

@@ -48,6 +48,14 @@ double GOY(const ViewState& view, double y)
     }
 }
 
+std::optional<Point> planPointAt(const ViewState& view, double x, double y)
+{
+    if (view.QuadrantMode < 1 || view.QuadrantMode > 5 || view.ViewScale == 0)
+        return std::nullopt;
+    // GOX and GOY of the plan origin give where it is drawn, in this view and with this shift.
+    return Point{(x - GOX(view, 0)) / view.ViewScale, (GOY(view, 0) - y) / view.ViewScale};
+}
+
 double R(const ViewState& view, double length)
 {
     return view.ViewScale * length;

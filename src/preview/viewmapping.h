@@ -1,6 +1,10 @@
 // Where plan coordinates fall in the preview picture: the quadrant view, the scale and the zoom.
 #pragma once
 
+#include "geometry.h"
+
+#include <optional>
+
 namespace dxfcut {
 
 // The preview's view, kept for as long as the program runs: the quadrant chosen last outlives the window.
@@ -23,5 +27,9 @@ double GOX(const ViewState& view, double x);
 double GOY(const ViewState& view, double y);
 // A plan length as picture length.
 double R(const ViewState& view, double length);
+
+// The plan point drawn at the picture point (x, y): GOX and GOY undone; nullopt while no quadrant is chosen
+// (every plan point is then drawn at one place) or the scale is 0.
+std::optional<Point> planPointAt(const ViewState& view, double x, double y);
 
 } // namespace dxfcut

@@ -167,6 +167,69 @@ TEST(StatusAfterRead, AFailedReadSaysOnlyWhatFailed)
     EXPECT_EQ(status.find(" | "), std::string::npos) << status;
 }
 
+TEST(StatusReport, PutsThePlanFiguresFirstAndTheDetailsHoldEveryFigureAndNearMiss)
+{
+    Read read(0);
+    // Two lines on one layer whose ends miss by 0.002: a near miss under the default tolerance.
+    read.files.files["/in/gap.dxf"] = "0\nSECTION\n2\nENTITIES\n"
+                                      "0\nLINE\n8\n1\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                                      "0\nLINE\n8\n1\n10\n10.002\n20\n0\n11\n20\n21\n5\n"
+                                      "0\nTEXT\n8\n1\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n";
+    read.dialog.answers = {"/in/gap.dxf"};
+    chooseDrawing(read.state, read.dialog, "/home/operator", read.files, read.messages);
+    const PlanSummary summary = planDrawing(read.state, read.files, read.messages);
+    ASSERT_EQ(summary.nearMisses.size(), 1u);
+    const StatusReport report = statusReportAfterRead(read.state, read.files, summary, "/work");
+    ASSERT_EQ(report.parts.size(), 5u);
+    EXPECT_EQ(report.parts[0].rfind("切割 ", 0), 0u) << report.parts[0];
+    EXPECT_EQ(report.parts[1].rfind("切割約 ", 0), 0u) << report.parts[1];
+    EXPECT_EQ(report.parts[2], "1 處端點接近但未接合");
+    EXPECT_EQ(report.parts[3].rfind("傳輸約 ", 0), 0u) << report.parts[3];
+    EXPECT_EQ(report.parts[4], "已讀取 LINE 2;略過 TEXT 1");
+    // The whole line of the bar, figure by figure, is in the details, and so is where the ends miss.
+    const std::string whole = statusAfterRead(read.state, read.files, summary, "/work");
+    for (const std::string& part : report.parts) {
+        EXPECT_NE(whole.find(part), std::string::npos) << part;
+        EXPECT_NE(report.details.find(part), std::string::npos) << part;
+    }
+    EXPECT_NE(report.details.find("(10, 0) 與 (10.002, 0) 相距 0.002"), std::string::npos) << report.details;
+}
+
+TEST(StatusReport, AFailedReadIsItsOnlyPart)
+{
+    Read read(0);
+    read.files.files["/in/broken.dxf"] = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n";
+    read.dialog.answers = {"/in/broken.dxf"};
+    chooseDrawing(read.state, read.dialog, "/home/operator", read.files, read.messages);
+    const StatusReport report =
+        statusReportAfterRead(read.state, read.files, planDrawing(read.state, read.files, read.messages), "/work");
+    ASSERT_EQ(report.parts.size(), 1u);
+    EXPECT_EQ(report.parts[0].rfind("讀取失敗:", 0), 0u) << report.parts[0];
+    EXPECT_EQ(report.details, report.parts[0]);
+}
+
+TEST(StatusReport, ShowsThePartsThatFitAndMarksWhatIsLeftOut)
+{
+    const std::vector<std::string> parts = {"aaaa", "bb", "cc"};
+    // Room counted in characters: the mark " …" counts as two, a blank and the ellipsis.
+    const struct {
+        std::size_t room;
+        std::string shown;
+    } rows[] = {
+        {100, "aaaa;bb;cc"}, {10, "aaaa;bb;cc"}, // everything: no mark, which needs room only when a part is left out
+        {9, "aaaa;bb …"},    {8, "aaaa …"},      {3, "aaaa …"}, // the first part always: the bar shortens it
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.room);
+        const auto fits = [&row](const std::string& text) {
+            return text.size() - (text.find(kMoreInDetails) == std::string::npos ? 0 : 2) <= row.room;
+        };
+        EXPECT_EQ(fittedStatus(parts, fits), row.shown);
+    }
+    EXPECT_EQ(fittedStatus({}, [](const std::string&) { return true; }), "");
+    EXPECT_EQ(fittedStatus({"only"}, [](const std::string&) { return false; }), "only");
+}
+
 TEST(ListResize, FollowsTheWindowPastItsThresholds)
 {
     const ListSize before{6732, 4920};

@@ -7,9 +7,11 @@
 #include "angles.h"
 #include "fakes/recordingcanvas.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/scriptedstepbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -167,14 +169,74 @@ TEST(StepDisplay, OneRecordPerOkAndCancelStops)
 TEST(StepDisplay, EveryLineCostsOneOkAndAnEmptyPlanAsksNothing)
 {
     Preview preview({"UP", "LINE 0,0,1000,0", "UP"});
-    preview.controls.Command3_Click(); // no option selected: nothing is cleared, the plan is drawn
+    preview.controls.Command3_Click(); // no option selected: 全圖's view is chosen first
     EXPECT_EQ(preview.messages.shown.size(), 3u);
-    EXPECT_EQ(preview.canvas.shapes.size(), 2u); // the last "UP" costs an OK and draws nothing
+    EXPECT_EQ(preview.controls.selectedOption(), 0);
+    const auto& shapes = preview.canvas.shapes;
+    const auto lastClear = std::find_if(shapes.rbegin(), shapes.rend(),
+                                        [](const DrawnShape& shape) { return shape.kind == DrawnShape::Clear; });
+    ASSERT_NE(lastClear, shapes.rend());
+    // The steps drew on a cleared picture: two axes, the travel and the line; the last "UP" costs an OK and
+    // draws nothing. The line is drawn at its length, not collapsed into the corner.
+    ASSERT_EQ(lastClear - shapes.rbegin(), 4);
+    const DrawnShape& line = shapes.back();
+    EXPECT_EQ(line.colour, kCutColour);
+    EXPECT_GT(line.c - line.a, 1000);
 
     Preview empty;
     empty.controls.Option1_Click(4);
     empty.controls.Command3_Click();
     EXPECT_TRUE(empty.messages.shown.empty());
+}
+
+bool sameShapes(const std::vector<DrawnShape>& drawn, const std::vector<DrawnShape>& expected)
+{
+    const auto same = [](const DrawnShape& one, const DrawnShape& other) {
+        return one.kind == other.kind && one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d &&
+               one.e == other.e && one.colour == other.colour;
+    };
+    return std::equal(drawn.begin(), drawn.end(), expected.begin(), expected.end(), same);
+}
+
+TEST(StepDisplay, TheStepBoxCountsTheStepsAndShowAllDrawsTheRest)
+{
+    const struct {
+        const char* name;
+        std::deque<StepAnswer> answers;
+        std::size_t asked;
+        bool whole; // the whole plan drawn at the end
+    } rows[] = {
+        {"every step", {}, 4, true},
+        {"stopped at the third", {StepAnswer::Next, StepAnswer::Next, StepAnswer::Stop}, 3, false},
+        {"show all at the second", {StepAnswer::Next, StepAnswer::ShowAll}, 2, true},
+        {"show all at the first", {StepAnswer::ShowAll}, 1, true},
+    };
+    Preview whole({"UP", "LINE 0,0,1000,0", "UP", "CIRCLE 2000,1000,500"});
+    whole.controls.Option1_Click(0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Preview preview({"UP", "LINE 0,0,1000,0", "UP", "CIRCLE 2000,1000,500"});
+        testing::ScriptedStepBox steps;
+        steps.answers = row.answers;
+        preview.controls.setStepBox(&steps);
+        preview.controls.Option1_Click(0);
+        preview.canvas.shapes.clear();
+        preview.controls.Command3_Click();
+        ASSERT_EQ(steps.asked.size(), row.asked);
+        for (std::size_t i = 0; i < steps.asked.size(); ++i)
+            EXPECT_EQ(steps.asked[i], std::make_pair(static_cast<int>(i) + 1, 4));
+        EXPECT_EQ(steps.finishedCount, 1); // the box goes away however the sequence ended
+        EXPECT_TRUE(preview.messages.shown.empty());
+        EXPECT_FALSE(preview.view.StepMode);
+        // The picture ends as the view alone draws the plan: cleared once more, the same shapes after it.
+        const auto& shapes = preview.canvas.shapes;
+        const auto fromLastClear = std::find_if(shapes.rbegin(), shapes.rend(),
+                                                [](const DrawnShape& shape) { return shape.kind == DrawnShape::Clear; })
+                                       .base() -
+                                   1;
+        const std::vector<DrawnShape> last(fromLastClear, shapes.end());
+        EXPECT_EQ(sameShapes(last, whole.canvas.shapes), row.whole);
+    }
 }
 
 // A line that draws nothing (a mark before a mark, a record of another kind) still costs its OK, and a Cancel

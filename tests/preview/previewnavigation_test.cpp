@@ -1,7 +1,11 @@
 // DISP's ways of looking at the plan, in pixels: 全圖, the wheel about the pointer, the drag, the order marks.
 #include "previewwindowfixture.h"
 
+#include "twips.h"
+
 #include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -15,6 +19,17 @@ constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
 using Window = testing::PreviewWindowFixture;
+
+// The smallest rectangle around every red (cut) and yellow (travel) pixel: the plan as drawn.
+QRect drawnPlan(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb pixel = image.pixel(x, y); pixel == 0xFFFF0000 || pixel == 0xFFFFFF00)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
 
 } // namespace
 
@@ -39,29 +54,92 @@ private slots:
         }
     }
 
-    void theFitButtonShowsAPlanTooWideForTheOpeningScale()
+    void theWindowOpensOnTheWholePlanCentredWithAMargin()
     {
-        // At 0.5 the line would run to 20000 units, past the area; fitted, 0.95 x 8000 / 40000 = 0.19 and
-        // its end lands at 7600.
-        Window preview({"UP", "LINE 0,0,40000,0"});
-        QTest::mouseClick(preview.child<QPushButton>("Fit"), Qt::LeftButton);
-        QVERIFY(preview.child<QRadioButton>("Option1_0")->isChecked());
-        QVERIFY(preview.colourNear(100, 8000, kRed));
-        QVERIFY(preview.colourNear(7500, 8000, kRed));
-        QVERIFY(!preview.colourNear(7800, 8000, kRed));
-        preview.saveGrab("fit");
+        const struct {
+            const char* name;
+            std::initializer_list<const char*> records;
+            const char* option;
+        } rows[] = {
+            {"a line too long for the opening scale", {"UP", "LINE 0,0,40000,0"}, "Option1_0"},
+            {"a circle left of and below the origin", {"UP", "CIRCLE -2000,-2000,1000"}, "Option1_2"},
+            {"a plan across both axes", {"UP", "LINE -3000,-500,1000,2500", "UP", "CIRCLE 500,-800,300"}, "Option1_4"},
+        };
+        for (const auto& row : rows) {
+            for (const bool byButton : {false, true}) {
+                Window preview(row.records, !byButton);
+                if (byButton) // 全圖 after the view was put back to the opening scale: the same picture
+                    QTest::mouseClick(preview.child<QPushButton>("Fit"), Qt::LeftButton);
+                QVERIFY2(preview.child<QRadioButton>(row.option)->isChecked(), row.name);
+                const QImage drawn = preview.image();
+                const QRect plan = drawnPlan(drawn);
+                QVERIFY2(!plan.isEmpty(), row.name);
+                // The plan's middle on the picture's middle, within two pixels; at least 5 % all round,
+                // less a pixel; one side filling 90 % of the picture, within two pixels.
+                const QSizeF size = drawn.size();
+                QVERIFY2(qAbs((plan.left() + plan.right()) / 2.0 - (size.width() - 1) / 2) <= 2, row.name);
+                QVERIFY2(qAbs((plan.top() + plan.bottom()) / 2.0 - (size.height() - 1) / 2) <= 2, row.name);
+                QVERIFY2(plan.left() >= 0.05 * size.width() - 1 && plan.top() >= 0.05 * size.height() - 1, row.name);
+                QVERIFY2(plan.right() <= 0.95 * size.width() && plan.bottom() <= 0.95 * size.height(), row.name);
+                const double filled = std::max(plan.width() / size.width(), plan.height() / size.height());
+                QVERIFY2(qAbs(filled - 0.9) * std::max(size.width(), size.height()) <= 2, row.name);
+            }
+        }
     }
 
-    void theFitButtonChoosesTheQuadrantThePlanLiesIn()
+    void thePointerShowsItsDrawingPointAndAnIconChoosesItsQuadrant()
     {
-        // Left of the origin and below it: the third quadrant, the origin in the square's top-right corner.
-        Window preview({"UP", "CIRCLE -2000,-2000,1000"});
-        QTest::mouseClick(preview.child<QPushButton>("Fit"), Qt::LeftButton);
-        QVERIFY(preview.child<QRadioButton>("Option1_2")->isChecked());
-        // At 0.95 x 8000 / 3000 the circle's left side, plan x -3000, falls on 8000 - 7600 = 400, level with
-        // its centre, whose plan y -2000 falls 5066.7 below the top edge.
-        QVERIFY(preview.colourNear(400, 5066.67, kRed));
-        QVERIFY(preview.colourNear(4000, 0, kBlue));
+        Window preview({"UP", "LINE 0,0,1000,0"});
+        QLabel* pointer = preview.child<QLabel>("pointerText");
+        // Mode 1 at 0.5: the picture point (1000, 7000) is the drawing point (20, 20), as 2000 plan units.
+        QTest::mouseClick(preview.child<QRadioButton>("Option1_0"), Qt::LeftButton);
+        const QPoint pixel = preview.widgetPoint(1000, 7000);
+        QMouseEvent move(QEvent::MouseMove, pixel, preview.window->picture()->mapToGlobal(pixel), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(preview.window->picture(), &move);
+        const QStringList shown = pointer->text().split('\n');
+        QCOMPARE(shown.size(), 2);
+        // Within the pixel the point falls in: at 0.5 a pixel is about 20 picture units, 0.4 drawing units.
+        QVERIFY2(qAbs(shown[0].mid(2).toDouble() - 20) < 0.4, qPrintable(pointer->text()));
+        QVERIFY2(qAbs(shown[1].mid(2).toDouble() - 20) < 0.4, qPrintable(pointer->text()));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(preview.window->picture(), &leave);
+        QCOMPARE(pointer->text(), QString());
+        QVERIFY(!pointer->geometry().intersects(preview.window->picture()->geometry()));
+
+        for (int index = 0; index < 5; ++index) {
+            QTest::mouseClick(preview.child<QLabel>(qPrintable(QString("Picture2_%1").arg(index))), Qt::LeftButton);
+            QVERIFY(preview.child<QRadioButton>(qPrintable(QString("Option1_%1").arg(index)))->isChecked());
+            QCOMPARE(preview.view.QuadrantMode, index + 1);
+        }
+    }
+
+    void thePictureFollowsTheWindowsSize()
+    {
+        Window preview({"UP", "LINE 0,0,40000,0"}, true);
+        const QSize start = preview.window->size();
+        QCOMPARE(preview.window->minimumSize(), start); // the twips layout is the smallest
+        const QRect option = preview.child<QRadioButton>("Option1_0")->geometry();
+        preview.window->resize(start + QSize(300, 200));
+        QTRY_COMPARE(preview.window->size(), start + QSize(300, 200));
+        QCOMPARE(preview.image().size(), preview.window->picture()->contentsRect().size());
+        QCOMPARE(preview.window->picture()->width() - 300, twipsToPixels(8535, preview.window.get()));
+        QCOMPARE(preview.child<QRadioButton>("Option1_0")->geometry(), option.translated(300, 0));
+        // Still as 全圖 left it: fitted anew, the line across 90 % of the wider picture.
+        const QRect plan = drawnPlan(preview.image());
+        QVERIFY(qAbs(plan.width() - 0.9 * preview.image().width()) <= 2);
+        // The scale bar stands in white over the picture's lower left, not in the drawing itself.
+        const QImage shown = preview.window->picture()->grab().toImage();
+        const QRect corner(0, shown.height() - 30, shown.width() / 3, 30);
+        const auto whitePixels = [&corner](const QImage& image) {
+            int white = 0;
+            for (int y = corner.top(); y <= corner.bottom(); ++y)
+                for (int x = corner.left(); x <= corner.right(); ++x)
+                    white += image.pixel(x, y) == kWhite ? 1 : 0;
+            return white;
+        };
+        QVERIFY2(whitePixels(shown) >= 20, qPrintable(QString::number(whitePixels(shown))));
+        QCOMPARE(whitePixels(preview.image()), 0);
     }
 
     void theWheelZoomsAboutThePointer()

@@ -3,6 +3,7 @@
 #include "previewcontrols.h"
 #include "viewfit.h"
 #include "viewmapping.h"
+#include "viewreadout.h"
 
 #include "fakes/recordingcanvas.h"
 #include "fakes/scriptedmessagebox.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace dxfcut {
 namespace {
@@ -72,37 +74,68 @@ TEST(ViewOffset, MovesEveryMappedPointAndNoneWithoutAQuadrant)
     EXPECT_EQ(view.offsetY, 0);
 }
 
-TEST(FitWholePlan, ChoosesTheQuadrantThatHoldsThePlanAndFills95PercentOfTheSquare)
+TEST(FitWholePlan, ChoosesTheQuadrantThatHoldsThePlanAndCentresItWithAMargin)
 {
-    // Each scale is 0.95 x 8000 (x 4000 for all four quadrants) over the larger distance from the origin.
+    // In a square area of 8000 each scale is 0.9 x 8000 over the larger side of the plan's box, the origin
+    // included; in an area of 11272 x 9251 (the picture at its starting size) 0.9 x the side reached first.
     const struct {
         const char* name;
         std::initializer_list<const char*> records;
+        double areaWidth, areaHeight;
         int mode;
         double scale;
     } rows[] = {
-        {"line and circle: x to 2500, y to 1500", kLineAndCircle, 1, 7600.0 / 2500},
-        {"left of the origin, above it", {"UP", "LINE -1000,0,-4000,2000"}, 2, 7600.0 / 4000},
-        {"left and below", {"UP", "LINE -100,-200,-400,-800"}, 3, 7600.0 / 800},
-        {"a circle right and below: x to 1500, y to -1500", {"UP", "CIRCLE 1000,-1000,500"}, 4, 7600.0 / 1500},
-        {"across the y axis: all four, x to 3000", {"UP", "LINE -1000,0,3000,500"}, 5, 3800.0 / 3000},
+        {"line and circle: x to 2500, y to 1500", kLineAndCircle, 8000, 8000, 1, 7200.0 / 2500},
+        {"the same in the starting picture: the height is reached first", kLineAndCircle, 11272, 9251, 1,
+         std::min(0.9 * 11272 / 2500, 0.9 * 9251 / 1500)},
+        {"left of the origin, above it", {"UP", "LINE -1000,0,-4000,2000"}, 8000, 8000, 2, 7200.0 / 4000},
+        {"left and below", {"UP", "LINE -100,-200,-400,-800"}, 8000, 8000, 3, 7200.0 / 800},
+        {"a circle right and below: x to 1500, y to -1500",
+         {"UP", "CIRCLE 1000,-1000,500"},
+         8000,
+         8000,
+         4,
+         7200.0 / 1500},
+        {"across the y axis: all four, x from -1000 to 3000",
+         {"UP", "LINE -1000,0,3000,500"},
+         8000,
+         8000,
+         5,
+         7200.0 / 4000},
         {"a quarter arc about (0, 1000) of radius 1000: y to 2000",
          {"UP", "ARC 0,1000,1000,0,90,0,2000,1000,1000"},
+         8000,
+         8000,
          1,
-         7600.0 / 2000},
+         7200.0 / 2000},
         {"an arc through 0 degrees reaches x 1100",
          {"UP", "ARC 1000,1000,100,350,10,1098.48,1017.36,1098.48,982.64"},
+         8000,
+         8000,
          1,
-         7600.0 / 1100},
-        {"a line on the x axis: its length alone", {"UP", "LINE 0,0,1000,0"}, 1, 7600.0 / 1000},
-        {"nothing to show: the opening scale", {"UP"}, 1, 0.5},
+         7200.0 / 1100},
+        {"a line on the x axis: its length alone", {"UP", "LINE 0,0,1000,0"}, 8000, 8000, 1, 7200.0 / 1000},
+        {"nothing to show: the opening scale", {"UP"}, 8000, 8000, 1, 0.5},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const WorkingList plan = planOf(row.records);
-        const FitView fit = fitWholePlan(plan, 8000, 8000);
+        const FitView fit = fitWholePlan(plan, row.areaWidth, row.areaHeight);
         EXPECT_EQ(fit.quadrantMode, row.mode);
         EXPECT_DOUBLE_EQ(fit.scale, row.scale);
+        // The box's middle lands on the area's middle, and its corners inside a margin of 5 % at least.
+        ViewState view;
+        view.QuadrantMode = fit.quadrantMode;
+        view.ViewScale = fit.scale;
+        view.offsetX = fit.offsetX;
+        view.offsetY = fit.offsetY;
+        const PlanBox box = planBox(plan);
+        EXPECT_NEAR(GOX(view, (box.left + box.right) / 2), row.areaWidth / 2, 1e-9);
+        EXPECT_NEAR(GOY(view, (box.bottom + box.top) / 2), row.areaHeight / 2, 1e-9);
+        EXPECT_GE(GOX(view, box.left), 0.05 * row.areaWidth - 1e-9);
+        EXPECT_LE(GOX(view, box.right), 0.95 * row.areaWidth + 1e-9);
+        EXPECT_GE(GOY(view, box.top), 0.05 * row.areaHeight - 1e-9);
+        EXPECT_LE(GOY(view, box.bottom), 0.95 * row.areaHeight + 1e-9);
     }
 }
 
@@ -118,7 +151,7 @@ TEST(FitWholePlan, AnArcCountsOnlyBySweepThePreviewDraws)
     EXPECT_DOUBLE_EQ(box.top, 1000);
 }
 
-TEST(FitWholePlan, TheButtonSelectsTheViewUndraggedAndDrawsThePlanToTheSquaresEdge)
+TEST(FitWholePlan, TheButtonSelectsTheViewAndDrawsThePlanCentredInThePicture)
 {
     Preview preview(kLineAndCircle);
     preview.view.offsetX = 300;
@@ -126,12 +159,53 @@ TEST(FitWholePlan, TheButtonSelectsTheViewUndraggedAndDrawsThePlanToTheSquaresEd
     EXPECT_EQ(preview.controls.fitWholePlan(), 0);
     EXPECT_EQ(preview.controls.selectedOption(), 0);
     EXPECT_EQ(preview.view.QuadrantMode, 1);
-    EXPECT_EQ(preview.view.offsetX, 0);
-    EXPECT_EQ(preview.view.offsetY, 0);
-    // The circle's right side, plan x 2500, lands on 95 % of the square: 7600.
+    // The box from (0, 0) to (2500, top) at 2.88 is 7200 picture units wide: 400 left and right of it in
+    // the square of 8000. The circle is drawn round, its radius in the narrower horizontal units: as high as
+    // 500 x 0.751875 / 0.815625 plan units above its centre, and the box's middle falls on 4000.
+    const double top = 1000 + 500 * (0.751875 / 0.815625);
+    EXPECT_DOUBLE_EQ(preview.view.offsetX, 400);
+    EXPECT_DOUBLE_EQ(preview.view.offsetY, 4000 - (8000 - 2.88 * (top / 2)));
     const std::vector<DrawnShape> circle = preview.shapesOf(DrawnShape::Arc, kCutColour);
     ASSERT_EQ(circle.size(), std::size_t(2));
-    EXPECT_FLOAT_EQ(circle[0].a + circle[0].c, 7600);
+    EXPECT_FLOAT_EQ(circle[0].a + circle[0].c, 7600); // the circle's right side, plan x 2500
+}
+
+TEST(FitWholePlan, FollowsTheAreaAndANewPlanUntilTheViewIsMovedByHand)
+{
+    Preview preview(kLineAndCircle);
+    preview.controls.fitWholePlan();
+    // Twice as wide: still fitted, now by the height (the circle's top, as drawn), and centred anew.
+    preview.controls.setPictureArea(16000, 8000);
+    const double scale = 7200 / (1000 + 500 * (0.751875 / 0.815625));
+    EXPECT_DOUBLE_EQ(preview.view.ViewScale, scale);
+    EXPECT_DOUBLE_EQ(preview.view.offsetX, 8000 - scale * 1250);
+    preview.plan.clear();
+    preview.plan.append("UP");
+    preview.plan.append("LINE 0,0,1000,0");
+    preview.controls.planChanged();
+    EXPECT_DOUBLE_EQ(preview.view.ViewScale, 14400.0 / 1000); // a line has no height: its length alone
+
+    const struct {
+        const char* name;
+        std::function<void(PreviewControls&)> act;
+    } moves[] = {
+        {"放大", [](PreviewControls& controls) { controls.Command1_Click(); }},
+        {"縮小", [](PreviewControls& controls) { controls.Command2_Click(); }},
+        {"the wheel", [](PreviewControls& controls) { controls.zoomAbout(100, 100, 1.2); }},
+        {"a drag", [](PreviewControls& controls) { controls.pan(10, 0); }},
+        {"a quadrant", [](PreviewControls& controls) { controls.chooseQuadrant(4); }},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        preview.controls.fitWholePlan();
+        move.act(preview.controls);
+        const ViewState moved = preview.view;
+        preview.controls.setPictureArea(8000, 8000);
+        EXPECT_EQ(preview.view.ViewScale, moved.ViewScale);
+        EXPECT_EQ(preview.view.offsetX, moved.offsetX);
+        EXPECT_EQ(preview.view.QuadrantMode, moved.QuadrantMode);
+        preview.controls.setPictureArea(16000, 8000);
+    }
 }
 
 TEST(WheelZoom, KeepsThePlanPointUnderThePointerInEveryView)
@@ -288,6 +362,65 @@ TEST(OrderMarks, TheBoxRedrawsAndTheSequenceMarksOnlyAWholeDrawing)
 
     preview.controls.Form_Load(); // every opening starts with the box off
     EXPECT_FALSE(preview.controls.orderMarks());
+}
+
+TEST(PointerReadout, UndoesTheMappingInEveryViewAndShift)
+{
+    for (int mode = 1; mode <= 5; ++mode) {
+        SCOPED_TRACE(mode);
+        ViewState view;
+        view.QuadrantMode = mode;
+        view.ViewScale = 0.75;
+        view.offsetX = 120;
+        view.offsetY = -35;
+        const std::optional<Point> at = planPointAt(view, GOX(view, 1234.5), GOY(view, -678));
+        ASSERT_TRUE(at.has_value());
+        EXPECT_NEAR(at->x, 1234.5, 1e-9);
+        EXPECT_NEAR(at->y, -678, 1e-9);
+    }
+    ViewState view;
+    view.QuadrantMode = 1; // the plan origin at (0, 8000): one picture unit is two plan units at 0.5
+    EXPECT_EQ(pointerText(view, 1000, 7000), "X 20.000\nY 20.000");
+    EXPECT_EQ(pointerText(view, 0, 8100), "X 0.000\nY -2.000");
+    view.QuadrantMode = 0; // no view chosen: no point to tell
+    EXPECT_FALSE(planPointAt(view, 1000, 7000).has_value());
+    EXPECT_EQ(pointerText(view, 1000, 7000), "");
+}
+
+TEST(ScaleBar, TakesTheLongestRoundLengthThatFits)
+{
+    // At scale s one drawing unit (100 plan units) is 100 s picture units long.
+    const struct {
+        double scale;
+        double longest;
+        double units; // 0: no bar
+        const char* label;
+    } rows[] = {
+        {0.5, 2000, 20, "20 mm"}, // 40 units fit: 20, not 50
+        {0.5, 2500, 50, "50 mm"}, // exactly 50 fit
+        {0.5, 2499, 20, "20 mm"}, // a hair short of 50
+        {0.5, 1000, 20, "20 mm"}, // exactly 20
+        {0.5, 500, 10, "10 mm"},  // a power of ten
+        {10, 150, 0.1, "0.1 mm"}, // 0.15 fit
+        {0.01, 9000, 5000, "5000 mm"},
+        {0.5, 0, 0, ""},  // no room
+        {0, 1000, 0, ""}, // no scale
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.scale << " " << row.longest);
+        ViewState view;
+        view.ViewScale = row.scale;
+        const std::optional<ScaleBar> bar = scaleBarFor(view, row.longest);
+        if (row.units == 0) {
+            EXPECT_FALSE(bar.has_value());
+            continue;
+        }
+        ASSERT_TRUE(bar.has_value());
+        EXPECT_DOUBLE_EQ(bar->drawingUnits, row.units);
+        EXPECT_DOUBLE_EQ(bar->pictureLength, row.units * 100 * row.scale);
+        EXPECT_LE(bar->pictureLength, row.longest);
+        EXPECT_EQ(bar->label, row.label);
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // DISP on the screen: where the colours of a drawn plan land in pixels, the icons, tab order, repaints.
 #include "previewwindowfixture.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace dxfcut;
@@ -22,11 +24,12 @@ class PreviewWindowTest : public QObject {
 private slots:
     void titleAndControls()
     {
-        Window preview({});
+        Window preview({"UP", "LINE -1000,-1000,-2000,-500"}, true);
         QCOMPARE(preview.window->windowTitle(), QString("Form1"));
         QCOMPARE(preview.window->objectName(), QString("DISP"));
-        for (const char* name : {"Option1_0", "Option1_1", "Option1_2", "Option1_3", "Option1_4"})
-            QVERIFY2(!preview.window->findChild<QRadioButton*>(name)->isChecked(), name);
+        // It opens on 全圖: the view of the quadrant the plan lies in is chosen and shown chosen.
+        QVERIFY(preview.window->findChild<QRadioButton*>("Option1_2")->isChecked());
+        QCOMPARE(preview.window->controls().selectedOption(), 2);
         QCOMPARE(preview.window->findChild<QRadioButton*>("Option1_4")->text(), QString("全部相限"));
     }
 
@@ -79,12 +82,74 @@ private slots:
     {
         Window preview({"UP", "LINE 0,0,1000,0", "UP", "CIRCLE 2000,1000,500"});
         QTest::mouseClick(preview.window->findChild<QRadioButton*>("Option1_0"), Qt::LeftButton);
-        preview.messages.answers = {MessageResponse::Ok, MessageResponse::Ok, MessageResponse::Cancel};
+        preview.steps.answers = {StepAnswer::Next, StepAnswer::Next, StepAnswer::Stop};
         QTest::mouseClick(preview.window->findChild<QPushButton*>("Command3"), Qt::LeftButton);
-        QCOMPARE(preview.messages.shown.size(), std::size_t(3));
+        const std::vector<std::pair<int, int>> asked{{1, 4}, {2, 4}, {3, 4}};
+        QCOMPARE(preview.steps.asked, asked);
         QVERIFY(preview.colourNear(250, 8000, kRed));
         QVERIFY(!preview.colourNear(750, 7625, kYellow)); // the travel to the circle was not reached
         QVERIFY(!preview.colourNear(1250, 7500, kRed));
+
+        // 全部顯示 at the second step draws the rest at once.
+        preview.steps.asked.clear();
+        preview.steps.answers = {StepAnswer::Next, StepAnswer::ShowAll};
+        QTest::mouseClick(preview.window->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        QCOMPARE(preview.steps.asked.size(), std::size_t(2));
+        QVERIFY(preview.colourNear(750, 7625, kYellow));
+        QVERIFY(preview.colourNear(1250, 7500, kRed));
+        QVERIFY(preview.messages.shown.empty()); // nothing went over the main window's box
+    }
+
+    void theStepBoxStandsBesideThePictureNotOverIt()
+    {
+        Window preview({"UP", "LINE 0,0,1000,0", "UP", "CIRCLE 2000,1000,500"});
+        QtStepBox& box = preview.window->ownStepBox();
+        QRect boxFrame;
+        QString text;
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            boxFrame = box.box()->frameGeometry();
+            text = box.box()->findChild<QLabel*>("stepText")->text();
+            parent = box.box()->parentWidget();
+            box.box()->findChild<QPushButton*>("stepNext")->click();
+        });
+        QCOMPARE(box.ask(1, 4), StepAnswer::Next);
+        QTimer::singleShot(0, [&] { box.box()->findChild<QPushButton*>("stepShowAll")->click(); });
+        QCOMPARE(box.ask(2, 4), StepAnswer::ShowAll);
+        QTimer::singleShot(0, [&] { QTest::keyClick(box.box(), Qt::Key_Escape); });
+        QCOMPARE(box.ask(3, 4), StepAnswer::Stop); // Escape is 取消
+        box.finished();
+        QVERIFY(!box.box()->isVisible());
+
+        QCOMPARE(text, QString("要顯示下一步嗎?\n第 1 / 4 步"));
+        QCOMPARE(parent, preview.window.get()); // over the preview, so the main window is not raised
+        const QRect picture(preview.window->picture()->mapToGlobal(QPoint(0, 0)), preview.window->picture()->size());
+        QVERIFY2(!boxFrame.intersects(picture), qPrintable(QString("box %1,%2 %3x%4")
+                                                               .arg(boxFrame.x())
+                                                               .arg(boxFrame.y())
+                                                               .arg(boxFrame.width())
+                                                               .arg(boxFrame.height())));
+    }
+
+    void theStepBoxGoesRightOfTheWindowThenLeftThenBesideThePicture()
+    {
+        const QRect window(300, 100, 700, 580);
+        const QRect picture(316, 148, 566, 506); // its right edge 881, 118 pixels short of the window's
+        const QSize box(110, 150);
+        const struct {
+            const char* name;
+            QRect screen;
+            QPoint expected;
+        } rows[] = {
+            {"room on the right", QRect(0, 0, 1920, 1080), {1008, 100}},
+            {"room on the left only", QRect(0, 0, 1100, 1080), {182, 100}},
+            {"no room either side", QRect(250, 0, 800, 1080), {890, 100 + 230 + 8}},
+        };
+        for (const auto& row : rows) {
+            const QPoint at = stepBoxPosition(window, picture, 230, box, row.screen);
+            QVERIFY2(at == row.expected, row.name);
+            QVERIFY2(!QRect(at, box).intersects(picture), row.name);
+        }
     }
 
     void iconsShowTheirQuadrantInGreen()

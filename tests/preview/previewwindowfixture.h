@@ -4,6 +4,7 @@
 #include "previewwindow.h"
 
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/scriptedstepbox.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -16,13 +17,19 @@ struct PreviewWindowFixture {
     WorkingList plan{"List6"};
     ViewState view;
     ScriptedMessageBox messages;
+    ScriptedStepBox steps;
     std::unique_ptr<DISP> window;
 
-    explicit PreviewWindowFixture(std::initializer_list<const char*> records)
+    // The window opens on 全圖; `asOpened` false puts its view back to the opening scale 0.5 with no
+    // quadrant, where the tests count picture units as the mapping gives them.
+    explicit PreviewWindowFixture(std::initializer_list<const char*> records, bool asOpened = false)
     {
         for (const char* record : records)
             plan.append(record);
         window = std::make_unique<DISP>(plan, view, messages, nullptr);
+        window->setStepBox(steps);
+        if (!asOpened)
+            window->controls().Form_Load();
         window->show();
     }
     template <typename Widget>

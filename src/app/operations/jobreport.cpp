@@ -174,15 +174,31 @@ std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines
     return lines;
 }
 
+JobStatusParts jobStatusParts(const JobSummary& job, int transferLines, const std::vector<NearMiss>& nearMisses)
+{
+    JobStatusParts parts;
+    parts.lengths = "切割 " + reportNumber(job.cutLength) + "、空跑 " + reportNumber(job.travelLength);
+    parts.transfer = "傳輸約 " + reportNumber(std::round(transferSeconds(transferLines))) + " 秒";
+    if (job.estimatedCuttingSeconds)
+        parts.cuttingTime = "切割約 " + reportNumber(std::round(*job.estimatedCuttingSeconds)) + " 秒(估計)";
+    if (!nearMisses.empty())
+        parts.nearMisses = std::to_string(nearMisses.size()) + " 處端點接近但未接合";
+    return parts;
+}
+
 std::string jobStatusText(const JobSummary& job, int transferLines, const std::vector<NearMiss>& nearMisses)
 {
-    std::string text = "切割 " + reportNumber(job.cutLength) + "、空跑 " + reportNumber(job.travelLength) + ";傳輸約 " +
-                       reportNumber(std::round(transferSeconds(transferLines))) + " 秒";
-    if (job.estimatedCuttingSeconds)
-        text += ";切割約 " + reportNumber(std::round(*job.estimatedCuttingSeconds)) + " 秒(估計)";
-    if (!nearMisses.empty())
-        text += ";" + std::to_string(nearMisses.size()) + " 處端點接近但未接合";
+    const JobStatusParts parts = jobStatusParts(job, transferLines, nearMisses);
+    std::string text = parts.lengths + ";" + parts.transfer;
+    for (const std::string& part : {parts.cuttingTime, parts.nearMisses})
+        if (!part.empty())
+            text += ";" + part;
     return text;
+}
+
+std::string nearMissText(const NearMiss& miss)
+{
+    return point(miss.first) + " 與 " + point(miss.second) + " 相距 " + distanceText(miss.distance);
 }
 
 } // namespace dxfcut

@@ -21,6 +21,19 @@ std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines
 // One line for the status bar, in the operator's words.
 std::string jobStatusText(const JobSummary& job, int transferLines, const std::vector<NearMiss>& nearMisses);
 
+// The status line's figures one by one, in the order jobStatusText joins them: the lengths, the transfer
+// time, the cutting time when there is an estimate, the near misses when there are any.
+struct JobStatusParts {
+    std::string lengths;
+    std::string transfer;
+    std::string cuttingTime;
+    std::string nearMisses;
+};
+JobStatusParts jobStatusParts(const JobSummary& job, int transferLines, const std::vector<NearMiss>& nearMisses);
+
+// One near miss in the operator's words: "(17.536, 11.387) 與 (17.536, 11.386) 相距 0.001".
+std::string nearMissText(const NearMiss& miss);
+
 // The two reports' ways of counting entities by kind.
 enum class CountWords {
     CommandLine, // "1 CIRCLE, 2 LINE"

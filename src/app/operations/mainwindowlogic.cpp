@@ -16,9 +16,14 @@ namespace {
 
 const std::string kEmptyDrawingText = "圖檔中沒有讀到任何可切割的圖元";
 
-// The cut and travel lengths, the transfer time of the program the upload would assemble and the near misses.
-std::string jobStatus(const SharedState& state, FileSystem& files, const std::vector<NearMiss>& nearMisses,
-                      const std::string& settingsFolder)
+// The job as the upload would send it: the figures of the plan and the lines of the program the upload
+// would assemble, templates included.
+struct PlannedJob {
+    JobSummary summary;
+    int transferLines;
+};
+
+PlannedJob plannedJob(const SharedState& state, FileSystem& files, const std::string& settingsFolder)
 {
     int templateLines = 0;
     for (const char* name : {"MAIN.txt", "MAIN1.txt"})
@@ -26,8 +31,7 @@ std::string jobStatus(const SharedState& state, FileSystem& files, const std::ve
             templateLines += static_cast<int>(lines->size());
     const int assembledLines = assembledLineCount(templateLines, state.List1.count(), state.List9.count());
     const SetupValues settings = LoadSettings(files, settingsFolder);
-    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
-    return jobStatusText(job, assembledLines, nearMisses);
+    return {summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]), assembledLines};
 }
 
 } // namespace
@@ -55,6 +59,13 @@ void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& di
         messages.show(kUnnameableChoiceText, MessageButtons::Ok, kMessageTitle);
         state.DrawingFileName = before;
     }
+}
+
+void takeDrawing(SharedState& state, const std::string& path)
+{
+    state.XScale = 100;
+    state.YScale = 100;
+    state.DrawingFileName = path;
 }
 
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages)
@@ -103,7 +114,44 @@ std::string statusAfterRead(const SharedState& state, FileSystem& files, const P
     const std::string read = readSummaryText(summary, state.Options);
     if (summary.read.failed || summary.planFull)
         return read;
-    return read + " | " + jobStatus(state, files, summary.nearMisses, settingsFolder);
+    const PlannedJob job = plannedJob(state, files, settingsFolder);
+    return read + " | " + jobStatusText(job.summary, job.transferLines, summary.nearMisses);
+}
+
+StatusReport statusReportAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
+                                   const std::string& settingsFolder)
+{
+    const std::string read = readSummaryText(summary, state.Options);
+    if (summary.read.failed || summary.planFull)
+        return {{read}, read};
+    const PlannedJob planned = plannedJob(state, files, settingsFolder);
+    const JobStatusParts job = jobStatusParts(planned.summary, planned.transferLines, summary.nearMisses);
+    StatusReport report;
+    for (const std::string& part : {job.lengths, job.cuttingTime, job.nearMisses, job.transfer, read})
+        if (!part.empty())
+            report.parts.push_back(part);
+    report.details = read;
+    for (const std::string& part : {job.lengths, job.transfer, job.cuttingTime, job.nearMisses})
+        if (!part.empty())
+            report.details += "\n" + part;
+    for (const NearMiss& miss : summary.nearMisses)
+        report.details += "\n  " + nearMissText(miss);
+    return report;
+}
+
+std::string fittedStatus(const std::vector<std::string>& parts, const std::function<bool(const std::string&)>& fits)
+{
+    if (parts.empty())
+        return "";
+    std::string shown = parts[0];
+    for (std::size_t next = 1; next < parts.size(); ++next) {
+        const bool last = next + 1 == parts.size();
+        const std::string longer = shown + ";" + parts[next];
+        if (!fits(last ? longer : longer + kMoreInDetails))
+            return shown + kMoreInDetails;
+        shown = longer;
+    }
+    return shown;
 }
 
 ListSize listSizeForWindow(int windowWidth, int windowHeight, ListSize current)

@@ -7,7 +7,9 @@
 #include "planbylayer.h"
 #include "sharedstate.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace dxfcut {
 
@@ -20,6 +22,8 @@ bool startUp(SharedState& state, FileSystem& files, MessageBox& messages, const 
 // is not taken: the operator is told why, and the drawing stays as before, as if the dialog was cancelled.
 void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& dialogFolder, FileSystem& files,
                    MessageBox& messages);
+// The drawing named without the dialog (dropped, recent, read again), as if chosen in it: both scales 100.
+void takeDrawing(SharedState& state, const std::string& path);
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages);
 
 // What the status bar says after a read: what was read and what was passed over, so that an operator
@@ -36,6 +40,22 @@ std::string emptyDrawingNotice(const PlanSummary& summary, const AdvancedOptions
 // and the near misses.
 std::string statusAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
                             const std::string& settingsFolder);
+
+// The status bar after a read when it is too narrow for the whole line: the parts, most important first
+// (without a plan the read alone; with one the lengths, the cutting time, the near misses, the transfer
+// time, then what was read), and every figure of the line, with each near miss, one a line for the
+// details box.
+struct StatusReport {
+    std::vector<std::string> parts;
+    std::string details;
+};
+StatusReport statusReportAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
+                                   const std::string& settingsFolder);
+
+// What the bar shows of the parts: as many as `fits` takes from the first on, joined by ";", ending in
+// kMoreInDetails when some are left out; the first alone when not even that fits (the bar shortens it).
+inline constexpr const char* kMoreInDetails = " …";
+std::string fittedStatus(const std::vector<std::string>& parts, const std::function<bool(const std::string&)>& fits);
 
 // The status bar once 進階設定 took new options.
 inline constexpr const char* kOptionsChangedText = "進階設定已更新,重新讀取圖檔後生效";

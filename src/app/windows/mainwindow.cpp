@@ -7,20 +7,41 @@
 #include "mainwindowlogic.h"
 #include "mirroredplan.h"
 #include "previewwindow.h"
+#include "statuslabel.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 
 namespace dxfcut {
+namespace {
+
+// The files of a drag, in the file system's bytes.
+std::vector<std::string> localPaths(const QMimeData& dragged)
+{
+    std::vector<std::string> paths;
+    for (const QUrl& url : dragged.urls())
+        if (url.isLocalFile())
+            paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    return paths;
+}
+
+} // namespace
 
 MainWindow::MainWindow(SharedState& state, const Ports& ports, std::string dialogFolder, std::string settingsFolder)
     : m_state(state), m_ports(ports), m_dialogFolder(std::move(dialogFolder)),
@@ -28,7 +49,10 @@ MainWindow::MainWindow(SharedState& state, const Ports& ports, std::string dialo
 {
     setObjectName("Form1");
     setWindowTitle("dxfcut");
+    if (m_ports.options)
+        m_history = loadDrawingHistory(*m_ports.options);
     placeControls();
+    placeDrawingShortcuts();
     m_upload->setEnabled(false);
     m_previewButton->setEnabled(false);
     updateClock();
@@ -71,17 +95,25 @@ void MainWindow::placeControls()
     connect(m_advanced, &QPushButton::clicked, this, &MainWindow::openAdvancedSettings);
 }
 
-// The read's summary at the left, the date and the time, kept current, at the right.
+// The read's summary at the left, what fits of it, with the whole one click away; the date and the time,
+// kept current, at the right.
 void MainWindow::placeStatusBar()
 {
-    m_statusMessage = new QLabel(this);
+    m_statusMessage = new StatusLabel(this);
     m_statusMessage->setObjectName("statusMessage");
+    m_statusDetails = new QPushButton("詳細", this);
+    m_statusDetails->setObjectName("statusDetails");
+    m_statusDetails->setFlat(true);
+    m_statusDetails->setEnabled(false); // nothing to tell before the first read
+    m_statusDetails->setFocusPolicy(Qt::NoFocus);
+    connect(m_statusDetails, &QPushButton::clicked, this, &MainWindow::showStatusDetails);
     m_date = new QLabel(this);
     m_date->setObjectName("statusDate");
     m_time = new QLabel(this);
     m_time->setObjectName("statusTime");
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(m_statusMessage, 1);
+    statusBar()->addPermanentWidget(m_statusDetails);
     statusBar()->addPermanentWidget(m_date);
     statusBar()->addPermanentWidget(m_time);
     m_clock = new QTimer(this);
@@ -96,6 +128,11 @@ void MainWindow::updateClock()
     m_time->setText(now.toString("HH:mm:ss"));
 }
 
+void MainWindow::showStatusDetails()
+{
+    m_ports.messages.show(m_statusMessage->details().toStdString(), MessageButtons::Ok, "詳細");
+}
+
 void MainWindow::setButtonsEnabled(bool enabled)
 {
     for (QPushButton* each : {m_read, m_upload, m_previewButton, m_end})
@@ -104,7 +141,21 @@ void MainWindow::setButtonsEnabled(bool enabled)
 
 void MainWindow::Command2_Click()
 {
-    chooseDrawing(m_state, m_ports.dialog, m_dialogFolder, m_ports.files, m_ports.messages);
+    chooseDrawing(m_state, m_ports.dialog, m_history.lastFolder.empty() ? m_dialogFolder : m_history.lastFolder,
+                  m_ports.files, m_ports.messages);
+    readTakenDrawing();
+}
+
+void MainWindow::readDrawing(const std::string& path)
+{
+    if (!inputEnabled() || path.empty())
+        return; // while the upload window is open the drawing stays as it is
+    takeDrawing(m_state, path);
+    readTakenDrawing();
+}
+
+void MainWindow::readTakenDrawing()
+{
     setButtonsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const PlanSummary summary = planDrawing(m_state, m_ports.files, m_ports.messages);
@@ -115,13 +166,74 @@ void MainWindow::Command2_Click()
     m_duplicates = summary.duplicates.removed;
     m_lastReadFailed = summary.read.failed || summary.planFull;
     followAxes();
-    const std::string status = statusAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
-    m_statusMessage->setText(QString::fromStdString(status));
+    StatusReport status = statusReportAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
+    m_statusMessage->setReport(std::move(status.parts), status.details);
+    m_statusDetails->setEnabled(true);
     const QString drawing = QFileInfo(QFile::decodeName(m_state.DrawingFileName.c_str())).fileName();
     setWindowTitle(drawing.isEmpty() ? "dxfcut" : "dxfcut - " + drawing);
+    if (!m_state.DrawingFileName.empty()) {
+        rememberDrawing(m_history, m_state.DrawingFileName, !summary.read.failed);
+        if (m_ports.options)
+            saveDrawingHistory(*m_ports.options, m_history); // a file that cannot be written only forgets
+    }
     const std::string notice = emptyDrawingNotice(summary, m_state.Options);
     if (!notice.empty())
         m_ports.messages.show(notice, MessageButtons::Ok, kMessageTitle);
+}
+
+// Ctrl+O chooses and reads as 讀取CAD檔 does; F5 reads the same drawing again; 最近圖檔 offers the
+// drawings read lately, newest first.
+void MainWindow::placeDrawingShortcuts()
+{
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, [this] {
+        if (inputEnabled())
+            Command2_Click();
+    });
+    auto* again = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(again, &QShortcut::activated, this, [this] { readDrawing(m_state.DrawingFileName); });
+    m_recentMenu = new QMenu(this);
+    m_recentMenu->setObjectName("RecentMenu");
+    m_recent = new QToolButton(centralWidget());
+    m_recent->setObjectName("RecentDrawings");
+    m_recent->setText("最近圖檔");
+    m_recent->setMenu(m_recentMenu);
+    m_recent->setPopupMode(QToolButton::InstantPopup);
+    m_recent->setGeometry(twipsRect(5010, 120, 1680, 372, this)); // between 預覽 and 結束
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    setAcceptDrops(true);
+}
+
+std::vector<std::string> MainWindow::recentDrawings() const
+{
+    return existingDrawings(m_history.recent, m_ports.files);
+}
+
+void MainWindow::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    const std::vector<std::string> drawings = recentDrawings();
+    if (drawings.empty())
+        m_recentMenu->addAction("(沒有最近的圖檔)")->setEnabled(false);
+    for (const std::string& path : drawings) {
+        QAction* action = m_recentMenu->addAction(QFile::decodeName(path.c_str()));
+        connect(action, &QAction::triggered, this, [this, path] { readDrawing(path); });
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (inputEnabled() && droppedDrawing(localPaths(*event->mimeData())))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<std::string> drawing = droppedDrawing(localPaths(*event->mimeData()));
+    if (!drawing)
+        return;
+    event->acceptProposedAction();
+    readDrawing(*drawing);
 }
 
 // The main list and the preview show the program as it would be sent with the axis factors in force.
@@ -202,7 +314,7 @@ void MainWindow::openAdvancedSettings()
 {
     AdvancedWindow window(m_state.Options, m_ports.options, m_ports.messages, this);
     if (window.exec() == QDialog::Accepted)
-        m_statusMessage->setText(kOptionsChangedText);
+        m_statusMessage->setReport({kOptionsChangedText}, kOptionsChangedText);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

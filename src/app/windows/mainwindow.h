@@ -3,6 +3,7 @@
 
 #include "ports.h"
 #include "previewwindow.h"
+#include "recentdrawings.h"
 #include "sharedstate.h"
 #include "uploadwindow.h"
 #include "viewmapping.h"
@@ -12,11 +13,15 @@
 
 class QLabel;
 class QListView;
+class QMenu;
+class QToolButton;
 class QPushButton;
 class QStringListModel;
 class QTimer;
 
 namespace dxfcut {
+
+class StatusLabel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -31,14 +36,23 @@ public:
     void setInputEnabled(bool enabled);
     bool inputEnabled() const;
 
+    // What the recent list offers now: the drawings read lately that still exist, newest first.
+    std::vector<std::string> recentDrawings() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void placeControls();
     void placeStatusBar();
-    void Command2_Click();       // 讀取CAD檔
+    void Command2_Click(); // 讀取CAD檔
+    void placeDrawingShortcuts();
+    void readDrawing(const std::string& path); // a drawing dropped, recent or read again (F5)
+    void readTakenDrawing();
+    void fillRecentMenu();
     void Command1_Click();       // 上傳至控制器
     void Command4_Click();       // 預     覽
     void Command3_Click();       // 結束
@@ -47,10 +61,12 @@ private:
     void showList1();
     void followAxes();
     void updateClock();
+    void showStatusDetails(); // 詳細
 
     SharedState& m_state;
     const Ports m_ports;
     std::string m_dialogFolder;
+    DrawingHistory m_history; // the last folder and the recent drawings, kept in dxfcut.ini
     std::string m_settingsFolder;
     ViewState m_previewView;            // the preview's view outlives its window
     std::vector<NearMiss> m_nearMisses; // of the last read, marked in the preview
@@ -67,9 +83,12 @@ private:
     QPushButton* m_previewButton;
     QPushButton* m_end;
     QPushButton* m_advanced;
+    QToolButton* m_recent;
+    QMenu* m_recentMenu;
     QListView* m_list;
     QStringListModel* m_listModel;
-    QLabel* m_statusMessage;
+    StatusLabel* m_statusMessage;
+    QPushButton* m_statusDetails;
     QLabel* m_date;
     QLabel* m_time;
     QTimer* m_clock;

@@ -2,6 +2,7 @@
 #include "previewwindow.h"
 
 #include "twips.h"
+#include "viewreadout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -47,12 +48,33 @@ const ControlPlace kOrderMarks{"OrderMarks", "標示順序", 6300, 120, 1800, 43
 
 constexpr int kNotch = 120; // eighths of a degree: one click of an ordinary wheel
 
+// Below the option buttons, in the column right of the picture: where the pointer's drawing point shows.
+const ControlPlace kPointer{"pointerText", "", 8940, 3060, 1650, 600};
+
+// An icon beside an option button that chooses it when clicked, as the button's own label does.
+class QuadrantIcon : public QLabel {
+public:
+    QuadrantIcon(QAbstractButton* option, QWidget* parent) : QLabel(parent), m_option(option) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_option->click();
+        event->accept();
+    }
+
+private:
+    QAbstractButton* m_option;
+};
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true); // the pointer's drawing point follows it without a button held
 }
 
 void PictureBox::createCanvas(double pixelsPerTwip)
@@ -69,6 +91,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.drawImage(QPointF(contentsRect().topLeft()) + m_dragShift, m_canvas->image());
+    if (m_overlay)
+        m_overlay(painter, contentsRect());
 }
 
 QPointF PictureBox::pictureAt(QPointF widgetPosition) const
@@ -96,6 +120,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_canvas && m_moved)
+        m_moved(pictureAt(event->position()));
     if (!m_dragStart)
         return QFrame::mouseMoveEvent(event);
     m_dragShift = event->position() - *m_dragStart;
@@ -114,6 +140,13 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_dragged(m_canvas->toPicture(shift));
+}
+
+void PictureBox::leaveEvent(QEvent* event)
+{
+    if (m_moved)
+        m_moved(std::nullopt);
+    QFrame::leaveEvent(event);
 }
 
 QImage quadrantIcon(int index)
@@ -145,12 +178,20 @@ PreviewWindow::PreviewWindow(const WorkingList& plan, ViewState& view, MessageBo
     placeControls();
     m_picture->createCanvas(pixelsPerTwip(this));
     m_controls = std::make_unique<PreviewControls>(plan, view, m_picture->canvas(), messages);
+    m_stepBox = std::make_unique<QtStepBox>(this, m_picture, m_pointer->geometry().bottom());
+    m_controls->setStepBox(m_stepBox.get());
     m_controls->Form_Load();
+    const QPointF area = m_picture->canvas().toPicture(
+        QPointF(m_picture->contentsRect().size().width(), m_picture->contentsRect().size().height()));
+    m_controls->setPictureArea(area.x(), area.y());
+    fitWholePlan(); // the whole plan at once rather than an empty picture until a quadrant is chosen
 }
 
 void PreviewWindow::placeControls()
 {
-    setFixedSize(twipsToPixels(10650, this), twipsToPixels(8595, this));
+    m_startSize = QSize(twipsToPixels(10650, this), twipsToPixels(8595, this));
+    resize(m_startSize);
+    setMinimumSize(m_startSize);
     m_picture->setObjectName("Picture1");
     m_picture->setGeometry(twipsRect(240, 720, 8535, 7605, this));
 
@@ -174,21 +215,27 @@ void PreviewWindow::placeControls()
         option->setObjectName(place.name);
         option->setGeometry(twipsRect(place.left, place.top, place.width, place.height, this));
         m_options->addButton(option, index);
-        auto* icon = new QLabel(this);
+        auto* icon = new QuadrantIcon(option, this);
         icon->setObjectName(QString("Picture2_%1").arg(index));
         icon->setGeometry(twipsRect(8940, 1200 + 360 * index, 285, 255, this));
         icon->setPixmap(QPixmap::fromImage(quadrantIcon(index)));
         icon->setAlignment(Qt::AlignCenter);
         chain(option);
+        m_rightSide.emplace_back(option, option->geometry());
+        m_rightSide.emplace_back(icon, icon->geometry());
     }
     for (std::size_t i = 1; i < buttons.size(); ++i)
         chain(buttons[i]);
     placeViewControls();
+    placeReadouts();
 
     connect(buttons[0], &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(buttons[1], &QPushButton::clicked, this, [this] { m_controls->Command1_Click(); });
     connect(buttons[2], &QPushButton::clicked, this, [this] { m_controls->Command2_Click(); });
-    connect(buttons[3], &QPushButton::clicked, this, [this] { m_controls->Command3_Click(); });
+    connect(buttons[3], &QPushButton::clicked, this, [this] {
+        m_controls->Command3_Click();
+        showSelectedOption(); // with no view chosen, 順序 chose 全圖's
+    });
     connect(m_options, &QButtonGroup::idClicked, this, [this](int index) { m_controls->chooseQuadrant(index); });
 }
 
@@ -213,6 +260,70 @@ void PreviewWindow::placeViewControls()
         m_controls->zoomAbout(at.x(), at.y(), factor);
     });
     m_picture->setDragHandler([this](QPointF by) { m_controls->pan(by.x(), by.y()); });
+}
+
+// The pointer's drawing point in the column right of the picture, the scale bar over the picture's corner.
+void PreviewWindow::placeReadouts()
+{
+    m_pointer = new QLabel(this);
+    m_pointer->setObjectName(kPointer.name);
+    m_pointer->setGeometry(twipsRect(kPointer.left, kPointer.top, kPointer.width, kPointer.height, this));
+    m_pointer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_rightSide.emplace_back(m_pointer, m_pointer->geometry());
+    m_picture->setPointerHandler([this](std::optional<QPointF> at) { showPointer(at); });
+    m_picture->setOverlay([this](QPainter& painter, const QRect& inside) { paintScaleBar(painter, inside); });
+}
+
+void PreviewWindow::showPointer(std::optional<QPointF> at)
+{
+    m_pointer->setText(at ? QString::fromStdString(pointerText(m_controls->view(), at->x(), at->y())) : QString());
+}
+
+// A white bar of a round length at the picture's lower left, at most a quarter of its width.
+void PreviewWindow::paintScaleBar(QPainter& painter, const QRect& inside)
+{
+    ImageCanvas& canvas = m_picture->canvas();
+    const double quarter = canvas.toPicture(QPointF(inside.width() / 4.0, 0)).x();
+    const std::optional<ScaleBar> bar = scaleBarFor(m_controls->view(), quarter);
+    if (!bar || m_controls->view().QuadrantMode == 0)
+        return;
+    const double length = canvas.toPixels(bar->pictureLength, 0).x();
+    const QPointF left(inside.left() + 10, inside.bottom() - 10);
+    const QPointF right = left + QPointF(length, 0);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawLine(left, right);
+    painter.drawLine(left, left - QPointF(0, 4));
+    painter.drawLine(right, right - QPointF(0, 4));
+    painter.drawText(left + QPointF(0, -6), QString::fromStdString(bar->label));
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The twips layout is the starting size: the picture takes what the window grows by, the right
+    // column keeps to the right edge.
+    const QSize grown = size() - m_startSize;
+    m_picture->setGeometry(twipsRect(240, 720, 8535, 7605, this).adjusted(0, 0, grown.width(), grown.height()));
+    for (const auto& [widget, laidOut] : m_rightSide)
+        widget->move(laidOut.topLeft() + QPoint(grown.width(), 0));
+    if (!m_controls || m_picture->canvas().image().size() == m_picture->contentsRect().size())
+        return;
+    m_picture->canvas().resize(m_picture->contentsRect().size());
+    const QPointF area =
+        m_picture->canvas().toPicture(QPointF(m_picture->contentsRect().width(), m_picture->contentsRect().height()));
+    m_controls->setPictureArea(area.x(), area.y());
+}
+
+void PreviewWindow::redraw()
+{
+    m_controls->planChanged();
+    showSelectedOption();
+}
+
+void PreviewWindow::showSelectedOption()
+{
+    if (const std::optional<int> selected = m_controls->selectedOption())
+        m_options->button(*selected)->setChecked(true);
 }
 
 void PreviewWindow::fitWholePlan()

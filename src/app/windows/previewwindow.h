@@ -4,6 +4,7 @@
 #include "imagecanvas.h"
 #include "messagebox.h"
 #include "previewcontrols.h"
+#include "qtstepbox.h"
 #include "viewmapping.h"
 #include "workinglist.h"
 
@@ -13,6 +14,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -32,6 +35,10 @@ public:
     void setWheelHandler(std::function<void(QPointF at, int notches)> turned) { m_turned = std::move(turned); }
     // A finished drag with the left button, in picture units.
     void setDragHandler(std::function<void(QPointF by)> dragged) { m_dragged = std::move(dragged); }
+    // Where the pointer is over the picture, in picture units; nullopt once it leaves.
+    void setPointerHandler(std::function<void(std::optional<QPointF> at)> moved) { m_moved = std::move(moved); }
+    // Painted over the image and not moved by a drag, in the frame's inside: the scale bar.
+    void setOverlay(std::function<void(QPainter&, const QRect& inside)> overlay) { m_overlay = std::move(overlay); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QPointF pictureAt(QPointF widgetPosition) const;
@@ -46,6 +54,8 @@ private:
     std::unique_ptr<ImageCanvas> m_canvas;
     std::function<void(QPointF, int)> m_turned;
     std::function<void(QPointF)> m_dragged;
+    std::function<void(std::optional<QPointF>)> m_moved;
+    std::function<void(QPainter&, const QRect&)> m_overlay;
     int m_wheelRemainder = 0; // eighths of a degree short of a whole notch, from fine-grained wheels
     std::optional<QPointF> m_dragStart;
     QPointF m_dragShift; // pixels: while dragging, the drawn image follows the pointer; the plan is
@@ -63,8 +73,11 @@ public:
 
     PictureBox* picture() const { return m_picture; }
     PreviewControls& controls() { return *m_controls; }
-    // A new plan in the list: drawn anew in the view selected; nothing while no option is selected.
-    void redraw() { m_controls->redrawSelected(); }
+    // A new plan in the list: fitted anew while the view is as 全圖 left it, else drawn anew as it stands.
+    void redraw();
+    // The box that 順序 asks through: beside the window unless a test gives another.
+    QtStepBox& ownStepBox() { return *m_stepBox; }
+    void setStepBox(StepBox& box) { m_controls->setStepBox(&box); }
     // The read's near misses, marked over every complete drawing.
     void setNearMisses(const std::vector<NearMiss>* misses) { m_controls->setNearMisses(misses); }
     // What the duplicate removal left out, marked likewise.
@@ -74,15 +87,26 @@ signals:
     // The END button: the main window is to be enabled again.
     void endRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void placeControls();
     void placeViewControls();
+    void placeReadouts();
     void Command6_Click();
     void fitWholePlan(); // 全圖
+    void showSelectedOption();
+    void showPointer(std::optional<QPointF> at);
+    void paintScaleBar(QPainter& painter, const QRect& inside);
 
     PictureBox* m_picture;
     std::unique_ptr<PreviewControls> m_controls;
+    std::unique_ptr<QtStepBox> m_stepBox;
     QButtonGroup* m_options;
+    QLabel* m_pointer = nullptr;
+    QSize m_startSize;                                   // the twips layout, the smallest the window gets
+    std::vector<std::pair<QWidget*, QRect>> m_rightSide; // controls that keep to the right edge, as laid out
 };
 
 // The window by its name in the system's own terms.

@@ -42,6 +42,15 @@ void ImageCanvas::clear()
         m_changed();
 }
 
+void ImageCanvas::resize(QSize pixels)
+{
+    m_painter.reset();
+    m_image = QImage(pixels, QImage::Format_RGB32);
+    m_image.fill(kBackground);
+    if (m_changed)
+        m_changed();
+}
+
 void ImageCanvas::line(float x1, float y1, float x2, float y2, Colour colour)
 {
     QPainter& p = painter();

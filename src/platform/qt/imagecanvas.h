@@ -27,6 +27,8 @@ public:
     const QImage& image();
     QPointF toPixels(double x, double y) const { return {x * m_unitWidth, y * m_unitHeight}; }
     QPointF toPicture(QPointF pixels) const { return {pixels.x() / m_unitWidth, pixels.y() / m_unitHeight}; }
+    // A new size in pixels, for a picture that grew or shrank with its window: the image starts cleared.
+    void resize(QSize pixels);
     // Called after every change, so the window repaints while the step-by-step box waits for the operator.
     void setChangedHandler(std::function<void()> changed) { m_changed = std::move(changed); }
 

@@ -1,14 +1,24 @@
 // The operator's message boxes, shown with Qt.
 #include "qtmessagebox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
 namespace dxfcut {
 
+QWidget* QtMessageBox::owner() const
+{
+    QWidget* active = QApplication::activeWindow();
+    for (const QWidget* window = active; window; window = window->parentWidget())
+        if (window == m_parent)
+            return active;
+    return m_parent;
+}
+
 MessageResponse QtMessageBox::show(const std::string& text, MessageButtons buttons, const std::string& title)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(owner());
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
     switch (buttons) {
