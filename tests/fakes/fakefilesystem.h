@@ -26,8 +26,9 @@ public:
     std::set<std::string> busyFolders;        // folders another run holds
     std::map<std::string, int> heldFolders;   // folders this run holds now, with how many holds
     std::vector<std::string> writtenUnheld;   // files created or renamed into place in a folder not held
-    long failAtCall = 0;                      // 0: nothing fails
-    long spaceLeft = -1;                      // bytes the disk still takes, as all writes use it; -1: no end
+    std::map<std::string, std::chrono::system_clock::time_point> modified; // a file's time; else the epoch
+    long failAtCall = 0;                                                   // 0: nothing fails
+    long spaceLeft = -1; // bytes the disk still takes, as all writes use it; -1: no end
     long calls = 0;
     // For each call, in order: the file it was made for (a temporary file counts for the one it replaces).
     std::vector<std::string> callFiles;
@@ -49,6 +50,16 @@ public:
     }
 
     bool isRegularFile(const std::string& path) override { return files.count(path) > 0; }
+
+    std::optional<FileFacts> facts(const std::string& path) override
+    {
+        const auto found = files.find(path);
+        if (found == files.end())
+            return std::nullopt;
+        const auto time = modified.find(path);
+        return FileFacts{found->second.size(),
+                         time == modified.end() ? std::chrono::system_clock::time_point() : time->second};
+    }
 
     bool makeFolder(const std::string& path) override
     {
