@@ -91,12 +91,19 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
                             MessageButtons::Ok, kMessageTitle);
         return result;
     }
-    result.assembly = assembleProgram(state, files, ports.messages, folders);
+    result.assembly =
+        assembleProgram(state, files, ports.messages, folders, request.record ? &*request.record : nullptr);
     if (result.assembly.outcome != AssemblyOutcome::Assembled) {
         result.outcome = UploadOutcome::AssemblyFailed;
         return result;
     }
     const UploadEnd end(ports.line, state.List4);
+    // The controller would stop at the first call it cannot follow, with the tool wherever it then is.
+    if (!result.assembly.missingLabels.empty()) {
+        ports.messages.show(missingLabelsMessage(result.assembly.missingLabels), MessageButtons::Ok, kMessageTitle);
+        result.outcome = UploadOutcome::LabelsMissing;
+        return result;
+    }
     const auto device = portDevice(request.portText, request.naming);
     if (!device) {
         ports.messages.show(badPortMessage(request.portText), MessageButtons::Ok, kMessageTitle);

@@ -5,6 +5,7 @@
 #include "fakes/fakeclock.h"
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
+#include "fakes/templatelabels.h"
 #include "textfiles.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ struct Job {
     {
         files.files["part.dxf"] = kDrawing;
         files.files["MAIN.txt"] = "HEAD\r\n";
-        files.files["MAIN1.txt"] = "TAIL\r\n";
+        files.files["MAIN1.txt"] = "TAIL\r\n" + testing::kLabelsTail;
         options.drawing = "part.dxf";
     }
     int run() { return runUpload(options, files, line, sleeper, out, err); }

@@ -9,6 +9,7 @@
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/templatelabels.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ struct UploadJob {
     {
         files.files = kEarlierOutput;
         files.files["tpl/MAIN.txt"] = "A1\r\nA2\r\n";
-        files.files["tpl/MAIN1.txt"] = "Z\r\n";
+        files.files["tpl/MAIN1.txt"] = testing::kLabelsTail;
         files.failAtCall = failAtCall;
         for (const char* record : {"UP", "LINE 0,0,100,200", "UP"})
             state.List6.append(record);
@@ -261,7 +262,7 @@ struct CommandLineJob {
         files.files = kEarlierOutput;
         files.files["in/part.dxf"] = kDrawing;
         files.files["tpl/MAIN.txt"] = "A1\r\n";
-        files.files["tpl/MAIN1.txt"] = "Z\r\n";
+        files.files["tpl/MAIN1.txt"] = testing::kLabelsTail;
         files.failAtCall = failAtCall;
     }
     int upload()

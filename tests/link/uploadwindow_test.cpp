@@ -8,6 +8,7 @@
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/templatelabels.h"
 #include "qtmessagebox.h"
 
 #include <QCheckBox>
@@ -57,7 +58,7 @@ struct Upload {
     {
         files.files["cwd/DATACAD.TXT"] = settings;
         files.files["start/MAIN.txt"] = "HEAD\r\n";
-        files.files["start/MAIN1.txt"] = "TAIL\r\n";
+        files.files["start/MAIN1.txt"] = "TAIL\r\n" + testing::kLabelsTail;
         for (const char* record : {"UP", "LINE 0,0,1000,0", "UP"})
             state.List6.append(record);
         open();
@@ -232,7 +233,7 @@ private slots:
                            0) == 0);
         QVERIFY(sent.find("MA -10,0;\r") != std::string::npos); // the X box was ticked by the file
         QVERIFY(sent.find('\n') == std::string::npos);
-        const int lines = 1 + 8 + 1 + 5 + 1 + 1; // head, program, jump, drill block, jump, tail
+        const int lines = 1 + 8 + 1 + 5 + 1 + 5; // head, program, jump, drill block, jump, tail with its labels
         QCOMPARE(upload.window->Slider1->maximum(), lines - 1);
         QCOMPARE(upload.window->Slider1->value(), lines - 1);
         QCOMPARE(upload.window->progressText->text(), QString("%1 / %1 行,約剩 0 秒").arg(lines));
