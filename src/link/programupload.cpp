@@ -3,6 +3,7 @@
 
 #include "controllerlink.h"
 #include "planrecord.h"
+#include "programfingerprint.h"
 #include "speedfield.h"
 #include "transferprogress.h"
 
@@ -128,6 +129,19 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
         result.outcome = result.programSent ? UploadOutcome::StartFailed : UploadOutcome::TransferFailed;
     }
     return result;
+}
+
+std::string uploadedProgramText(const UploadResult& result)
+{
+    if (result.assembly.fingerprint.empty())
+        return {};
+    const std::string fingerprint = fingerprintText(result.assembly.fingerprint);
+    if (result.programSent)
+        return "已傳送 " + fingerprint;
+    // Stopped or lost during the download: the controller holds the start of this program.
+    if (result.outcome == UploadOutcome::Stopped || result.outcome == UploadOutcome::TransferFailed)
+        return "未傳送完整 " + fingerprint;
+    return "未傳送 " + fingerprint;
 }
 
 } // namespace dxfcut

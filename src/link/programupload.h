@@ -71,4 +71,8 @@ struct UploadResult {
 UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramFolders& folders,
                            const UploadRequest& request, const LinkPorts& ports);
 
+// What 上傳 says of the program once an upload has ended: its fingerprint and whether the controller holds it
+// whole, part of it, or none of it. Empty when no program was assembled.
+std::string uploadedProgramText(const UploadResult& result);
+
 } // namespace dxfcut

@@ -1,5 +1,7 @@
 // The main window's logic: the start-up check, the read and its status line, and the list's resize rule.
 #include "mainwindowlogic.h"
+#include "programassembly.h"
+#include "sha256.h"
 
 #include "fakes/fakefilesystem.h"
 #include "fakes/scriptedfiledialog.h"
@@ -133,8 +135,13 @@ TEST(StatusAfterRead, TheTransferTimeCountsThePlanWithTheTemplatesOfStartFolder)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.headLines);
         Read read(row.headLines);
-        EXPECT_EQ(read.status("/in/part.dxf"),
-                  "已讀取 LINE 1 | 切割 10、空跑 0;" + std::string(row.transfer) + ";切割約 10 秒(估計)");
+        const std::string status = read.status("/in/part.dxf");
+        // The fingerprint shown is that of the LIST4.txt an upload then writes from the same templates.
+        const ProgramFolders folders{"/work", "/work"};
+        ASSERT_EQ(assembleProgram(read.state, read.files, read.messages, folders).outcome, AssemblyOutcome::Assembled);
+        const std::string fingerprint = sha256Hex(read.files.files.at("/work/LIST4.txt")).substr(0, 8);
+        EXPECT_EQ(status, "已讀取 LINE 1 | 切割 10、空跑 0;" + std::string(row.transfer) + ";切割約 10 秒(估計);指紋 " +
+                              fingerprint);
         EXPECT_EQ(read.state.XScale, 100);
         EXPECT_EQ(read.dialog.requests.at(0).initialFolder, "/home/operator");
         EXPECT_EQ(read.files.files.count("/work/LIST1.txt"), 1u); // the dumps go to StartFolder

@@ -435,6 +435,31 @@ TEST(ProgramUpload, TemplatesLackingALabelAreNamedBeforeThePortOpens)
     }
 }
 
+TEST(ProgramUpload, SaysWhetherTheControllerHoldsTheProgramItNames)
+{
+    const struct {
+        UploadOutcome outcome;
+        bool sent;
+        std::string fingerprint;
+        const char* text;
+    } rows[] = {
+        {UploadOutcome::Completed, true, "0a1b2c3d", "已傳送 指紋 0a1b2c3d"},
+        {UploadOutcome::StartFailed, true, "0a1b2c3d", "已傳送 指紋 0a1b2c3d"},
+        {UploadOutcome::Stopped, false, "0a1b2c3d", "未傳送完整 指紋 0a1b2c3d"},
+        {UploadOutcome::TransferFailed, false, "0a1b2c3d", "未傳送完整 指紋 0a1b2c3d"},
+        {UploadOutcome::ProbeFailed, false, "0a1b2c3d", "未傳送 指紋 0a1b2c3d"},
+        {UploadOutcome::LabelsMissing, false, "0a1b2c3d", "未傳送 指紋 0a1b2c3d"},
+        {UploadOutcome::AssemblyFailed, false, "", ""},
+    };
+    for (const auto& row : rows) {
+        UploadResult result;
+        result.outcome = row.outcome;
+        result.programSent = row.sent;
+        result.assembly.fingerprint = row.fingerprint;
+        EXPECT_EQ(uploadedProgramText(result), row.text) << static_cast<int>(row.outcome);
+    }
+}
+
 // Writes of a whole upload that starts the program: the probe 1, escapes 4, "EC 0" and the four speed lines
 // 2 each (10), ESC ESC 2, "DL" 2, 21 program lines 2 each (42), the closing CR 1, "G" 2: 64. The closing CR
 // is the 62nd; "傳輸完畢!" comes only after it.

@@ -5,6 +5,7 @@
 #include "op.h"
 #include "opens.h"
 #include "programassembly.h"
+#include "programfingerprint.h"
 #include "settingsfile.h"
 #include "templates.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 const std::string kEmptyDrawingText = "圖檔中沒有讀到任何可切割的圖元";
 
-// The cut and travel lengths, the transfer time of the program the upload would assemble and the near misses.
+// The cut and travel lengths, the transfer time of the program the upload would assemble, the near misses and
+// that program's fingerprint.
 std::string jobStatus(const SharedState& state, FileSystem& files, const std::vector<NearMiss>& nearMisses,
                       const std::string& settingsFolder)
 {
@@ -26,7 +28,11 @@ std::string jobStatus(const SharedState& state, FileSystem& files, const std::ve
     const int assembledLines = assembledLineCount(templateLines, state.List1.count(), state.List9.count());
     const SetupValues settings = LoadSettings(files, settingsFolder);
     const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
-    return jobStatusText(job, assembledLines, nearMisses);
+    std::string text = jobStatusText(job, assembledLines, nearMisses);
+    // The figure 上傳 shows and the controller's program will match, so the operator can tell them apart.
+    if (const auto fingerprint = fingerprintOfNextUpload(state, files, state.StartFolder))
+        text += ";" + fingerprintText(*fingerprint);
+    return text;
 }
 
 } // namespace
