@@ -140,12 +140,21 @@ TEST(StatusAfterRead, TheTransferTimeCountsThePlanWithTheTemplatesOfStartFolder)
         const ProgramFolders folders{"/work", "/work"};
         ASSERT_EQ(assembleProgram(read.state, read.files, read.messages, folders).outcome, AssemblyOutcome::Assembled);
         const std::string fingerprint = sha256Hex(read.files.files.at("/work/LIST4.txt")).substr(0, 8);
-        EXPECT_EQ(status, "已讀取 LINE 1 | 切割 10、空跑 0;" + std::string(row.transfer) + ";切割約 10 秒(估計);指紋 " +
-                              fingerprint);
+        EXPECT_EQ(status, "已讀取 LINE 1 | 指紋 " + fingerprint + ";切割 10、空跑 0;" + std::string(row.transfer) +
+                              ";切割約 10 秒(估計)");
         EXPECT_EQ(read.state.XScale, 100);
         EXPECT_EQ(read.dialog.requests.at(0).initialFolder, "/home/operator");
         EXPECT_EQ(read.files.files.count("/work/LIST1.txt"), 1u); // the dumps go to StartFolder
     }
+}
+
+TEST(StatusAfterRead, GivesNoFingerprintWhileATemplateCannotBeRead)
+{
+    Read read(0);
+    read.files.files.erase("/work/MAIN1.txt");
+    const std::string status = read.status("/in/part.dxf");
+    EXPECT_EQ(status.rfind("已讀取 LINE 1 | 切割 10、", 0), 0u) << status;
+    EXPECT_EQ(status.find("指紋"), std::string::npos) << status;
 }
 
 TEST(StatusAfterRead, AFailedReadSaysOnlyWhatFailed)

@@ -28,10 +28,10 @@ std::string jobStatus(const SharedState& state, FileSystem& files, const std::ve
     const int assembledLines = assembledLineCount(templateLines, state.List1.count(), state.List9.count());
     const SetupValues settings = LoadSettings(files, settingsFolder);
     const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
-    std::string text = jobStatusText(job, assembledLines, nearMisses);
-    // The figure 上傳 shows and the controller's program will match, so the operator can tell them apart.
+    const std::string text = jobStatusText(job, assembledLines, nearMisses);
+    // The figure 上傳 shows and the controller's program will match; first, where a narrow window still shows it.
     if (const auto fingerprint = fingerprintOfNextUpload(state, files, state.StartFolder))
-        text += ";" + fingerprintText(*fingerprint);
+        return fingerprintText(*fingerprint) + ";" + text;
     return text;
 }
 
