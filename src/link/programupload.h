@@ -37,8 +37,8 @@ struct UploadRequest {
     std::string lowSpeed; // Text2(0): a number above 0, sent after "#VL=" exactly as it stands (bytes, Big5)
     PortNaming naming = kNativePortNaming;
     bool lastReadFailed = false; // the last read failed or its plan passed a list's limit: the empty plan stands
-    std::optional<ProgramRecord> record =
-        std::nullopt; // what LIST4.info.txt records beside LIST4.txt; none: no side file
+    // What LIST4.info.txt records beside LIST4.txt; none: no side file.
+    std::optional<ProgramRecord> record = std::nullopt;
 };
 
 // The platform the upload talks through.

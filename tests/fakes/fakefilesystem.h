@@ -26,12 +26,13 @@ public:
     std::set<std::string> busyFolders;        // folders another run holds
     std::map<std::string, int> heldFolders;   // folders this run holds now, with how many holds
     std::vector<std::string> writtenUnheld;   // files created or renamed into place in a folder not held
-    std::map<std::string, std::chrono::system_clock::time_point> modified; // a file's time; else the epoch
-    long failAtCall = 0;                                                   // 0: nothing fails
-    long spaceLeft = -1; // bytes the disk still takes, as all writes use it; -1: no end
+    long failAtCall = 0;                      // 0: nothing fails
+    long spaceLeft = -1;                      // bytes the disk still takes, as all writes use it; -1: no end
     long calls = 0;
     // For each call, in order: the file it was made for (a temporary file counts for the one it replaces).
     std::vector<std::string> callFiles;
+    // When each file was last written, as facts() tells it; a file not named here was written at the epoch.
+    std::map<std::string, std::chrono::system_clock::time_point> modified;
 
     std::unique_ptr<OutputFile> create(const std::string& path) override
     {

@@ -38,18 +38,19 @@ public:
     // Form_Load runs here: DATACAD.TXT is read afresh at every opening and the axis factors follow it.
     UploadWindow(const UploadContext& context, QWidget* mainWindow);
 
-    QLineEdit* Text3 = nullptr;        // RS232-COM: the port
-    QLineEdit* Text2_0 = nullptr;      // 低速度: the low speed sent before each download
-    QCheckBox* Check1_0 = nullptr;     // X軸反向
-    QCheckBox* Check1_1 = nullptr;     // Y軸反向
-    QPushButton* Command1 = nullptr;   // 上傳
-    QPushButton* Command2 = nullptr;   // 取消
-    QPushButton* Command3 = nullptr;   // 儲存設定
-    QPushButton* Command4 = nullptr;   // 停止傳輸: the one control that takes input during the transfer
-    QSlider* Slider1 = nullptr;        // the transfer's progress
-    QLabel* progressText = nullptr;    // lines sent of all, and the time still needed
-    QLabel* settingsText = nullptr;    // whether 儲存設定 saved the fields
-    QLabel* fingerprintText = nullptr; // the program's fingerprint: to be sent, then as sent
+    QLineEdit* Text3 = nullptr;      // RS232-COM: the port
+    QLineEdit* Text2_0 = nullptr;    // 低速度: the low speed sent before each download
+    QCheckBox* Check1_0 = nullptr;   // X軸反向
+    QCheckBox* Check1_1 = nullptr;   // Y軸反向
+    QPushButton* Command1 = nullptr; // 上傳
+    QPushButton* Command2 = nullptr; // 取消
+    QPushButton* Command3 = nullptr; // 儲存設定
+    QPushButton* Command4 = nullptr; // 停止傳輸: the one control that takes input during the transfer
+    QSlider* Slider1 = nullptr;      // the transfer's progress
+    QLabel* progressText = nullptr;  // lines sent of all, and the time still needed
+    QLabel* settingsText = nullptr;  // whether 儲存設定 saved the fields
+    // The program's fingerprint: to be sent, then as sent.
+    QLabel* fingerprintText = nullptr;
 
     // While a transfer runs the window takes no input but the stop button's, and refuses to close.
     void setTransferring(bool transferring);
