@@ -247,7 +247,9 @@ int runConvertVerb(const std::vector<std::string>& arguments)
     CommandLineParser parser;
     parser.setApplicationDescription(
         "Reads and plans DRAWING as the read button does, then assembles the controller program as the\n"
-        "upload does, without serial traffic. Writes TRY1.txt, LIST1.txt, LIST6.txt, CSR.txt and LIST4.txt.");
+        "upload does, without serial traffic. Writes TRY1.txt, LIST1.txt, LIST6.txt, CSR.txt and LIST4.txt.\n"
+        "LIST4.info.txt beside LIST4.txt records its fingerprint (指紋) and what made it. A template that lacks\n"
+        "a label the program calls or jumps to is named in the summary, and the exit code is then 1.");
     parser.addPositionalArgument("DRAWING", "The DXF drawing to read.", "convert DRAWING");
     const JobOptions job;
     job.addTo(parser);

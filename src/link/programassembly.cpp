@@ -3,6 +3,7 @@
 #include "programassembly.h"
 
 #include "lit.h"
+#include "programfingerprint.h"
 #include "templates.h"
 #include "textfiles.h"
 
@@ -30,8 +31,9 @@ bool fitsInList(std::size_t templateLines, const SharedState& state)
                WorkingList::kMaxLines;
 }
 
-// Fills List4 from the templates and the generated lines; ListFullError goes to the caller.
-AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& messages, const ProgramFolders& folders)
+// Fills List4 from the templates and the generated lines and checks their labels; ListFullError goes to the caller.
+AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& messages, const ProgramFolders& folders,
+                            std::vector<MissingLabel>& missing)
 {
     const std::string headPath = pathInFolder(folders.templates, "MAIN.txt");
     const std::string tailPath = pathInFolder(folders.templates, "MAIN1.txt");
@@ -44,12 +46,44 @@ AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& m
     // A program that cannot fit is refused before List4 fills up to its limit.
     if (!fitsInList(head->size() + tail->size(), state))
         throw ListFullError(state.List4.name());
+    const std::vector<std::string> generated = generatedLines(state.List1.lines(), state.List9.lines());
     appendAll(state.List4, *head, "");
-    appendAll(state.List4, state.List1.lines(), ";");
-    state.List4.append(kJumpToEnd);
-    appendAll(state.List4, state.List9.lines(), ";");
-    state.List4.append(kJumpToEnd);
+    appendAll(state.List4, generated, "");
     appendAll(state.List4, *tail, "");
+    missing = missingLabels(*head, generated, *tail);
+    return AssemblyOutcome::Assembled;
+}
+
+ProgramInfo programInfo(const SharedState& state, FileSystem& files, const std::string& digest,
+                        const ProgramRecord& record)
+{
+    return {fingerprintOf(digest),
+            digest,
+            state.List4.count(),
+            state.DrawingFileName,
+            files.facts(state.DrawingFileName),
+            state.XDirection,
+            state.YDirection,
+            state.Options,
+            record};
+}
+
+// The side file first, then LIST4.txt: the program is the last of the job's files to appear.
+AssemblyOutcome writeProgramFiles(const SharedState& state, FileSystem& files, MessageBox& messages,
+                                  const ProgramFolders& folders, const ProgramRecord* record, const std::string& digest)
+{
+    if (record) {
+        const std::string infoPath = pathInFolder(folders.output, kProgramInfoFileName);
+        if (!writeTextFile(files, infoPath, programInfoLines(programInfo(state, files, digest, *record)))) {
+            showFailure(messages, "無法寫入檔案:\n" + infoPath);
+            return AssemblyOutcome::InfoNotWritten;
+        }
+    }
+    const std::string programPath = pathInFolder(folders.output, "LIST4.txt");
+    if (!writeTextFile(files, programPath, state.List4.lines())) {
+        showFailure(messages, "無法寫入檔案:\n" + programPath);
+        return AssemblyOutcome::ProgramNotWritten;
+    }
     return AssemblyOutcome::Assembled;
 }
 
@@ -82,8 +116,31 @@ int assembledLineCount(int templateLines, int programLines, int drillLines)
     return templateLines + programLines + drillLines + kJumps;
 }
 
+std::vector<std::string> generatedLines(const std::vector<std::string>& program, const std::vector<std::string>& drill)
+{
+    std::vector<std::string> lines;
+    lines.reserve(program.size() + drill.size() + kJumps);
+    for (const std::string& line : program)
+        lines.push_back(line + ";");
+    lines.push_back(kJumpToEnd);
+    for (const std::string& line : drill)
+        lines.push_back(line + ";");
+    lines.push_back(kJumpToEnd);
+    return lines;
+}
+
+std::vector<std::string> assembledLines(const std::vector<std::string>& head, const std::vector<std::string>& program,
+                                        const std::vector<std::string>& drill, const std::vector<std::string>& tail)
+{
+    std::vector<std::string> lines = head;
+    const std::vector<std::string> generated = generatedLines(program, drill);
+    lines.insert(lines.end(), generated.begin(), generated.end());
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+}
+
 AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox& messages,
-                               const ProgramFolders& folders)
+                               const ProgramFolders& folders, const ProgramRecord* record)
 {
     AssemblyResult result;
     state.List4.clear();
@@ -99,20 +156,21 @@ AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox
         return result;
 
     try {
-        outcome = fillProgram(state, files, messages, folders);
+        outcome = fillProgram(state, files, messages, folders, result.missingLabels);
     } catch (const ListFullError& error) {
         showFailure(messages, listFullMessage(error.listName()));
         outcome = AssemblyOutcome::ProgramFull;
     }
     if (outcome == AssemblyOutcome::Assembled) {
-        const std::string programPath = pathInFolder(folders.output, "LIST4.txt");
-        if (!writeTextFile(files, programPath, state.List4.lines())) {
-            showFailure(messages, "無法寫入檔案:\n" + programPath);
-            outcome = AssemblyOutcome::ProgramNotWritten;
-        }
+        const std::string digest = programDigest(state.List4.lines());
+        outcome = writeProgramFiles(state, files, messages, folders, record, digest);
+        if (outcome == AssemblyOutcome::Assembled)
+            result.fingerprint = fingerprintOf(digest);
     }
-    if (outcome != AssemblyOutcome::Assembled)
+    if (outcome != AssemblyOutcome::Assembled) {
         state.List4.clear();
+        result.missingLabels.clear();
+    }
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "controllerlink.h"
 #include "planrecord.h"
+#include "programfingerprint.h"
 #include "speedfield.h"
 #include "transferprogress.h"
 
@@ -91,12 +92,19 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
                             MessageButtons::Ok, kMessageTitle);
         return result;
     }
-    result.assembly = assembleProgram(state, files, ports.messages, folders);
+    result.assembly =
+        assembleProgram(state, files, ports.messages, folders, request.record ? &*request.record : nullptr);
     if (result.assembly.outcome != AssemblyOutcome::Assembled) {
         result.outcome = UploadOutcome::AssemblyFailed;
         return result;
     }
     const UploadEnd end(ports.line, state.List4);
+    // The controller would stop at the first call it cannot follow, with the tool wherever it then is.
+    if (!result.assembly.missingLabels.empty()) {
+        ports.messages.show(missingLabelsMessage(result.assembly.missingLabels), MessageButtons::Ok, kMessageTitle);
+        result.outcome = UploadOutcome::LabelsMissing;
+        return result;
+    }
     const auto device = portDevice(request.portText, request.naming);
     if (!device) {
         ports.messages.show(badPortMessage(request.portText), MessageButtons::Ok, kMessageTitle);
@@ -121,6 +129,19 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
         result.outcome = result.programSent ? UploadOutcome::StartFailed : UploadOutcome::TransferFailed;
     }
     return result;
+}
+
+std::string uploadedProgramText(const UploadResult& result)
+{
+    if (result.assembly.fingerprint.empty())
+        return {};
+    const std::string fingerprint = fingerprintText(result.assembly.fingerprint);
+    if (result.programSent)
+        return "已傳送 " + fingerprint;
+    // Stopped or lost during the download: the controller holds the start of this program.
+    if (result.outcome == UploadOutcome::Stopped || result.outcome == UploadOutcome::TransferFailed)
+        return "未傳送完整 " + fingerprint;
+    return "未傳送 " + fingerprint;
 }
 
 } // namespace dxfcut

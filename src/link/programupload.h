@@ -11,6 +11,7 @@
 #include "sleeper.h"
 #include "transferprogress.h"
 
+#include <optional>
 #include <string>
 
 namespace dxfcut {
@@ -20,6 +21,7 @@ enum class UploadOutcome {
     ReadFailed,     // nothing was assembled or sent: the last read failed, so there is no program to send
     NoCuts,         // nothing was assembled or sent: the plan holds no line, arc or circle
     AssemblyFailed, // nothing was sent: the program could not be assembled (assembly.outcome says why)
+    LabelsMissing,  // nothing was sent: the templates lack labels the program needs (assembly.missingLabels)
     BadPortText,    // the port field names no device
     BadLowSpeed,    // the low speed is not a number above 0; the port was not opened
     PortNotOpened,  // the device could not be opened
@@ -35,6 +37,8 @@ struct UploadRequest {
     std::string lowSpeed; // Text2(0): a number above 0, sent after "#VL=" exactly as it stands (bytes, Big5)
     PortNaming naming = kNativePortNaming;
     bool lastReadFailed = false; // the last read failed or its plan passed a list's limit: the empty plan stands
+    // What LIST4.info.txt records beside LIST4.txt; none: no side file.
+    std::optional<ProgramRecord> record = std::nullopt;
 };
 
 // The platform the upload talks through.
@@ -57,7 +61,8 @@ struct UploadResult {
 // The click on "上傳". After a read that failed, or with a plan that cuts nothing, the operator is told
 // why and nothing is assembled, written or sent: the templates alone would go out as if a job did. The
 // program is assembled first (LIT, CSR.txt, List4, LIST4.txt); nothing is sent, and the port is not opened,
-// unless that worked, the port field names a device and the low speed is a number above 0 (the message
+// unless that worked, the templates define every label the program calls or jumps to (the message names each
+// and its template), the port field names a device and the low speed is a number above 0 (the message
 // names the field). Then the controller is probed and stopped, the speed is set and the program is
 // downloaded with its pauses. A stop asked for ends the transfer at a line boundary, closes the port and
 // tells the operator that the program on the controller must not be run. A failure is shown to the operator, naming the
@@ -65,5 +70,9 @@ struct UploadResult {
 // List4 is empty.
 UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramFolders& folders,
                            const UploadRequest& request, const LinkPorts& ports);
+
+// What 上傳 says of the program once an upload has ended: its fingerprint and whether the controller holds it
+// whole, part of it, or none of it. Empty when no program was assembled.
+std::string uploadedProgramText(const UploadResult& result);
 
 } // namespace dxfcut

@@ -138,6 +138,18 @@ bool LocalFileSystem::isRegularFile(const std::string& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
+std::optional<FileFacts> LocalFileSystem::facts(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const auto modified =
+        std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    return FileFacts{static_cast<std::uintmax_t>(status.st_size),
+                     std::chrono::system_clock::time_point(
+                         std::chrono::duration_cast<std::chrono::system_clock::duration>(modified))};
+}
+
 bool LocalFileSystem::makeFolder(const std::string& path)
 {
     std::error_code error;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,12 @@ public:
     virtual bool write(std::string_view bytes) = 0;
     // Puts what was written on the disk itself, not only in the system's cache, and closes the file.
     virtual bool close() = 0;
+};
+
+// What the file system tells of a file besides its bytes.
+struct FileFacts {
+    std::uintmax_t size = 0;                        // bytes
+    std::chrono::system_clock::time_point modified; // the last write
 };
 
 // This run's hold on a folder it writes, for as long as the object lives (see FileSystem::lockFolder).
@@ -35,6 +43,9 @@ public:
     // file (a folder, a FIFO, a device).
     virtual std::unique_ptr<std::istream> openRead(const std::string& path) = 0;
     virtual bool isRegularFile(const std::string& path) = 0;
+    // The size and modification time of a regular file; nothing when it is not there, is no regular file,
+    // or the file system cannot tell (one that keeps no such facts gives nothing at all).
+    virtual std::optional<FileFacts> facts(const std::string& /*path*/) { return std::nullopt; }
     // Creates the folder and its parents when missing; false when that fails.
     virtual bool makeFolder(const std::string& path) = 0;
     // Puts `from` in the place of `to` in one step, replacing it (a symbolic link at `to` is replaced, not
@@ -62,6 +73,7 @@ public:
     std::unique_ptr<OutputFile> create(const std::string& path) override;
     std::unique_ptr<std::istream> openRead(const std::string& path) override;
     bool isRegularFile(const std::string& path) override;
+    std::optional<FileFacts> facts(const std::string& path) override;
     bool makeFolder(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;

@@ -5,6 +5,7 @@
 
 #include "fakes/fakefilesystem.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/templatelabels.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,7 @@ struct Job {
     {
         files.files["in/part.dxf"] = drawing;
         files.files["tpl/MAIN.txt"] = "HEAD\r\n";
-        files.files["tpl/MAIN1.txt"] = "TAIL\r\n";
+        files.files["tpl/MAIN1.txt"] = "TAIL\r\n" + testing::kLabelsTail;
         options = {"in/part.dxf", "out", "tpl", false, false};
     }
     std::string run(const char* file)

@@ -1,5 +1,6 @@
 // The real `dxfcut` given paths whose bytes are no UTF-8, as Big5 names from old archives are: each path
 // reaches the file system as the bytes given, never as a lookalike with replacement characters.
+#include "fakes/templatelabels.h"
 #include "link/childprocess.h"
 #include "link/endtoendcheck.h"
 
@@ -74,7 +75,7 @@ protected:
             ASSERT_EQ(::mkdir(path(folder).c_str(), 0700), 0) << folder;
         putFile(path(kDrawings + "/" + kDrawing), kLine);
         putFile(path(kTemplates + "/MAIN.txt"), "JP $MAIN;\r\n");
-        putFile(path(kTemplates + "/MAIN1.txt"), "END;\r\n");
+        putFile(path(kTemplates + "/MAIN1.txt"), "$MAIN:\r\nEND;\r\n" + testing::kLabelsTail);
     }
     void TearDown() override { std::system(("rm -rf '" + m_base + "'").c_str()); }
 

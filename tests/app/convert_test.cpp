@@ -1,8 +1,10 @@
 // `dxfcut convert` on an in-memory file system: the five files, the summary and every failure row.
 #include "convert.h"
+#include "sha256.h"
 #include "textfiles.h"
 
 #include "fakes/fakefilesystem.h"
+#include "fakes/templatelabels.h"
 #include "fakes/textlines.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,8 @@ struct Job {
     {
         files.files["in/part.dxf"] = drawing;
         files.files["tpl/MAIN.txt"] = "HEAD\r\n";
-        files.files["tpl/MAIN1.txt"] = "TAIL";
+        files.files["tpl/MAIN1.txt"] = testing::kLabelsTail + "TAIL"; // a last line without its end
+        options.made = std::chrono::system_clock::time_point(std::chrono::seconds(1'798'216'205));
         options.drawing = "in/part.dxf";
         options.outputFolder = "out";
         options.templateFolder = "tpl";
@@ -59,21 +62,59 @@ TEST(Convert, WritesTheFiveFilesAndASummary)
                                 ";"));
     const std::string drill = testing::crLfText(
         {"\x24\xC6\x70\x3A", "CALL $WAIT", "XMA 5", "YMA 7", "DN", "CALL $WAIT", "XMA 0", "YMA 0", "DN"}, ";");
-    EXPECT_EQ(job.file("LIST4.txt"),
-              "HEAD\r\n" + job.file("CSR.txt") + "JP $END;\r\n" + drill + "JP $END;\r\nTAIL\r\n");
+    EXPECT_EQ(job.file("LIST4.txt"), "HEAD\r\n" + job.file("CSR.txt") + "JP $END;\r\n" + drill + "JP $END;\r\n" +
+                                         testing::kLabelsTail + "TAIL\r\n");
 
     const std::string summary = job.out.str();
     for (const char* expected :
          {"read:               1 CIRCLE, 1 LINE\n", "passed over:        none\n", "chains:             1\n",
           "circles:            1\n", "travels:            2\n", "program lines:      18\n",
-          "controller program: 31 lines",
+          "controller program: 35 lines",
           // the line of 10 units and the circle of radius 2; the travels from the origin
           // to the circle's top (5, 7), then from there to the line's start (0, 0)
           "cut length:         22.566 drawing units\n", "travel length:      17.205 drawing units\n",
-          "transfer time:      2.35 s (31 lines", "near misses:        0\n"}) {
+          "transfer time:      2.55 s (35 lines", "near misses:        0\n"}) {
         EXPECT_NE(summary.find(expected), std::string::npos) << expected << "\nin:\n" << summary;
     }
     EXPECT_EQ(job.err.str(), "");
+    // The fingerprint is that of LIST4.txt's bytes, and the side file beside it says so.
+    const std::string digest = sha256Hex(job.file("LIST4.txt"));
+    EXPECT_NE(summary.find("fingerprint:        指紋 " + digest.substr(0, 8) + "\n"), std::string::npos) << summary;
+    const std::string& info = job.file("LIST4.info.txt");
+    for (const std::string& line :
+         {"fingerprint=" + digest.substr(0, 8), "sha256=" + digest, std::string("made=2026-12-25T16:30:05Z"),
+          std::string("drawing=in/part.dxf"), "drawing_size=" + std::to_string(std::string(kDrawing).size()),
+          std::string("datacad.low_speed=") + defaultSetupValues()[4]})
+        EXPECT_NE(info.find(line + "\r\n"), std::string::npos) << line << "\nin:\n" << info;
+}
+
+// Templates that lack a label: the files are all written, so the operator can mend the templates by them,
+// but the summary names what is missing and where, and the job fails.
+TEST(Convert, MissingTemplateLabelsAreNamedAndFailTheJobWithItsFilesWritten)
+{
+    Job job(kDrawing);
+    job.files.files["tpl/MAIN1.txt"] = "$UP:\r\n$DOWN:\r\nEND;\r\n";
+    EXPECT_EQ(job.run(), kExitFailure);
+    for (const char* name : {"TRY1.txt", "LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.txt", "LIST4.info.txt"})
+        EXPECT_TRUE(job.has(name)) << name;
+    const std::string summary = job.out.str();
+    EXPECT_NE(summary.find("missing label:      $END: (JP $END;) belongs in MAIN1.txt\n"), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("missing label:      $WAIT: (CALL $WAIT;) belongs in MAIN.txt\n"), std::string::npos)
+        << summary;
+    EXPECT_NE(job.err.str().find("lack 2 label(s)"), std::string::npos) << job.err.str();
+}
+
+TEST(Convert, ASideFileThatCannotBeWrittenKeepsLIST4BackAndFailsTheJob)
+{
+    Job job(kDrawing);
+    job.files.files["out/LIST4.txt"] = "earlier\r\n";
+    job.files.unwritable.insert("out/LIST4.info.txt");
+    EXPECT_EQ(job.run(), kExitFailure);
+    EXPECT_EQ(job.file("LIST4.txt"), "earlier\r\n");
+    EXPECT_TRUE(job.has("CSR.txt"));
+    EXPECT_NE(job.err.str().find("out/LIST4.info.txt"), std::string::npos) << job.err.str();
+    EXPECT_EQ(job.out.str(), "");
 }
 
 TEST(Convert, TheSummaryNamesTheOptionThatWouldReadWhatWasPassedOver)

@@ -7,6 +7,7 @@
 #include "fakes/fakeserialline.h"
 #include "fakes/scriptedfiledialog.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/templatelabels.h"
 
 #include "optionsfile.h"
 #include "qtmessagebox.h"
@@ -470,7 +471,7 @@ private slots:
         QCOMPARE(session.line.writeCalls, 0L);
         QCOMPARE(session.line.openCount, 0);
 
-        session.files.files["/work/MAIN1.txt"] = "";
+        session.files.files["/work/MAIN1.txt"] = testing::kLabelsTail;
         uploadAfterReading("/drawings/part.dxf");
         QVERIFY(session.line.bytes().find("DL\r") != std::string::npos);
         QCOMPARE(session.messages.shown.back().text, std::string("現在執行程式?"));
@@ -479,7 +480,7 @@ private slots:
     void anAxisBoxTurnsTheListAndThePreviewToWhatWillBeSent()
     {
         Session session;
-        session.files.files["/work/MAIN1.txt"] = "";
+        session.files.files["/work/MAIN1.txt"] = testing::kLabelsTail;
         session.dialog.answers = {"/drawings/part.dxf"};
         QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
         QTest::mouseClick(session.button("Command4"), Qt::LeftButton);

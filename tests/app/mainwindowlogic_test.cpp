@@ -1,5 +1,7 @@
 // The main window's logic: the start-up check, the read and its status line, and the list's resize rule.
 #include "mainwindowlogic.h"
+#include "programassembly.h"
+#include "sha256.h"
 
 #include "fakes/fakefilesystem.h"
 #include "fakes/scriptedfiledialog.h"
@@ -150,12 +152,26 @@ TEST(StatusAfterRead, TheTransferTimeCountsThePlanWithTheTemplatesOfStartFolder)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.headLines);
         Read read(row.headLines);
-        EXPECT_EQ(read.status("/in/part.dxf"),
-                  "已讀取 LINE 1 | 切割 10、空跑 0;" + std::string(row.transfer) + ";切割約 10 秒(估計)");
+        const std::string status = read.status("/in/part.dxf");
+        // The fingerprint shown is that of the LIST4.txt an upload then writes from the same templates.
+        const ProgramFolders folders{"/work", "/work"};
+        ASSERT_EQ(assembleProgram(read.state, read.files, read.messages, folders).outcome, AssemblyOutcome::Assembled);
+        const std::string fingerprint = sha256Hex(read.files.files.at("/work/LIST4.txt")).substr(0, 8);
+        EXPECT_EQ(status, "已讀取 LINE 1 | 指紋 " + fingerprint + ";切割 10、空跑 0;" + std::string(row.transfer) +
+                              ";切割約 10 秒(估計)");
         EXPECT_EQ(read.state.XScale, 100);
         EXPECT_EQ(read.dialog.requests.at(0).initialFolder, "/home/operator");
         EXPECT_EQ(read.files.files.count("/work/LIST1.txt"), 1u); // the dumps go to StartFolder
     }
+}
+
+TEST(StatusAfterRead, GivesNoFingerprintWhileATemplateCannotBeRead)
+{
+    Read read(0);
+    read.files.files.erase("/work/MAIN1.txt");
+    const std::string status = read.status("/in/part.dxf");
+    EXPECT_EQ(status.rfind("已讀取 LINE 1 | 切割 10、", 0), 0u) << status;
+    EXPECT_EQ(status.find("指紋"), std::string::npos) << status;
 }
 
 TEST(StatusAfterRead, AFailedReadSaysOnlyWhatFailed)
@@ -180,12 +196,14 @@ TEST(StatusReport, PutsThePlanFiguresFirstAndTheDetailsHoldEveryFigureAndNearMis
     const PlanSummary summary = planDrawing(read.state, read.files, read.messages);
     ASSERT_EQ(summary.nearMisses.size(), 1u);
     const StatusReport report = statusReportAfterRead(read.state, read.files, summary, "/work");
-    ASSERT_EQ(report.parts.size(), 5u);
+    ASSERT_EQ(report.parts.size(), 6u);
     EXPECT_EQ(report.parts[0].rfind("切割 ", 0), 0u) << report.parts[0];
     EXPECT_EQ(report.parts[1].rfind("切割約 ", 0), 0u) << report.parts[1];
     EXPECT_EQ(report.parts[2], "1 處端點接近但未接合");
-    EXPECT_EQ(report.parts[3].rfind("傳輸約 ", 0), 0u) << report.parts[3];
-    EXPECT_EQ(report.parts[4], "已讀取 LINE 2;略過 TEXT 1");
+    EXPECT_EQ(report.parts[3].rfind("指紋 ", 0), 0u) << report.parts[3];
+    EXPECT_EQ(report.parts[3].size(), std::string("指紋 ").size() + 8) << report.parts[3];
+    EXPECT_EQ(report.parts[4].rfind("傳輸約 ", 0), 0u) << report.parts[4];
+    EXPECT_EQ(report.parts[5], "已讀取 LINE 2;略過 TEXT 1");
     // The whole line of the bar, figure by figure, is in the details, and so is where the ends miss.
     const std::string whole = statusAfterRead(read.state, read.files, summary, "/work");
     for (const std::string& part : report.parts) {

@@ -5,6 +5,8 @@
 #include "fakes/fakeclock.h"
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
+#include "fakes/templatelabels.h"
+#include "sha256.h"
 #include "textfiles.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ struct Job {
     {
         files.files["part.dxf"] = kDrawing;
         files.files["MAIN.txt"] = "HEAD\r\n";
-        files.files["MAIN1.txt"] = "TAIL\r\n";
+        files.files["MAIN1.txt"] = "TAIL\r\n" + testing::kLabelsTail;
         options.drawing = "part.dxf";
     }
     int run() { return runUpload(options, files, line, sleeper, out, err); }
@@ -61,6 +63,38 @@ TEST(Upload, OptionsWinOverTheSettingsFile)
     EXPECT_TRUE(job.sent("#VL= 7 \r"));
     EXPECT_TRUE(job.sent("MA 10,-5;\r"));
     EXPECT_TRUE(job.sent("\rG\r"));
+}
+
+// The program that went out is named by its fingerprint, the hash of LIST4.txt's bytes, and LIST4.info.txt
+// records the settings as this upload used them, not as the file has them.
+TEST(Upload, NamesTheProgramItSentAndRecordsTheSettingsItUsed)
+{
+    Job job;
+    job.files.files["DATACAD.TXT"] = "/dev/ttyUSB7\r\n1\r\n1\r\n100\r\n12.5\r\n800\r\n100\r\n1\r\n1\r\n";
+    job.options.port = "3";
+    job.options.speed = "7";
+    job.options.xReverse = true;
+    ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
+    const std::string digest = sha256Hex(job.files.files.at("LIST4.txt"));
+    EXPECT_NE(job.out.str().find("fingerprint:        指紋 " + digest.substr(0, 8) + "\n"), std::string::npos)
+        << job.out.str();
+    const std::string& info = job.files.files.at("LIST4.info.txt");
+    for (const std::string& line :
+         {"fingerprint=" + digest.substr(0, 8), std::string("datacad.port=3"), std::string("datacad.x_factor=-1"),
+          std::string("datacad.low_speed=7"), std::string("datacad.travel_speed=100"), std::string("x_direction=-1")})
+        EXPECT_NE(info.find(line + "\r\n"), std::string::npos) << line << "\nin:\n" << info;
+}
+
+TEST(Upload, TemplatesLackingALabelSendNothingAndExitWithOne)
+{
+    Job job;
+    job.files.files["MAIN1.txt"] = "TAIL\r\n";
+    EXPECT_EQ(job.run(), kExitFailure);
+    EXPECT_EQ(job.line.openCount, 0);
+    EXPECT_EQ(job.line.writeCalls, 0);
+    EXPECT_NE(job.err.str().find("$END:"), std::string::npos) << job.err.str();
+    EXPECT_NE(job.err.str().find("MAIN1.txt"), std::string::npos) << job.err.str();
+    EXPECT_EQ(job.out.str(), "");
 }
 
 TEST(Upload, WithoutASettingsFileTheDefaultsHold)

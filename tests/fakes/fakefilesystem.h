@@ -31,6 +31,8 @@ public:
     long calls = 0;
     // For each call, in order: the file it was made for (a temporary file counts for the one it replaces).
     std::vector<std::string> callFiles;
+    // When each file was last written, as facts() tells it; a file not named here was written at the epoch.
+    std::map<std::string, std::chrono::system_clock::time_point> modified;
 
     std::unique_ptr<OutputFile> create(const std::string& path) override
     {
@@ -49,6 +51,16 @@ public:
     }
 
     bool isRegularFile(const std::string& path) override { return files.count(path) > 0; }
+
+    std::optional<FileFacts> facts(const std::string& path) override
+    {
+        const auto found = files.find(path);
+        if (found == files.end())
+            return std::nullopt;
+        const auto time = modified.find(path);
+        return FileFacts{found->second.size(),
+                         time == modified.end() ? std::chrono::system_clock::time_point() : time->second};
+    }
 
     bool makeFolder(const std::string& path) override
     {

@@ -21,7 +21,7 @@ protected:
         fs::remove_all(m_base);
         fs::create_directories(m_base / "disk");
         testing::putFile(m_base / "MAIN.txt", "JP $MAIN;\r\n");
-        testing::putFile(m_base / "MAIN1.txt", "#END;\r\n");
+        testing::putFile(m_base / "MAIN1.txt", testing::kTailWithLabels);
         testing::putFile(m_base / "small.dxf", testing::drawingOfSegments(20, 0.5));
         testing::putFile(m_base / "large.dxf", testing::drawingOfSegments(900));
         m_mounted = ::mount("tmpfs", (m_base / "disk").c_str(), "tmpfs", 0, "size=64k") == 0;

@@ -9,6 +9,7 @@
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/templatelabels.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,11 @@ const std::string kTruncatedDrawing = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n1\n1
 const std::map<std::string, std::string> kEarlierOutput = {
     {"out/TRY1.txt", "earlier TRY1\r\n"},   {"out/LIST1.txt", "earlier LIST1\r\n"},
     {"out/LIST6.txt", "earlier LIST6\r\n"}, {"out/CSR.txt", "earlier CSR\r\n"},
-    {"out/LIST4.txt", "earlier LIST4\r\n"},
+    {"out/LIST4.txt", "earlier LIST4\r\n"}, {"out/LIST4.info.txt", "earlier LIST4 info\r\n"},
 };
+
+// One time for every run, so that the side file of a job and of its clean twin are the same bytes.
+const std::chrono::system_clock::time_point kMade{std::chrono::seconds(1'798'216'205)};
 
 // The output files in the order a job wrote them, each once per time it was written: the file of each
 // call, with a file's consecutive calls (open, write, close, rename) taken as one.
@@ -197,7 +201,7 @@ struct UploadJob {
     {
         files.files = kEarlierOutput;
         files.files["tpl/MAIN.txt"] = "A1\r\nA2\r\n";
-        files.files["tpl/MAIN1.txt"] = "Z\r\n";
+        files.files["tpl/MAIN1.txt"] = testing::kLabelsTail;
         files.failAtCall = failAtCall;
         for (const char* record : {"UP", "LINE 0,0,100,200", "UP"})
             state.List6.append(record);
@@ -261,7 +265,7 @@ struct CommandLineJob {
         files.files = kEarlierOutput;
         files.files["in/part.dxf"] = kDrawing;
         files.files["tpl/MAIN.txt"] = "A1\r\n";
-        files.files["tpl/MAIN1.txt"] = "Z\r\n";
+        files.files["tpl/MAIN1.txt"] = testing::kLabelsTail;
         files.failAtCall = failAtCall;
     }
     int upload()
@@ -272,16 +276,22 @@ struct CommandLineJob {
         options.speed = "5";
         options.templateFolder = "tpl";
         options.outputFolder = "out";
+        options.made = kMade;
         return runUpload(options, files, line, sleeper, out, err);
     }
-    int convert() { return runConvert({"in/part.dxf", "out", "tpl", false, false}, files, out, err); }
+    int convert()
+    {
+        JobRequest request{"in/part.dxf", "out", "tpl", false, false};
+        request.made = kMade;
+        return runConvert(request, files, out, err);
+    }
 };
 
-const Lines kWholeRoadOrder =
-    inFolder("out", {"TRY1.txt", "LIST1.txt", "LIST6.txt", "LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.txt"});
+const Lines kWholeRoadOrder = inFolder(
+    "out", {"TRY1.txt", "LIST1.txt", "LIST6.txt", "LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.info.txt", "LIST4.txt"});
 
 // `dxfcut upload`: a dump that fails is reported on stderr and the program still goes out whole (exit 0);
-// CSR.txt or LIST4.txt that fails ends the job before the line is opened (exit 1).
+// CSR.txt, LIST4.info.txt or LIST4.txt that fails ends the job before the line is opened (exit 1).
 TEST(FailureInjection, EveryFileCallOfTheUploadCommandFailingSendsAWholeProgramOrNothing)
 {
     CommandLineJob clean;
@@ -294,7 +304,7 @@ TEST(FailureInjection, EveryFileCallOfTheUploadCommandFailingSendsAWholeProgramO
         const int exit = job.upload();
         const std::string failed = clean.files.callFiles.at(static_cast<std::size_t>(failing - 1));
         EXPECT_TRUE(mentions(job.err.str(), failed)) << job.err.str();
-        if (failed == "out/CSR.txt" || failed == "out/LIST4.txt") {
+        if (failed == "out/CSR.txt" || failed == "out/LIST4.info.txt" || failed == "out/LIST4.txt") {
             EXPECT_EQ(exit, kExitFailure);
             EXPECT_EQ(job.line.writeCalls, 0);
             EXPECT_EQ(job.line.openCount, 0);
@@ -307,7 +317,7 @@ TEST(FailureInjection, EveryFileCallOfTheUploadCommandFailingSendsAWholeProgramO
 }
 
 // `dxfcut convert`: any file that cannot be written makes the job fail (exit 1) with a message naming it;
-// LIST4.txt is written only after CSR.txt was.
+// LIST4.txt is written only after CSR.txt and LIST4.info.txt were.
 TEST(FailureInjection, EveryFileCallOfTheConvertCommandFailingFailsTheJobNamingTheFile)
 {
     CommandLineJob clean;
@@ -320,7 +330,7 @@ TEST(FailureInjection, EveryFileCallOfTheConvertCommandFailingFailsTheJobNamingT
         EXPECT_EQ(job.convert(), kExitFailure);
         const std::string failed = clean.files.callFiles.at(static_cast<std::size_t>(failing - 1));
         EXPECT_TRUE(mentions(job.err.str(), failed)) << job.err.str();
-        if (failed == "out/CSR.txt") {
+        if (failed == "out/CSR.txt" || failed == "out/LIST4.info.txt") {
             EXPECT_EQ(job.files.files["out/LIST4.txt"], "earlier LIST4\r\n");
         }
         expectOnlyWholeFiles(job.files, clean.files, failing);

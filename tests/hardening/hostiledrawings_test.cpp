@@ -9,6 +9,7 @@
 #include "commandlines.h"
 #include "fakes/fakefilesystem.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/templatelabels.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,7 @@ TEST(HostileDrawings, ATemplateLineOfAnyLengthPassesWholeAndSettingsAreNotTakenH
         SharedState state;
         state.List6.append("UP");
         files.files["tpl/MAIN.txt"] = "A1\r\n" + endless + "\r\nA3\r\n";
-        files.files["tpl/MAIN1.txt"] = "Z\r\n";
+        files.files["tpl/MAIN1.txt"] = testing::kLabelsTail + "Z\r\n";
         const AssemblyResult result = assembleProgram(state, files, messages, {"tpl", "out"});
         EXPECT_EQ(result.outcome, AssemblyOutcome::Assembled);
         EXPECT_TRUE(messages.shown.empty());
@@ -261,7 +262,7 @@ TEST(HostileDrawings, FortyThousandCirclesMakeConvertFailWithoutAProgram)
     testing::FakeFileSystem files;
     files.files["in/many.dxf"] = manyCircles(40000);
     files.files["tpl/MAIN.txt"] = "A1\r\n";
-    files.files["tpl/MAIN1.txt"] = "Z\r\n";
+    files.files["tpl/MAIN1.txt"] = testing::kLabelsTail + "Z\r\n";
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(runConvert({"in/many.dxf", "out", "tpl", false, false}, files, out, err), kExitFailure);

@@ -14,6 +14,13 @@ namespace dxfcut::testing {
 inline const std::array<std::string, 5> kOutputFileNames = {"TRY1.txt", "LIST1.txt", "LIST6.txt", "CSR.txt",
                                                             "LIST4.txt"};
 
+// The side file that describes a job's LIST4.txt. Its date differs from run to run, so tests compare the
+// fingerprint it records with the LIST4.txt beside it.
+inline const std::string kProgramInfoFileName = "LIST4.info.txt";
+
+// A tail template that defines the labels the generated lines and the head "JP $MAIN;" need.
+inline const std::string kTailWithLabels = "$MAIN:\r\n$UP:\r\n$DOWN:\r\n$WAIT:\r\n$END:\r\n#END;\r\n";
+
 // `segments` separate lines over three layers, each a chain of its own: about 100 bytes of LIST4.txt each.
 inline std::string drawingOfSegments(int segments, double offset = 0)
 {
@@ -47,13 +54,24 @@ inline std::map<std::string, std::string> outputFilesIn(const std::filesystem::p
     return files;
 }
 
-// Every entry of the folder but the five output files and the lock file that runs share.
+// The "fingerprint=" value of the folder's LIST4.info.txt; empty when there is none.
+inline std::string recordedFingerprint(const std::filesystem::path& folder)
+{
+    std::ifstream file(folder / kProgramInfoFileName, std::ios::binary);
+    const std::string key = "fingerprint=";
+    for (std::string line; std::getline(file, line);)
+        if (line.rfind(key, 0) == 0)
+            return line.substr(key.size(), line.find('\r') - key.size());
+    return {};
+}
+
+// Every entry of the folder but the five output files, the side file and the lock file that runs share.
 inline std::vector<std::string> otherEntriesIn(const std::filesystem::path& folder)
 {
     std::vector<std::string> others;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        bool output = name == ".dxfcut.lock";
+        bool output = name == ".dxfcut.lock" || name == kProgramInfoFileName;
         for (const std::string& known : kOutputFileNames)
             output = output || name == known;
         if (!output)

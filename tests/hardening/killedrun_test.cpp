@@ -1,5 +1,6 @@
 // `dxfcut convert` killed at many moments of its writing: each file it leaves is whole, old or new.
 #include "realruns.h"
+#include "sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ using KilledRun = testing::RealRuns;
 
 // The folder holds an older job; a larger one is converted into it and killed (SIGKILL) after delays spread
 // over a whole run's time. Every file is then byte for byte the older job's or the new one's, never cut, and
-// a new LIST4.txt only ever stands beside the new job's other four files. The next whole run clears the
-// temporary files the killed ones left.
+// a new LIST4.txt only ever stands beside the new job's other four files and the side file that names it. The next
+// whole run clears the temporary files the killed ones left.
 TEST_F(KilledRun, LeavesEveryFileWholeOldOrNew)
 {
     ASSERT_EQ(run("small.dxf", "old"), 0);
@@ -49,6 +50,8 @@ TEST_F(KilledRun, LeavesEveryFileWholeOldOrNew)
         }
         if (left.at("LIST4.txt") == newer.at("LIST4.txt")) {
             EXPECT_EQ(newFiles, 5) << "a new LIST4.txt beside older files";
+            EXPECT_EQ(testing::recordedFingerprint(m_base / "out"), sha256Hex(newer.at("LIST4.txt")).substr(0, 8))
+                << "a new LIST4.txt before the side file that describes it";
         }
         leftMixed += newFiles > 0 && newFiles < 5 ? 1 : 0;
         leftTemporaryFiles += testing::otherEntriesIn(m_base / "out").empty() ? 0 : 1;

@@ -24,7 +24,7 @@ protected:
         for (const char* folder : {"tpl", "old", "new", "out"})
             std::filesystem::create_directories(m_base / folder);
         putFile(m_base / "tpl" / "MAIN.txt", "JP $MAIN;\r\n");
-        putFile(m_base / "tpl" / "MAIN1.txt", "#END;\r\n");
+        putFile(m_base / "tpl" / "MAIN1.txt", testing::kTailWithLabels);
         putFile(m_base / "small.dxf", drawingOfSegments(40, 0.5));
         putFile(m_base / "large.dxf", drawingOfSegments(2000));
     }

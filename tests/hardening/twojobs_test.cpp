@@ -1,6 +1,7 @@
 // Two runs of `dxfcut convert` into one folder: the second waits for the first, and the files are one job's.
 #include "filesystem.h"
 #include "realruns.h"
+#include "sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ TEST_F(TwoJobs, TwoConvertsIntoOneFolderLeaveOneJobsFiles)
         EXPECT_EQ(second.wait(kRunLimit), 0) << second.output();
         const auto left = testing::outputFilesIn(m_base / "out");
         EXPECT_TRUE(left == small || left == large);
+        EXPECT_EQ(testing::recordedFingerprint(m_base / "out"), sha256Hex(left.at("LIST4.txt")).substr(0, 8));
     }
 }
 

@@ -2,6 +2,7 @@
 // byte, a flood, a line pulled mid-download and a controller that stops reading.
 #include "childprocess.h"
 #include "endtoendcheck.h"
+#include "fakes/templatelabels.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ void prepare(const WorkFolder& folder, const std::string& mainTemplate)
 {
     folder.write("line.dxf", kDrawing);
     folder.write("MAIN.txt", mainTemplate);
-    folder.write("MAIN1.txt", "END;\r\n");
+    folder.write("MAIN1.txt", "$MAIN:\r\n" + testing::kLabelsTail + "END;\r\n");
 }
 
 std::string bytesOf(const std::vector<ReceivedByte>& record)

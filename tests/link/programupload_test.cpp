@@ -19,10 +19,13 @@ const std::string kEscape = "\x1B";
 const std::string kPrepare = " 準備連線終止運作中程式";
 
 // The program the assembly tests work out for a cut from (0,0) to (1,2) between the head A1 A2 and the
-// tail Z: the head, the cutting program, a jump, the drill block at the cut's start, a jump, the tail.
+// tail that defines the labels it calls and jumps to: the head, the cutting program, a jump, the drill block at
+// the cut's start, a jump, the tail.
 const std::vector<std::string> kProgram = {
-    "A1",        "A2",       "CALL $UP;",         "XMA 0;",      "YMA 0;", "DN;",    "CALL $DOWN;", "MA 1,2;",  "DN;",
-    "CALL $UP;", "JP $END;", "\x24\xC6\x70\x3A;", "CALL $WAIT;", "XMA 0;", "YMA 0;", "DN;",         "JP $END;", "Z"};
+    "A1",          "A2",      "CALL $UP;", "XMA 0;",    "YMA 0;",   "DN;",
+    "CALL $DOWN;", "MA 1,2;", "DN;",       "CALL $UP;", "JP $END;", "\x24\xC6\x70\x3A;",
+    "CALL $WAIT;", "XMA 0;",  "YMA 0;",    "DN;",       "JP $END;", "$UP:",
+    "$DOWN:",      "$WAIT:",  "$END:"};
 
 struct Upload {
     testing::FakeFileSystem files;
@@ -39,7 +42,7 @@ struct Upload {
         for (const char* record : {"UP", "LINE 0,0,100,200", "UP"})
             state.List6.append(record);
         files.files["tpl/MAIN.txt"] = "A1\r\nA2\r\n";
-        files.files["tpl/MAIN1.txt"] = "Z\r\n";
+        files.files["tpl/MAIN1.txt"] = "$UP:\r\n$DOWN:\r\n$WAIT:\r\n$END:\r\n";
     }
     UploadResult run(MessageBox& shown)
     {
@@ -111,8 +114,8 @@ TEST(ProgramUpload, TheWholeExchangeByteForByteWithItsTimes)
         EXPECT_EQ(upload.messages.shown[0].title, kMessageTitle);
         EXPECT_EQ(upload.messages.shown[2].buttons, MessageButtons::YesNo);
         EXPECT_EQ(upload.messages.shown[2].title, kMessageTitle);
-        // The 18 lines leave at 800 ms and 50 ms apart: the last at 1650, the closing CR at 1700.
-        EXPECT_EQ(upload.clock.now, 1700);
+        // The 21 lines leave at 800 ms and 50 ms apart: the last at 1800, the closing CR at 1850.
+        EXPECT_EQ(upload.clock.now, 1850);
     }
 }
 
@@ -224,9 +227,9 @@ TEST(ProgramUpload, TheSliderRunsToTheLastLineAfterEachPause)
 {
     Upload upload;
     ASSERT_EQ(upload.run().outcome, UploadOutcome::Completed);
-    EXPECT_EQ(upload.progress.starts, std::vector<int>{18});
-    ASSERT_EQ(upload.progress.linesSent.size(), 18u);
-    for (int index = 0; index < 18; ++index) // line i leaves at 800 + 50 i and is reported 50 ms later
+    EXPECT_EQ(upload.progress.starts, std::vector<int>{21});
+    ASSERT_EQ(upload.progress.linesSent.size(), 21u);
+    for (int index = 0; index < 21; ++index) // line i leaves at 800 + 50 i and is reported 50 ms later
         EXPECT_EQ(upload.progress.linesSent[static_cast<std::size_t>(index)],
                   std::make_pair(index, 850L + 50L * index));
 }
@@ -404,11 +407,64 @@ TEST(ProgramUpload, AnAssemblyFailureSendsNothing)
     EXPECT_NE(upload.messages.shown[0].text.find("tpl/MAIN1.txt"), std::string::npos);
 }
 
+TEST(ProgramUpload, TemplatesLackingALabelAreNamedBeforeThePortOpens)
+{
+    const struct {
+        const char* tail;
+        const char* named; // the label and the template it belongs in
+        const char* template_;
+    } rows[] = {
+        {"$DOWN:\r\n$WAIT:\r\n$END:\r\n", "$UP:", "MAIN.txt"},
+        {"$UP:\r\n$DOWN:\r\n$WAIT:\r\n", "$END:", "MAIN1.txt"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.named);
+        Upload upload;
+        upload.files.files["tpl/MAIN1.txt"] = row.tail;
+        upload.request.portText = "x"; // named only after the labels: they are checked first
+        const UploadResult result = upload.run();
+        EXPECT_EQ(result.outcome, UploadOutcome::LabelsMissing);
+        EXPECT_EQ(result.assembly.missingLabels.size(), 1u);
+        EXPECT_EQ(upload.line.openCount, 0);
+        EXPECT_EQ(upload.line.writeCalls, 0);
+        EXPECT_EQ(upload.state.List4.count(), 0);
+        ASSERT_EQ(upload.messages.shown.size(), 1u);
+        const std::string& text = upload.messages.shown[0].text;
+        EXPECT_NE(text.find(std::string(row.named) + "("), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("應寫在 ") + row.template_), std::string::npos) << text;
+    }
+}
+
+TEST(ProgramUpload, SaysWhetherTheControllerHoldsTheProgramItNames)
+{
+    const struct {
+        UploadOutcome outcome;
+        bool sent;
+        std::string fingerprint;
+        const char* text;
+    } rows[] = {
+        {UploadOutcome::Completed, true, "0a1b2c3d", "已傳送 指紋 0a1b2c3d"},
+        {UploadOutcome::StartFailed, true, "0a1b2c3d", "已傳送 指紋 0a1b2c3d"},
+        {UploadOutcome::Stopped, false, "0a1b2c3d", "未傳送完整 指紋 0a1b2c3d"},
+        {UploadOutcome::TransferFailed, false, "0a1b2c3d", "未傳送完整 指紋 0a1b2c3d"},
+        {UploadOutcome::ProbeFailed, false, "0a1b2c3d", "未傳送 指紋 0a1b2c3d"},
+        {UploadOutcome::LabelsMissing, false, "0a1b2c3d", "未傳送 指紋 0a1b2c3d"},
+        {UploadOutcome::AssemblyFailed, false, "", ""},
+    };
+    for (const auto& row : rows) {
+        UploadResult result;
+        result.outcome = row.outcome;
+        result.programSent = row.sent;
+        result.assembly.fingerprint = row.fingerprint;
+        EXPECT_EQ(uploadedProgramText(result), row.text) << static_cast<int>(row.outcome);
+    }
+}
+
 // Writes of a whole upload that starts the program: the probe 1, escapes 4, "EC 0" and the four speed lines
-// 2 each (10), ESC ESC 2, "DL" 2, 18 program lines 2 each (36), the closing CR 1, "G" 2: 58. The closing CR
-// is the 56th; "傳輸完畢!" comes only after it.
-constexpr long kWholeUploadWrites = 58;
-constexpr long kClosingCarriageReturn = 56;
+// 2 each (10), ESC ESC 2, "DL" 2, 21 program lines 2 each (42), the closing CR 1, "G" 2: 64. The closing CR
+// is the 62nd; "傳輸完畢!" comes only after it.
+constexpr long kWholeUploadWrites = 64;
+constexpr long kClosingCarriageReturn = 62;
 
 TEST(ProgramUpload, AWholeUploadTakesTheWritesCountedByHand)
 {
@@ -453,7 +509,7 @@ TEST(ProgramUpload, TheFailureMessageSaysWhichProgramLineWasLost)
     Upload upload;
     upload.line.failAtWrite = 19 + 2 * 4 + 1; // the text of program line 5 (the 19th write is "DL"'s CR)
     ASSERT_EQ(upload.run().outcome, UploadOutcome::TransferFailed);
-    EXPECT_NE(upload.texts().back().find("第 5 行,共 18 行"), std::string::npos) << upload.texts().back();
+    EXPECT_NE(upload.texts().back().find("第 5 行,共 21 行"), std::string::npos) << upload.texts().back();
     EXPECT_EQ(upload.progress.linesSent.size(), 4u);
 }
 

@@ -3,11 +3,13 @@
 
 #include "big5.h"
 #include "controllerlink.h"
+#include "sha256.h"
 
 #include "fakes/fakeclock.h"
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeserialline.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/templatelabels.h"
 #include "qtmessagebox.h"
 
 #include <QCheckBox>
@@ -57,7 +59,7 @@ struct Upload {
     {
         files.files["cwd/DATACAD.TXT"] = settings;
         files.files["start/MAIN.txt"] = "HEAD\r\n";
-        files.files["start/MAIN1.txt"] = "TAIL\r\n";
+        files.files["start/MAIN1.txt"] = "TAIL\r\n" + testing::kLabelsTail;
         for (const char* record : {"UP", "LINE 0,0,1000,0", "UP"})
             state.List6.append(record);
         open();
@@ -232,7 +234,7 @@ private slots:
                            0) == 0);
         QVERIFY(sent.find("MA -10,0;\r") != std::string::npos); // the X box was ticked by the file
         QVERIFY(sent.find('\n') == std::string::npos);
-        const int lines = 1 + 8 + 1 + 5 + 1 + 1; // head, program, jump, drill block, jump, tail
+        const int lines = 1 + 8 + 1 + 5 + 1 + 5; // head, program, jump, drill block, jump, tail with its labels
         QCOMPARE(upload.window->Slider1->maximum(), lines - 1);
         QCOMPARE(upload.window->Slider1->value(), lines - 1);
         QCOMPARE(upload.window->progressText->text(), QString("%1 / %1 行,約剩 0 秒").arg(lines));
@@ -240,6 +242,41 @@ private slots:
         QVERIFY(!upload.window->transferring());
         QVERIFY(upload.window->Command1->isEnabled());
         QCOMPARE(upload.line.closeCount, 1);
+    }
+
+    // The figure shown before the transfer is the one of the program that goes out, and the side file beside
+    // LIST4.txt records the fields the upload used.
+    void theFingerprintShownBeforeIsThatOfTheProgramSent()
+    {
+        Upload upload;
+        const QString before = upload.window->fingerprintText->text();
+        QVERIFY2(before.startsWith("將傳送 指紋 "), qPrintable(before));
+        upload.window->Check1_0->click(); // X no longer reversed: another program
+        const QString unreversed = upload.window->fingerprintText->text();
+        QVERIFY(unreversed != before);
+        upload.window->Text3->setText("/dev/ttyUSB3");
+        upload.window->Command1->click();
+        const std::string fingerprint = sha256Hex(upload.files.files.at("start/LIST4.txt")).substr(0, 8);
+        QCOMPARE(upload.window->fingerprintText->text(), QString::fromStdString("已傳送 指紋 " + fingerprint));
+        QCOMPARE(unreversed, QString::fromStdString("將傳送 指紋 " + fingerprint));
+        const std::string& info = upload.files.files.at("start/LIST4.info.txt");
+        for (const std::string& line : {"fingerprint=" + fingerprint, std::string("datacad.port=/dev/ttyUSB3"),
+                                        std::string("datacad.x_factor=1")})
+            QVERIFY2(info.find(line + "\r\n") != std::string::npos, qPrintable(QString::fromStdString(info)));
+    }
+
+    void templatesLackingALabelSendNothingAndSaySo()
+    {
+        Upload upload;
+        upload.files.files["start/MAIN1.txt"] = "$UP:\r\n$DOWN:\r\n$WAIT:\r\n";
+        upload.window->Command1->click();
+        QCOMPARE(upload.line.openCount, 0);
+        QCOMPARE(upload.line.writeCalls, 0L);
+        QCOMPARE(upload.messages.shown.size(), std::size_t(1));
+        QVERIFY(upload.messages.shown[0].text.find("$END:") != std::string::npos);
+        QVERIFY(upload.messages.shown[0].text.find("MAIN1.txt") != std::string::npos);
+        QVERIFY(upload.window->fingerprintText->text().startsWith("未傳送 指紋 "));
+        QVERIFY(upload.window->Command1->isEnabled());
     }
 
     void enterOrEscapeOnTheStartQuestionDoesNotStartTheProgram_data()

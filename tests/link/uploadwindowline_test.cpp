@@ -5,6 +5,7 @@
 #include "endtoendcheck.h"
 #include "fakes/fakefilesystem.h"
 #include "fakes/scriptedmessagebox.h"
+#include "fakes/templatelabels.h"
 #include "qtserialline.h"
 #include "servedcontroller.h"
 #include "windowsleeper.h"
@@ -38,7 +39,7 @@ struct LineUpload {
     {
         files.files["cwd/DATACAD.TXT"] = "1\r\n1\r\n1\r\n100\r\n" + kLowSpeed + "\r\n800\r\n100\r\n1\r\n1\r\n";
         files.files["start/MAIN.txt"] = mainTemplate;
-        files.files["start/MAIN1.txt"] = "TAIL\r\n";
+        files.files["start/MAIN1.txt"] = "TAIL\r\n" + testing::kLabelsTail;
         for (const char* record : {"UP", "LINE 0,0,1000,0", "UP"})
             state.List6.append(record);
         const UploadContext context{state, files, messages, line, sleeper, "cwd", {"start", "start"}};
@@ -146,8 +147,9 @@ private slots:
         QVERIFY(upload.showed("傳輸完畢!"));
         QVERIFY(upload.usable());
         const std::vector<std::string> program = upload.program();
-        QCOMPARE(int(program.size()), 17); // head, 8 program lines, jump, 5 of the drill block, jump, tail
-        QCOMPARE(upload.window->Slider1->value(), 16);
+        // head, 8 program lines, jump, 5 of the drill block, jump, the tail's line and its 4 labels
+        QCOMPARE(int(program.size()), 21);
+        QCOMPARE(upload.window->Slider1->value(), 20);
         const std::string problems = problemsOf(flooding, program);
         QVERIFY2(problems.empty(), problems.c_str());
         // The window's pauses run the event loop, which reads the line. With the receive buffer capped at

@@ -4,6 +4,7 @@
 #include "jobreport.h"
 #include "planbylayer.h"
 #include "programassembly.h"
+#include "programfingerprint.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
 #include "streammessagebox.h"
@@ -25,7 +26,7 @@ int countLines(const WorkingList& list, const std::string& text)
 }
 
 void printSummary(const JobRequest& request, const PlanSummary& plan, const SharedState& state,
-                  const SetupValues& settings, std::ostream& out)
+                  const SetupValues& settings, const AssemblyResult& assembly, std::ostream& out)
 {
     const int programLines = state.List4.count();
     // The whole job before it runs, with the speeds the upload window would send. Its circles are those the
@@ -47,9 +48,12 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
         << "travels:            " << countLines(state.List9, "CALL $WAIT") << '\n'
         << "program lines:      " << state.List1.count() << '\n'
         << "controller program: " << programLines << " lines in " << pathInFolder(request.outputFolder, "LIST4.txt")
-        << '\n';
+        << '\n'
+        << "fingerprint:        " << fingerprintText(assembly.fingerprint) << '\n';
     for (const std::string& line : jobReportLines(job, programLines, plan.nearMisses))
         out << line << '\n';
+    for (const std::string& line : missingLabelLines(assembly.missingLabels))
+        out << "missing label:      " << line << '\n';
 }
 
 } // namespace
@@ -71,13 +75,20 @@ int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, 
     }
     if (plan.planFull)
         return kExitFailure;
-    const AssemblyResult assembly = assembleProgram(state, files, messages, programFolders(request));
+    const SetupValues settings = LoadSettings(files, "");
+    const ProgramRecord record{settings, request.made.value_or(std::chrono::system_clock::now())};
+    const AssemblyResult assembly = assembleProgram(state, files, messages, programFolders(request), &record);
     if (assembly.outcome != AssemblyOutcome::Assembled)
         return kExitFailure;
-    printSummary(request, plan, state, LoadSettings(files, ""), out);
+    printSummary(request, plan, state, settings, assembly, out);
+    // The files stand, as the operator may mend the templates by them; but this program would stop on the
+    // controller at the first call it cannot follow.
+    if (!assembly.missingLabels.empty())
+        err << "dxfcut: the templates lack " << assembly.missingLabels.size()
+            << " label(s) that the program calls or jumps to; the controller would stop there\n";
     // A dump that could not be written was shown already; the program stands, but the job is not whole.
     const bool dumpsFailed = !plan.dumpFailures.empty() || !assembly.dumpFailures.empty();
-    return dumpsFailed ? kExitFailure : kExitSuccess;
+    return dumpsFailed || !assembly.missingLabels.empty() ? kExitFailure : kExitSuccess;
 }
 
 } // namespace dxfcut

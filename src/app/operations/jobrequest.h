@@ -6,8 +6,10 @@
 #include "programassembly.h"
 #include "sharedstate.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -22,6 +24,8 @@ struct JobRequest {
     // 進階設定 as the flags give them, all off unless a flag is given; its own initializer lets a braced list of
     // the fields before it leave it out.
     AdvancedOptions options{};
+    // When the program was made, for LIST4.info.txt; none: the system clock's time when it is assembled.
+    std::optional<std::chrono::system_clock::time_point> made{};
 };
 
 // Exit codes of the command line.

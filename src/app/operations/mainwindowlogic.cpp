@@ -5,6 +5,7 @@
 #include "op.h"
 #include "opens.h"
 #include "programassembly.h"
+#include "programfingerprint.h"
 #include "settingsfile.h"
 #include "templates.h"
 #include "unnameablechoice.h"
@@ -16,11 +17,13 @@ namespace {
 
 const std::string kEmptyDrawingText = "圖檔中沒有讀到任何可切割的圖元";
 
-// The job as the upload would send it: the figures of the plan and the lines of the program the upload
-// would assemble, templates included.
+// The job as the upload would send it: the figures of the plan, the lines of the program the upload would
+// assemble, templates included, and that program's fingerprint, the figure 上傳 shows and the controller's
+// program will match.
 struct PlannedJob {
     JobSummary summary;
     int transferLines;
+    std::string fingerprint;
 };
 
 PlannedJob plannedJob(const SharedState& state, FileSystem& files, const std::string& settingsFolder)
@@ -31,7 +34,9 @@ PlannedJob plannedJob(const SharedState& state, FileSystem& files, const std::st
             templateLines += static_cast<int>(lines->size());
     const int assembledLines = assembledLineCount(templateLines, state.List1.count(), state.List9.count());
     const SetupValues settings = LoadSettings(files, settingsFolder);
-    return {summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]), assembledLines};
+    const auto fingerprint = fingerprintOfNextUpload(state, files, state.StartFolder);
+    return {summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]), assembledLines,
+            fingerprint ? fingerprintText(*fingerprint) : std::string()};
 }
 
 } // namespace
@@ -115,7 +120,8 @@ std::string statusAfterRead(const SharedState& state, FileSystem& files, const P
     if (summary.read.failed || summary.planFull)
         return read;
     const PlannedJob job = plannedJob(state, files, settingsFolder);
-    return read + " | " + jobStatusText(job.summary, job.transferLines, summary.nearMisses);
+    const std::string figures = jobStatusText(job.summary, job.transferLines, summary.nearMisses);
+    return read + " | " + (job.fingerprint.empty() ? figures : job.fingerprint + ";" + figures);
 }
 
 StatusReport statusReportAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
@@ -127,10 +133,13 @@ StatusReport statusReportAfterRead(const SharedState& state, FileSystem& files, 
     const PlannedJob planned = plannedJob(state, files, settingsFolder);
     const JobStatusParts job = jobStatusParts(planned.summary, planned.transferLines, summary.nearMisses);
     StatusReport report;
-    for (const std::string& part : {job.lengths, job.cuttingTime, job.nearMisses, job.transfer, read})
+    for (const std::string& part :
+         {job.lengths, job.cuttingTime, job.nearMisses, planned.fingerprint, job.transfer, read})
         if (!part.empty())
             report.parts.push_back(part);
     report.details = read;
+    if (!planned.fingerprint.empty())
+        report.details += "\n" + planned.fingerprint;
     for (const std::string& part : {job.lengths, job.transfer, job.cuttingTime, job.nearMisses})
         if (!part.empty())
             report.details += "\n" + part;

@@ -4,6 +4,7 @@
 #include "controllertiming.h"
 #include "numbertext.h"
 #include "planbylayer.h"
+#include "programfingerprint.h"
 #include "programupload.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
@@ -49,6 +50,16 @@ std::int16_t axisFactor(bool reversedByFlag, const std::string& settingsEntry)
     return textToNumber(settingsEntry) != 1 ? -1 : 1;
 }
 
+// DATACAD.TXT's values as this upload uses them: the port and low speed given, the axis factors in force.
+SetupValues settingsInForce(SetupValues settings, const UploadRequest& request, const SharedState& state)
+{
+    settings[0] = request.portText;
+    settings[1] = std::to_string(state.XDirection);
+    settings[2] = std::to_string(state.YDirection);
+    settings[4] = request.lowSpeed;
+    return settings;
+}
+
 } // namespace
 
 int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line, Sleeper& sleeper, std::ostream& out,
@@ -71,9 +82,15 @@ int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line,
     }
 
     StreamProgress progress(err);
-    const UploadRequest request{options.port.value_or(settings[0]), options.speed.value_or(settings[4])};
+    UploadRequest request{options.port.value_or(settings[0]), options.speed.value_or(settings[4])};
+    request.record = ProgramRecord{settingsInForce(settings, request, state),
+                                   options.made.value_or(std::chrono::system_clock::now())};
     const UploadResult result =
         uploadProgram(state, files, programFolders(options), request, {line, sleeper, messages, progress});
+    // Whatever then failed, the operator can tell which program the controller may hold part of.
+    if (!result.assembly.fingerprint.empty())
+        (result.outcome == UploadOutcome::Completed ? out : err)
+            << "fingerprint:        " << fingerprintText(result.assembly.fingerprint) << '\n';
     if (result.outcome != UploadOutcome::Completed)
         return kExitFailure;
     out << "uploaded " << options.drawing << " to " << result.device << (result.programStarted ? ", started\n" : "\n");

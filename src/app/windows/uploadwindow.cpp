@@ -3,6 +3,7 @@
 
 #include "big5.h"
 #include "controllertiming.h"
+#include "programfingerprint.h"
 #include "programupload.h"
 #include "stopbuttonpauses.h"
 #include "twips.h"
@@ -32,6 +33,7 @@ UploadWindow::UploadWindow(const UploadContext& context, QWidget* mainWindow)
     placeControls();
     Form_Load(m_form, m_context.state, m_context.files, m_context.settingsFolder);
     showForm();
+    showNextFingerprint();
 
     connect(Command1, &QPushButton::clicked, this, &UploadWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close); // 取消
@@ -40,6 +42,7 @@ UploadWindow::UploadWindow(const UploadContext& context, QWidget* mainWindow)
     const auto boxClicked = [this](int index) {
         takeFields();
         Check1_Click(m_form, m_context.state, index);
+        showNextFingerprint();
         emit axesChanged();
     };
     connect(Check1_0, &QCheckBox::clicked, this, [boxClicked] { boxClicked(0); });
@@ -78,6 +81,7 @@ void UploadWindow::Command1_Click()
     setTransferring(true);
     UploadRequest request{m_form.Text3, m_form.Text2[0]}; // a low speed that passes goes out exactly as typed
     request.lastReadFailed = m_context.lastReadFailed;
+    request.record = ProgramRecord{settingsToSave(m_form), std::chrono::system_clock::now()};
     StopButtonPauses pauses(m_context.sleeper, *Command4);
     const UploadResult result =
         uploadProgram(m_context.state, m_context.files, m_context.folders, request,
@@ -85,7 +89,19 @@ void UploadWindow::Command1_Click()
     // Only a program that went out whole is left on show as sent.
     if (!result.programSent)
         resetProgress();
+    const std::string sent = uploadedProgramText(result);
+    if (sent.empty())
+        showNextFingerprint();
+    else
+        fingerprintText->setText(QString::fromStdString(sent));
     setTransferring(false);
+}
+
+void UploadWindow::showNextFingerprint()
+{
+    const auto fingerprint = fingerprintOfNextUpload(m_context.state, m_context.files, m_context.folders.templates);
+    fingerprintText->setText(fingerprint ? QString::fromStdString("將傳送 " + dxfcut::fingerprintText(*fingerprint))
+                                         : QString());
 }
 
 void UploadWindow::resetProgress()
@@ -141,6 +157,8 @@ void UploadWindow::placeControls()
     place(new QLabel("mm/sec", this), "Label1_8", 6480, 960, 1275, 375);
     settingsText = new QLabel(this);
     place(settingsText, "settingsText", 3720, 2040, 4800, 375);
+    fingerprintText = new QLabel(this);
+    place(fingerprintText, "fingerprintText", 3720, 2520, 4800, 375);
 
     Slider1 = new QSlider(Qt::Horizontal, this);
     place(Slider1, "Slider1", 450, 3090, 2415, 435);

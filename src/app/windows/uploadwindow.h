@@ -49,6 +49,8 @@ public:
     QSlider* Slider1 = nullptr;      // the transfer's progress
     QLabel* progressText = nullptr;  // lines sent of all, and the time still needed
     QLabel* settingsText = nullptr;  // whether 儲存設定 saved the fields
+    // The program's fingerprint: to be sent, then as sent.
+    QLabel* fingerprintText = nullptr;
 
     // While a transfer runs the window takes no input but the stop button's, and refuses to close.
     void setTransferring(bool transferring);
@@ -72,6 +74,7 @@ private:
     void started(int lineCount) override;
     void lineSent(int index) override;
     void resetProgress();
+    void showNextFingerprint();
 
     UploadContext m_context;
     UploadForm m_form;

@@ -1,0 +1,120 @@
+// SHA-256 of a byte string, so that a program file can be named by a short hash of its exact bytes.
+#include "sha256.h"
+
+namespace dxfcut {
+namespace {
+
+constexpr std::array<std::uint32_t, 64> kRoundConstants = {
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+
+constexpr std::array<std::uint32_t, 8> kInitialState = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                                        0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+
+constexpr std::uint32_t rotateRight(std::uint32_t value, int count)
+{
+    return (value >> count) | (value << (32 - count));
+}
+
+} // namespace
+
+Sha256::Sha256() : m_state(kInitialState) {}
+
+void Sha256::add(std::string_view bytes)
+{
+    m_totalBytes += bytes.size();
+    for (const char byte : bytes) {
+        m_block[m_blockFill++] = static_cast<std::uint8_t>(byte);
+        if (m_blockFill == m_block.size()) {
+            compressBlock(m_block.data());
+            m_blockFill = 0;
+        }
+    }
+}
+
+std::array<std::uint8_t, 32> Sha256::finish()
+{
+    const std::uint64_t totalBits = m_totalBytes * 8;
+    // A one bit, zeros up to 56 bytes into a block, then the message's length in bits, big-endian.
+    m_block[m_blockFill++] = 0x80;
+    if (m_blockFill > 56) {
+        while (m_blockFill < 64)
+            m_block[m_blockFill++] = 0;
+        compressBlock(m_block.data());
+        m_blockFill = 0;
+    }
+    while (m_blockFill < 56)
+        m_block[m_blockFill++] = 0;
+    for (int shift = 56; shift >= 0; shift -= 8)
+        m_block[m_blockFill++] = static_cast<std::uint8_t>(totalBits >> shift);
+    compressBlock(m_block.data());
+    m_blockFill = 0;
+
+    std::array<std::uint8_t, 32> digest{};
+    for (std::size_t word = 0; word < 8; ++word)
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            digest[word * 4 + byte] = static_cast<std::uint8_t>(m_state[word] >> (24 - 8 * byte));
+    return digest;
+}
+
+void Sha256::compressBlock(const std::uint8_t* block)
+{
+    std::array<std::uint32_t, 64> schedule{};
+    for (std::size_t index = 0; index < 16; ++index)
+        schedule[index] = std::uint32_t{block[index * 4]} << 24 | std::uint32_t{block[index * 4 + 1]} << 16 |
+                          std::uint32_t{block[index * 4 + 2]} << 8 | std::uint32_t{block[index * 4 + 3]};
+    for (std::size_t index = 16; index < 64; ++index) {
+        const std::uint32_t early = schedule[index - 15];
+        const std::uint32_t late = schedule[index - 2];
+        const std::uint32_t sigma0 = rotateRight(early, 7) ^ rotateRight(early, 18) ^ (early >> 3);
+        const std::uint32_t sigma1 = rotateRight(late, 17) ^ rotateRight(late, 19) ^ (late >> 10);
+        schedule[index] = schedule[index - 16] + sigma0 + schedule[index - 7] + sigma1;
+    }
+
+    auto [a, b, c, d, e, f, g, h] = m_state;
+    for (std::size_t index = 0; index < 64; ++index) {
+        const std::uint32_t sum1 = rotateRight(e, 6) ^ rotateRight(e, 11) ^ rotateRight(e, 25);
+        const std::uint32_t choice = (e & f) ^ (~e & g);
+        const std::uint32_t first = h + sum1 + choice + kRoundConstants[index] + schedule[index];
+        const std::uint32_t sum0 = rotateRight(a, 2) ^ rotateRight(a, 13) ^ rotateRight(a, 22);
+        const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+        const std::uint32_t second = sum0 + majority;
+        h = g;
+        g = f;
+        f = e;
+        e = d + first;
+        d = c;
+        c = b;
+        b = a;
+        a = first + second;
+    }
+    const std::array<std::uint32_t, 8> worked = {a, b, c, d, e, f, g, h};
+    for (std::size_t index = 0; index < 8; ++index)
+        m_state[index] += worked[index];
+}
+
+std::string hexDigits(const std::array<std::uint8_t, 32>& digest)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : digest) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0f];
+    }
+    return text;
+}
+
+std::string sha256Hex(std::string_view bytes)
+{
+    Sha256 hash;
+    hash.add(bytes);
+    return hexDigits(hash.finish());
+}
+
+} // namespace dxfcut

@@ -1,0 +1,76 @@
+// LIST4.info.txt: what a LIST4.txt was made from (drawing, settings, options, date), with its fingerprint.
+#include "programinfo.h"
+
+#include "numbertext.h"
+#include "readablebytes.h"
+
+#include <cstdio>
+
+namespace dxfcut {
+namespace {
+
+// DATACAD.TXT's lines in order, by what each holds.
+constexpr const char* kSettingNames[] = {"port",       "x_factor",   "y_factor", "travel_speed", "low_speed",
+                                         "reserved_1", "reserved_2", "time_1",   "time_2"};
+static_assert(std::size(kSettingNames) == std::tuple_size_v<SetupValues>);
+
+// Only control bytes are escaped: a path's UTF-8 stays readable in the UTF-8 file.
+std::string pathText(const std::string& path)
+{
+    std::string text;
+    for (const char byte : path) {
+        const auto value = static_cast<unsigned char>(byte);
+        text +=
+            value < 0x20 || value == 0x7f || byte == '\\' ? readableBytes(std::string(1, byte)) : std::string(1, byte);
+    }
+    return text;
+}
+
+std::string flag(bool on)
+{
+    return on ? "1" : "0";
+}
+
+} // namespace
+
+std::string utcTimeText(std::chrono::system_clock::time_point time)
+{
+    using namespace std::chrono;
+    const auto seconds = floor<std::chrono::seconds>(time);
+    const auto day = floor<days>(seconds);
+    const year_month_day date(day);
+    const hh_mm_ss clock(seconds - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
+}
+
+std::vector<std::string> programInfoLines(const ProgramInfo& info)
+{
+    std::vector<std::string> lines = {
+        "fingerprint=" + info.fingerprint,
+        "sha256=" + info.digest,
+        "program=LIST4.txt",
+        "program_lines=" + std::to_string(info.programLines),
+        "made=" + utcTimeText(info.record.made),
+        "drawing=" + pathText(info.drawing),
+        "drawing_size=" + (info.drawingFacts ? std::to_string(info.drawingFacts->size) : std::string("unknown")),
+        "drawing_modified=" + (info.drawingFacts ? utcTimeText(info.drawingFacts->modified) : std::string("unknown")),
+        "x_direction=" + std::to_string(info.xDirection),
+        "y_direction=" + std::to_string(info.yDirection),
+    };
+    for (std::size_t index = 0; index < info.record.settings.size(); ++index)
+        lines.push_back(std::string("datacad.") + kSettingNames[index] + "=" +
+                        readableBytes(info.record.settings[index]));
+    lines.push_back("option.polylines=" + flag(info.options.polylines));
+    lines.push_back("option.blocks=" + flag(info.options.blocks));
+    lines.push_back("option.shortest_travel=" + flag(info.options.shortestTravel));
+    lines.push_back("option.inside_first=" + flag(info.options.insideFirst));
+    lines.push_back("option.tolerance=" + numberText(info.options.tolerance));
+    return lines;
+}
+
+} // namespace dxfcut
