@@ -46,6 +46,7 @@ private:
     void countPassedOver(const std::string& kind);
     void takeInBlocks(const DxfEntity& entity);
     void writeRecord(const DxfEntity& entity);
+    void writeCurve(const DxfEntity& entity);
     void writePolyline(const Polyline& polyline, const std::string& kind, std::int32_t layer, long line);
     void keepPolyline(const Polyline& polyline, BlockLayer layer);
     void keepPassedOver(const std::string& name, BlockLayer layer);
@@ -59,6 +60,7 @@ private:
     // counted each on its own; added at the end.
     std::map<std::string, int> m_passedOverKinds;
     RecordWriter m_writer;
+    double m_curveTolerance;
     BlockTable m_blocks;
     BlockPlacer m_placer;
     std::optional<PendingPolyline> m_polyline;

@@ -1,0 +1,392 @@
+// Curves turned into arcs and lines within a chord tolerance, by biarcs fitted to spans split where needed.
+#include "biarc.h"
+
+#include "bulge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+namespace dxfcut {
+namespace {
+
+constexpr int kSamples = 24; // points of the curve a span's fit is measured at, besides its ends
+constexpr int kDeepest = 40; // halvings of a span: below this a span is far under any tolerance
+// More pieces than a working list holds records: fitting stops, and the curve writes none.
+constexpr std::size_t kMostPieces = 32768;
+constexpr double kStraight = 0.01;   // of the tolerance: a span this close to its chord is a LINE
+constexpr double kLeastSweep = 1e-7; // radians: an arc that turns less is its chord
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+
+// One arc or line of the fit, from `from` to `to`, over the curve's parameters [first, last].
+struct Piece {
+    Point from;
+    Point to;
+    bool straight = true;
+    Point centre;
+    double radius = 0;
+    double sweep = 0; // radians, positive counter-clockwise
+    double first = 0;
+    double last = 0;
+};
+
+Point minus(Point a, Point b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+
+double dot(Point a, Point b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+double cross(Point a, Point b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+double angleOf(Point direction)
+{
+    return std::atan2(direction.y, direction.x);
+}
+
+Piece straightPiece(Point from, Point to)
+{
+    Piece piece;
+    piece.from = from;
+    piece.to = to;
+    return piece;
+}
+
+// The arc that leaves `from` along `tangent` (of unit length) and ends at `to`.
+Piece arcLeaving(Point from, Point tangent, Point to)
+{
+    const Point chord = minus(to, from);
+    const double sweep = 2 * std::atan2(cross(tangent, chord), dot(tangent, chord));
+    if (!(std::fabs(sweep) >= kLeastSweep) || !(std::fabs(sweep) < 2 * std::numbers::pi))
+        return straightPiece(from, to);
+    const Point normal{-tangent.y, tangent.x};
+    const double signedRadius = dot(chord, chord) / (2 * dot(normal, chord));
+    Piece piece;
+    piece.from = from;
+    piece.to = to;
+    piece.straight = false;
+    piece.centre = {from.x + signedRadius * normal.x, from.y + signedRadius * normal.y};
+    piece.radius = std::fabs(signedRadius);
+    piece.sweep = sweep;
+    if (!std::isfinite(piece.radius) || !std::isfinite(piece.centre.x) || !std::isfinite(piece.centre.y))
+        return straightPiece(from, to);
+    return piece;
+}
+
+// The arc from `from` through `middle` to `to`.
+Piece arcThrough(Point from, Point middle, Point to)
+{
+    const Point first = minus(middle, from);
+    const Point second = minus(to, middle);
+    const double turn = cross(first, second);
+    const Point chord = minus(to, from);
+    // The tangent at `from` makes with the chord the angle the chord makes with the tangent at `to`; through
+    // the middle point that is the angle between the two halves.
+    const double half = std::atan2(turn, dot(first, second));
+    const double chordAngle = angleOf(chord);
+    const Point tangent{std::cos(chordAngle - half), std::sin(chordAngle - half)};
+    return arcLeaving(from, tangent, to);
+}
+
+double length(const Piece& piece)
+{
+    return piece.straight ? distance(piece.from, piece.to) : piece.radius * std::fabs(piece.sweep);
+}
+
+double distanceToSegment(Point point, Point from, Point to)
+{
+    const Point along = minus(to, from);
+    const double squared = dot(along, along);
+    const double share = squared > 0 ? std::clamp(dot(minus(point, from), along) / squared, 0.0, 1.0) : 0.0;
+    return distance(point, {from.x + share * along.x, from.y + share * along.y});
+}
+
+double distanceTo(const Piece& piece, Point point)
+{
+    if (piece.straight)
+        return distanceToSegment(point, piece.from, piece.to);
+    // Within the arc's sweep the distance is the one to its circle; outside, to its nearer end.
+    const double start = angleOf(minus(piece.from, piece.centre));
+    double turned = angleOf(minus(point, piece.centre)) - start;
+    if (piece.sweep < 0)
+        turned = -turned;
+    turned = std::fmod(turned, 2 * std::numbers::pi);
+    if (turned < 0)
+        turned += 2 * std::numbers::pi;
+    if (turned <= std::fabs(piece.sweep))
+        return std::fabs(distance(point, piece.centre) - piece.radius);
+    return std::min(distance(point, piece.from), distance(point, piece.to));
+}
+
+Point middleOf(const Piece& piece)
+{
+    if (piece.straight)
+        return {(piece.from.x + piece.to.x) / 2, (piece.from.y + piece.to.y) / 2};
+    const double angle = angleOf(minus(piece.from, piece.centre)) + piece.sweep / 2;
+    return {piece.centre.x + piece.radius * std::cos(angle), piece.centre.y + piece.radius * std::sin(angle)};
+}
+
+Point unit(Point direction)
+{
+    const double size = std::hypot(direction.x, direction.y);
+    return {direction.x / size, direction.y / size};
+}
+
+bool usableDirection(Point direction)
+{
+    const double size = std::hypot(direction.x, direction.y);
+    return size > 0 && std::isfinite(size);
+}
+
+// The curve at evenly spaced parameters of [first, last], its ends as the fit has them.
+std::vector<Point> samplesOf(const PlaneCurve& curve, double first, double last, Point from, Point to)
+{
+    std::vector<Point> samples{from};
+    for (int index = 1; index < kSamples; ++index)
+        samples.push_back(curve.pointAt(first + (last - first) * index / kSamples));
+    samples.push_back(to);
+    return samples;
+}
+
+double deviation(const std::vector<Piece>& pieces, const std::vector<Point>& samples)
+{
+    double largest = 0;
+    for (const Point& sample : samples) {
+        double nearest = kInfinite;
+        for (const Piece& piece : pieces)
+            nearest = std::min(nearest, distanceTo(piece, sample));
+        largest = std::max(largest, nearest);
+    }
+    // The other way: the middle of each piece must lie on the curve too, or a piece could swing wide between
+    // the samples.
+    for (const Piece& piece : pieces) {
+        const Point middle = middleOf(piece);
+        double nearest = kInfinite;
+        for (std::size_t index = 1; index < samples.size(); ++index)
+            nearest = std::min(nearest, distanceToSegment(middle, samples[index - 1], samples[index]));
+        largest = std::max(largest, nearest);
+    }
+    return std::isfinite(largest) ? largest : kInfinite;
+}
+
+// The biarc of equal tangent lengths d: from `from` along `startTangent` to the joint, and on to `to`,
+// arriving along `endTangent` (both of unit length).
+std::optional<std::pair<Piece, Piece>> biarc(Point from, Point startTangent, Point to, Point endTangent)
+{
+    const Point chord = minus(to, from);
+    const Point sum{startTangent.x + endTangent.x, startTangent.y + endTangent.y};
+    const double along = dot(chord, sum);
+    const double square = dot(chord, chord);
+    const double parallel = 2 * (1 - dot(startTangent, endTangent));
+    double d = 0;
+    if (std::fabs(parallel) < 1e-12)
+        d = along > 0 ? square / (2 * along) : std::numeric_limits<double>::quiet_NaN();
+    else
+        d = (-along + std::sqrt(along * along + parallel * square)) / parallel;
+    if (!(d > 0) || !std::isfinite(d))
+        return std::nullopt;
+    const Point near{from.x + d * startTangent.x, from.y + d * startTangent.y};
+    const Point far{to.x - d * endTangent.x, to.y - d * endTangent.y};
+    const Point joint{(near.x + far.x) / 2, (near.y + far.y) / 2};
+    if (!std::isfinite(joint.x) || !std::isfinite(joint.y))
+        return std::nullopt;
+    return std::pair{arcLeaving(from, startTangent, joint), arcLeaving(to, {-endTangent.x, -endTangent.y}, joint)};
+}
+
+// The second arc of a biarc is built from its far end; turned round it runs from the joint.
+Piece reversed(Piece piece)
+{
+    std::swap(piece.from, piece.to);
+    piece.sweep = -piece.sweep;
+    return piece;
+}
+
+class Fitter {
+public:
+    Fitter(const PlaneCurve& curve, double tolerance) : m_curve(curve), m_tolerance(tolerance) {}
+
+    std::vector<Piece> fit()
+    {
+        const std::vector<double> bounds = m_curve.smoothSpans();
+        Point from = m_curve.startPoint();
+        for (std::size_t index = 1; index < bounds.size(); ++index) {
+            const bool lastSpan = index + 1 == bounds.size();
+            const Point to = lastSpan ? m_curve.endPoint() : m_curve.pointAt(bounds[index]);
+            fitSpan(bounds[index - 1], bounds[index], from, to, 0);
+            from = to;
+        }
+        if (!m_failed)
+            mergeShortPieces();
+        return m_pieces;
+    }
+
+    // Not finite when a point of the curve was not, or the pieces ran past what a list holds.
+    double largestDeviation() const { return m_failed ? kInfinite : m_largestDeviation; }
+
+private:
+    Point tangentAt(double parameter, bool fromBelow, Point fallback) const
+    {
+        const Point derivative = m_curve.derivativeAt(parameter, fromBelow);
+        return unit(usableDirection(derivative) ? derivative : fallback);
+    }
+
+    void accept(std::vector<Piece> pieces, double first, double last, double found)
+    {
+        for (Piece& piece : pieces) {
+            piece.first = first;
+            piece.last = last;
+            m_pieces.push_back(piece);
+        }
+        m_largestDeviation = std::max(m_largestDeviation, found);
+    }
+
+    void fitSpan(double first, double last, Point from, Point to, int depth)
+    {
+        if (m_failed)
+            return;
+        const std::vector<Point> samples = samplesOf(m_curve, first, last, from, to);
+        for (const Point& sample : samples)
+            m_failed = m_failed || !std::isfinite(sample.x) || !std::isfinite(sample.y);
+        if (m_failed || m_pieces.size() >= kMostPieces) {
+            m_failed = true;
+            return;
+        }
+        const Piece chord = straightPiece(from, to);
+        const double offChord = deviation({chord}, samples);
+        const bool closesOnItself = distance(from, to) <= m_tolerance && offChord > m_tolerance;
+        if (depth >= kDeepest || !(last > first) || (offChord <= kStraight * m_tolerance && !closesOnItself)) {
+            accept({chord}, first, last, offChord);
+            return;
+        }
+        if (!closesOnItself && tryBiarc(first, last, samples))
+            return;
+        const double middle = first + (last - first) / 2;
+        const Point joint = m_curve.pointAt(middle);
+        fitSpan(first, middle, from, joint, depth + 1);
+        fitSpan(middle, last, joint, to, depth + 1);
+    }
+
+    bool tryBiarc(double first, double last, const std::vector<Point>& samples)
+    {
+        const Point from = samples.front();
+        const Point to = samples.back();
+        if (!usableDirection(minus(samples[1], from)) || !usableDirection(minus(to, samples[kSamples - 1])))
+            return false;
+        const Point startTangent = tangentAt(first, false, minus(samples[1], from));
+        const Point endTangent = tangentAt(last, true, minus(to, samples[kSamples - 1]));
+        if (const auto arcs = biarc(from, startTangent, to, endTangent)) {
+            std::vector<Piece> pieces{arcs->first, reversed(arcs->second)};
+            if (length(pieces[0]) >= m_tolerance && length(pieces[1]) >= m_tolerance) {
+                const double found = deviation(pieces, samples);
+                if (found <= m_tolerance) {
+                    accept(pieces, first, last, found);
+                    return true;
+                }
+            }
+        }
+        // One arc through the middle of the span does where the biarc would leave a piece too short.
+        const Piece single = arcThrough(from, samples[kSamples / 2], to);
+        const double found = deviation({single}, samples);
+        if (found > m_tolerance)
+            return false;
+        accept({single}, first, last, found);
+        return true;
+    }
+
+    void mergeShortPieces()
+    {
+        std::size_t index = 0;
+        while (m_pieces.size() > 1 && index < m_pieces.size()) {
+            if (length(m_pieces[index]) >= m_tolerance) {
+                ++index;
+                continue;
+            }
+            // Merged with its shorter neighbour, which moves the curve the least.
+            std::size_t first = index;
+            if (index + 1 == m_pieces.size() ||
+                (index > 0 && length(m_pieces[index - 1]) < length(m_pieces[index + 1])))
+                first = index - 1;
+            const Piece& a = m_pieces[first];
+            const Piece& b = m_pieces[first + 1];
+            Piece merged = arcThrough(a.from, a.to, b.to);
+            merged.first = a.first;
+            merged.last = b.last;
+            const std::vector<Point> samples = samplesOf(m_curve, merged.first, merged.last, merged.from, merged.to);
+            m_largestDeviation = std::max(m_largestDeviation, deviation({merged}, samples));
+            m_pieces[first] = merged;
+            m_pieces.erase(m_pieces.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+            index = first;
+        }
+    }
+
+    const PlaneCurve& m_curve;
+    double m_tolerance;
+    std::vector<Piece> m_pieces;
+    double m_largestDeviation = 0;
+    bool m_failed = false;
+};
+
+Shape shapeOf(const Piece& piece)
+{
+    if (piece.straight)
+        return lineShape(piece.from, piece.to);
+    const double fromAngle = directionDegrees(piece.from.x - piece.centre.x, piece.from.y - piece.centre.y);
+    const double toAngle = directionDegrees(piece.to.x - piece.centre.x, piece.to.y - piece.centre.y);
+    const bool counterClockwise = piece.sweep > 0;
+    Shape shape;
+    shape.geometry =
+        Arc{piece.centre, piece.radius, counterClockwise ? fromAngle : toAngle, counterClockwise ? toAngle : fromAngle};
+    shape.fromBulge = true;
+    shape.chordStart = piece.from;
+    shape.chordEnd = piece.to;
+    return shape;
+}
+
+} // namespace
+
+CurveFit fitArcs(const PlaneCurve& curve, double tolerance)
+{
+    Fitter fitter(curve, tolerance);
+    CurveFit result;
+    for (const Piece& piece : fitter.fit()) {
+        // A curve that closes on itself within the tolerance leaves nothing to cut.
+        if (piece.straight && piece.from == piece.to)
+            continue;
+        result.shapes.push_back(shapeOf(piece));
+        ++(piece.straight ? result.lines : result.arcs);
+    }
+    result.largestDeviation = fitter.largestDeviation();
+    return result;
+}
+
+int uniformArcCount(const PlaneCurve& curve, double tolerance, int most)
+{
+    const std::vector<double> bounds = curve.smoothSpans();
+    const double first = bounds.front();
+    const double last = bounds.back();
+    for (int count = 1; count <= most; ++count) {
+        bool within = true;
+        for (int index = 0; index < count && within; ++index) {
+            const double from = first + (last - first) * index / count;
+            const double to = first + (last - first) * (index + 1) / count;
+            const Point start = index == 0 ? curve.startPoint() : curve.pointAt(from);
+            const Point end = index + 1 == count ? curve.endPoint() : curve.pointAt(to);
+            const Piece piece = arcThrough(start, curve.pointAt(from + (to - from) / 2), end);
+            within = deviation({piece}, samplesOf(curve, from, to, start, end)) <= tolerance;
+        }
+        if (within)
+            return count;
+    }
+    return 0;
+}
+
+} // namespace dxfcut

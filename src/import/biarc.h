@@ -1,0 +1,31 @@
+// Curves turned into arcs and lines within a chord tolerance, by biarcs fitted to spans split where needed.
+#pragma once
+
+#include "planecurve.h"
+#include "shape.h"
+
+#include <vector>
+
+namespace dxfcut {
+
+struct CurveFit {
+    // From the curve's start to its end, each starting where the one before ends; an arc's chord ends (of a
+    // bulge shape) are the points it joins, so that the writer can make a LINE of one that would not land.
+    std::vector<Shape> shapes;
+    int arcs = 0;
+    int lines = 0;
+    double largestDeviation = 0; // the largest distance found from the curve to its pieces, by sampling
+};
+
+// Each smooth span of the curve (corners stay corners) gets a biarc, tangent to the curve at both ends and at
+// their joint; where the curve leaves it by more than `tolerance`, the span is halved and each half fitted
+// again. A span that stays within a hundredth of the tolerance of its chord is a LINE. No piece is left
+// shorter than the tolerance: such a piece and its shorter neighbour become one arc through their three
+// points. The first piece starts at the curve's start point and the last ends at its end point, as given.
+CurveFit fitArcs(const PlaneCurve& curve, double tolerance);
+
+// For comparison: the fewest arcs of a plain subdivision of the parameter into equal spans, each the arc
+// through the span's ends and middle, that stays within `tolerance`; 0 when `most` are not enough.
+int uniformArcCount(const PlaneCurve& curve, double tolerance, int most);
+
+} // namespace dxfcut
