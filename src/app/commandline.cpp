@@ -34,7 +34,8 @@ const char* const kOverview =
     "  dxfcut --help | dxfcut VERB --help\n"
     "\n"
     "OPTIONS, the advanced settings of the window 進階設定, all off unless given:\n"
-    "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n";
+    "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n"
+    "  --curves --curve-tolerance VALUE\n";
 
 std::string localPath(const QString& path)
 {
@@ -65,11 +66,25 @@ struct JobOptions {
                                  "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
                                  "default 0.0001).",
                                  "VALUE"};
+    QCommandLineOption curves{"curves", "Read SPLINE and ELLIPSE as arcs and lines."};
+    QCommandLineOption curveTolerance{"curve-tolerance",
+                                      "The arcs and lines of a curve lie within VALUE drawing units of it (0.0001 "
+                                      "to 1, default 0.01).",
+                                      "VALUE"};
 
     void addTo(QCommandLineParser& parser) const
     {
         parser.addOptions(
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
+        parser.addOptions({curves, curveTolerance});
+    }
+
+    // What a refused request got wrong: the range of the flag whose value is out of it.
+    const char* refusal(const QCommandLineParser& parser) const
+    {
+        if (parser.isSet(curveTolerance) && !readCurveTolerance(parser.value(curveTolerance).toStdString()))
+            return "--curve-tolerance takes a number of drawing units from 0.0001 to 1";
+        return "--tolerance takes a number of drawing units from 0.00001 to 0.1";
     }
 
     // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
@@ -100,11 +115,16 @@ private:
                 return std::nullopt;
             options.tolerance = *value;
         }
+        options.curves = parser.isSet(curves);
+        if (parser.isSet(curveTolerance)) {
+            const std::optional<double> value = readCurveTolerance(parser.value(curveTolerance).toStdString());
+            if (!value)
+                return std::nullopt;
+            options.curveTolerance = *value;
+        }
         return options;
     }
 };
-
-const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
 std::optional<std::string> valueIfSet(const QCommandLineParser& parser, const QCommandLineOption& option)
 {
@@ -145,7 +165,7 @@ int runUploadVerb(const QStringList& arguments)
         return *exit;
     const std::optional<JobRequest> request = job.request(parser);
     if (!request)
-        return usageError(kToleranceRange, parser.helpText());
+        return usageError(job.refusal(parser), parser.helpText());
 
     const UploadOptions options{*request, valueIfSet(parser, port), valueIfSet(parser, speed), parser.isSet(start)};
     LocalFileSystem files;
@@ -232,7 +252,7 @@ int runConvertVerb(const QStringList& arguments)
         return *exit;
     const std::optional<JobRequest> request = job.request(parser);
     if (!request)
-        return usageError(kToleranceRange, parser.helpText());
+        return usageError(job.refusal(parser), parser.helpText());
     LocalFileSystem files;
     return runConvert(*request, files, std::cout, std::cerr);
 }

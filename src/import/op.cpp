@@ -17,6 +17,8 @@ ReadOptions readOptions(const SharedState& state)
     ReadOptions options;
     options.polylines = state.Options.polylines;
     options.blocks = state.Options.blocks;
+    options.curves = state.Options.curves;
+    options.curveTolerance = state.Options.curveTolerance;
     const double smallerScale = std::min(std::fabs(state.XScale), std::fabs(state.YScale));
     options.endTolerance = std::min(options.endTolerance, state.Options.tolerance * smallerScale);
     return options;

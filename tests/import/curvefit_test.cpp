@@ -453,5 +453,135 @@ TEST(CurveFit, TheFirstAndLastRecordsEndWhereALineOfTheCurvesEndsWould)
     EXPECT_EQ(endsOf(read.records.back()).second, end) << read.records.back();
 }
 
+std::string textOf(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += item + "\n";
+    return text;
+}
+
+// A cubic SPLINE on layer 7 with these numbers after its flags and degree.
+std::string cubicWith(const std::vector<std::string>& items)
+{
+    return lines({"0", "SPLINE", "8", "7", "70", "8", "71", "3"}) + textOf(items);
+}
+
+// A valid cubic of four control points, which the rows below spoil one thing at a time.
+const std::vector<std::string> kKnots = {"40", "0", "40", "0", "40", "0", "40", "0",
+                                         "40", "1", "40", "1", "40", "1", "40", "1"};
+const std::vector<std::string> kControls = {"10", "0", "20", "0", "10", "1", "20", "2",
+                                            "10", "3", "20", "2", "10", "4", "20", "0"};
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST(CurveFit, WhatCannotBeDrawnIsIncompleteAndWritesNothing)
+{
+    const std::vector<std::string> threeControls(kControls.begin(), kControls.end() - 4);
+    const struct {
+        const char* name;
+        std::string entity;
+        const char* kind;
+    } rows[] = {
+        {"fewer control points than the degree needs",
+         cubicWith(joined({{"40", "0", "40", "0", "40", "0", "40", "1", "40", "1", "40", "1"}, threeControls})),
+         "SPLINE"},
+        {"a knot too few", cubicWith(joined({std::vector<std::string>(kKnots.begin(), kKnots.end() - 2), kControls})),
+         "SPLINE"},
+        {"72 names more knots than are given", cubicWith(joined({{"72", "9"}, kKnots, kControls})), "SPLINE"},
+        {"knots that decrease",
+         cubicWith(joined(
+             {{"40", "0", "40", "0", "40", "0", "40", "0.5", "40", "0.2", "40", "1", "40", "1", "40", "1", "40", "1"},
+              kControls,
+              {"10", "5", "20", "5"}})),
+         "SPLINE"},
+        {"a weight of 0", cubicWith(joined({kKnots, {"41", "1", "41", "0", "41", "1", "41", "1"}, kControls})),
+         "SPLINE"},
+        {"a negative weight", cubicWith(joined({kKnots, {"41", "1", "41", "1", "41", "-2", "41", "1"}, kControls})),
+         "SPLINE"},
+        {"weights fewer than control points", cubicWith(joined({kKnots, {"41", "1", "41", "2"}, kControls})), "SPLINE"},
+        {"a y without its x", cubicWith(joined({kKnots, {"20", "3"}, kControls})), "SPLINE"},
+        {"no degree", lines({"0", "SPLINE", "8", "7", "70", "8"}) + textOf(joined({kKnots, kControls})), "SPLINE"},
+        {"one fit point", cubicWith({"11", "1", "21", "1"}), "SPLINE"},
+        {"nothing at all", lines({"0", "SPLINE", "8", "7"}), "SPLINE"},
+        {"a ratio of 0", ellipseEntity({0, 0}, {5, 0}, 0, 0, 1), "ELLIPSE"},
+        {"a ratio above 1", ellipseEntity({0, 0}, {5, 0}, 1.5, 0, 1), "ELLIPSE"},
+        {"a negative ratio", ellipseEntity({0, 0}, {5, 0}, -0.5, 0, 1), "ELLIPSE"},
+        {"no major axis", ellipseEntity({0, 0}, {0, 0}, 0.5, 0, 1), "ELLIPSE"},
+        {"no ratio", lines({"0", "ELLIPSE", "8", "7", "10", "0", "20", "0", "11", "5", "21", "0"}), "ELLIPSE"},
+        {"no centre", lines({"0", "ELLIPSE", "8", "7", "11", "5", "21", "0", "40", "0.5"}), "ELLIPSE"},
+        // Finite numbers whose products are not: the pieces would lie at infinity.
+        {"a major axis beyond the doubles", ellipseEntity({0, 0}, {1e308, 1e308}, 0.5, 0, 1), "ELLIPSE"},
+        {"control points beyond the doubles",
+         cubicWith(joined({kKnots,
+                           {"41", "1e300", "41", "1e300", "41", "1e300", "41", "1e300"},
+                           {"10", "1e300", "20", "0", "10", "1e300", "20", "1e300", "10", "0", "20", "1e300", "10",
+                            "-1e300", "20", "0"}})),
+         "SPLINE"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const testing::SampleRead read = testing::readSample(
+            entitiesDrawing(row.entity + lines({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "1"})), curves());
+        EXPECT_FALSE(read.report.failed) << read.report.failure;
+        EXPECT_EQ(read.report.incomplete, (std::map<std::string, int>{{row.kind, 1}}));
+        // The LINE after it still reads, on the curve's layer as every entity after a layered one does.
+        EXPECT_EQ(read.records, (std::vector<std::string>{"0 LINE 0,0,100,100"}));
+        EXPECT_TRUE(read.report.curves.empty());
+    }
+}
+
+TEST(CurveFit, WithoutTheOptionCurvesArePassedOverAsBefore)
+{
+    const std::string drawing = entitiesDrawing(entityOf(clampedCubic(), 8) + ellipseEntity({0, 0}, {5, 0}, 0.5, 0, 1) +
+                                                ellipseEntity({0, 0}, {5, 0}, 0.5, 0, 1, true) +
+                                                lines({"0", "SPLINE", "8", "7", "67", "1", "71", "3"}));
+    const testing::SampleRead off = testing::readSample(drawing);
+    EXPECT_TRUE(off.records.empty());
+    EXPECT_EQ(off.report.passedOver, (std::map<std::string, int>{{"ELLIPSE", 2}, {"SPLINE", 2}}));
+    EXPECT_TRUE(off.report.incomplete.empty());
+    EXPECT_TRUE(off.report.curves.empty());
+}
+
+TEST(CurveFit, CurvesOfPaperSpaceOrTiltedArePassedOverWhereTheyLie)
+{
+    const std::string tilted = lines({"210", "0.5", "220", "0", "230", "0.8"});
+    const std::string paper = lines({"67", "1"});
+    const std::string drawing =
+        entitiesDrawing(ellipseEntity({0, 0}, {5, 0}, 0.5, 0, 1) + tilted + ellipseEntity({0, 0}, {5, 0}, 0.5, 0, 1) +
+                        paper + splineEntity(8, 3, {}, {}, {}, kFitPoints, {"67", "1"}) +
+                        splineEntity(8, 3, {}, {}, {}, kFitPoints, {"210", "1", "220", "0", "230", "0"}) +
+                        // Along -Z a spline's points are still world points: it reads as it stands.
+                        splineEntity(8, 3, {}, {}, {}, kFitPoints, {"210", "0", "220", "0", "230", "-1"}));
+    const testing::SampleRead read = testing::readSample(drawing, curves());
+    EXPECT_EQ(read.report.passedOver, (std::map<std::string, int>{{"ELLIPSE (paper space)", 1},
+                                                                  {"ELLIPSE (tilted)", 1},
+                                                                  {"SPLINE (paper space)", 1},
+                                                                  {"SPLINE (tilted)", 1}}));
+    EXPECT_EQ(read.report.read, (std::map<std::string, int>{{"SPLINE", 1}}));
+    const testing::SampleRead upward =
+        testing::readSample(entitiesDrawing(splineEntity(8, 3, {}, {}, {}, kFitPoints)), curves());
+    EXPECT_EQ(read.records, upward.records);
+}
+
+TEST(CurveFit, AScalarCodeGivenTwiceKeepsItsLastValue)
+{
+    // Ratio 0 first, then 0.5: the ellipse of ratio 0.5; and the same ellipse given once.
+    const std::string twice = lines({"0",  "ELLIPSE", "8",  "7", "10", "1", "20", "2", "11", "4",
+                                     "21", "0",       "40", "0", "41", "0", "42", "3", "40", "0.5"});
+    const testing::SampleRead read = testing::readSample(entitiesDrawing(twice), curves());
+    const testing::SampleRead once =
+        testing::readSample(entitiesDrawing(ellipseEntity({1, 2}, {4, 0}, 0.5, 0, 3)), curves());
+    EXPECT_TRUE(read.report.incomplete.empty());
+    ASSERT_FALSE(read.records.empty());
+    EXPECT_EQ(read.records, once.records);
+}
+
 } // namespace
 } // namespace dxfcut

@@ -5,8 +5,13 @@ namespace dxfcut {
 
 AdvancedForm formOf(const AdvancedOptions& options)
 {
-    return {options.polylines, options.blocks, options.shortestTravel, options.insideFirst,
-            toleranceText(options.tolerance)};
+    return {options.polylines,
+            options.blocks,
+            options.shortestTravel,
+            options.insideFirst,
+            toleranceText(options.tolerance),
+            options.curves,
+            options.curveTolerance};
 }
 
 std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& messages)
@@ -24,6 +29,8 @@ std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& m
     options.shortestTravel = form.shortestTravel;
     options.insideFirst = form.insideFirst;
     options.tolerance = *tolerance;
+    options.curves = form.curves;
+    options.curveTolerance = form.curveTolerance;
     return options;
 }
 

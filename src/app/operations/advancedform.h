@@ -13,6 +13,7 @@ namespace dxfcut {
 // The names of the options that read more of a drawing, as the window's boxes show them.
 inline constexpr const char* kPolylinesOptionName = "讀取聚合線";
 inline constexpr const char* kBlocksOptionName = "放置圖塊";
+inline constexpr const char* kCurvesOptionName = "讀取曲線";
 
 // The window's fields: four boxes and the tolerance as typed, in drawing units.
 struct AdvancedForm {
@@ -21,6 +22,8 @@ struct AdvancedForm {
     bool shortestTravel = false;
     bool insideFirst = false;
     std::string toleranceText;
+    bool curves = false;
+    double curveTolerance = 0.01; // not in the window: kept as dxfcut.ini or the defaults give it
 };
 
 AdvancedForm formOf(const AdvancedOptions& options);

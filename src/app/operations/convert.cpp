@@ -39,6 +39,9 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
                 : passedOverText(plan.read.passedOver, request.options, CountWords::CommandLine))
         << '\n'
         << "incomplete:         " << countsOrNone(plan.read.incomplete) << '\n'
+        << (plan.read.curves.empty()
+                ? std::string()
+                : "curves:             " + curvesText(plan.read.curves, CountWords::CommandLine) + '\n')
         << "chains:             " << plan.chains << '\n'
         << "circles:            " << job.circles << '\n'
         << "travels:            " << countLines(state.List9, "CALL $WAIT") << '\n'

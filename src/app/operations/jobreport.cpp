@@ -62,6 +62,8 @@ const char* optionThatReads(const std::string& kind, const AdvancedOptions* opti
         return kPolylinesOptionName;
     if (!options->blocks && kind == "INSERT")
         return kBlocksOptionName;
+    if (!options->curves && (kind == "SPLINE" || kind == "ELLIPSE"))
+        return kCurvesOptionName;
     return nullptr;
 }
 
@@ -91,6 +93,23 @@ std::string countsText(const std::map<std::string, int>& counts, CountWords word
 std::string passedOverText(const std::map<std::string, int>& counts, const AdvancedOptions& options, CountWords words)
 {
     return countsWithOptions(counts, words, &options);
+}
+
+std::string curvesText(const std::map<std::string, CurveCount>& curves, CountWords words)
+{
+    const bool statusBar = words == CountWords::StatusBar;
+    std::string text;
+    for (const auto& [kind, count] : curves) {
+        const std::string deviation = distanceText(count.largestDeviation);
+        text += text.empty() ? "" : statusBar ? "、" : "; ";
+        if (statusBar)
+            text += kind + " " + std::to_string(count.curves) + " 條成 " + std::to_string(count.arcs) + " 弧 " +
+                    std::to_string(count.lines) + " 線(最大偏差 " + deviation + ")";
+        else
+            text += std::to_string(count.curves) + " " + kind + " into " + std::to_string(count.arcs) + " arcs and " +
+                    std::to_string(count.lines) + " lines, largest deviation " + deviation;
+    }
+    return text;
 }
 
 std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines,

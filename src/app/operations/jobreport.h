@@ -2,6 +2,7 @@
 #pragma once
 
 #include "advancedoptions.h"
+#include "dxfreader.h"
 #include "jobsummary.h"
 #include "nearmisses.h"
 
@@ -32,6 +33,10 @@ std::string countsText(const std::map<std::string, int>& counts, CountWords word
 // option's name: "13 LWPOLYLINE (讀取聚合線 reads them)", "LWPOLYLINE 13(勾選「讀取聚合線」可讀取)".
 // Those of paper space or tilted are counted under other names, which no option reads.
 std::string passedOverText(const std::map<std::string, int>& counts, const AdvancedOptions& options, CountWords words);
+
+// What the curves became, kind by kind: "2 ELLIPSE into 16 arcs and 0 lines, largest deviation 0.004",
+// "ELLIPSE 2 條成 16 弧 0 線(最大偏差 0.004)".
+std::string curvesText(const std::map<std::string, CurveCount>& curves, CountWords words);
 
 // A number of drawing units or seconds as the reports show it: at most three decimals, no trailing zeros.
 std::string reportNumber(double value);

@@ -68,6 +68,8 @@ std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& o
         text += ";略過 " + passedOverText(read.passedOver, options, CountWords::StatusBar);
     if (!read.incomplete.empty())
         text += ";不完整 " + countsText(read.incomplete, CountWords::StatusBar);
+    if (!read.curves.empty())
+        text += ";曲線 " + curvesText(read.curves, CountWords::StatusBar);
     if (summary.planFull)
         text += ";程式超過 32767 行,未產生";
     return text;

@@ -26,6 +26,7 @@ AdvancedWindow::AdvancedWindow(AdvancedOptions& options, OptionsStore* store, Me
     m_blocks->setChecked(form.blocks);
     m_shortestTravel->setChecked(form.shortestTravel);
     m_insideFirst->setChecked(form.insideFirst);
+    m_curves->setChecked(form.curves);
     m_tolerance->setText(QString::fromStdString(form.toleranceText));
 }
 
@@ -38,6 +39,7 @@ void AdvancedWindow::placeControls()
     };
     m_polylines = box("Polylines", std::string(kPolylinesOptionName) + " (LWPOLYLINE、POLYLINE)");
     m_blocks = box("Blocks", std::string(kBlocksOptionName) + " (INSERT)");
+    m_curves = box("Curves", std::string(kCurvesOptionName) + " (SPLINE、ELLIPSE)");
     m_shortestTravel = box("ShortestTravel", "縮短空行程的切割順序");
     m_insideFirst = box("InsideFirst", "先切內側的圖形");
     m_tolerance = new QLineEdit(this);
@@ -56,7 +58,7 @@ void AdvancedWindow::placeControls()
     buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(this);
-    for (QCheckBox* each : {m_polylines, m_blocks, m_shortestTravel, m_insideFirst})
+    for (QCheckBox* each : {m_polylines, m_blocks, m_curves, m_shortestTravel, m_insideFirst})
         layout->addWidget(each);
     layout->addLayout(tolerance);
     layout->addWidget(new QLabel("重新讀取圖檔後生效。", this));
@@ -68,8 +70,10 @@ void AdvancedWindow::placeControls()
 
 void AdvancedWindow::confirm()
 {
-    const AdvancedForm form{m_polylines->isChecked(), m_blocks->isChecked(), m_shortestTravel->isChecked(),
-                            m_insideFirst->isChecked(), m_tolerance->text().toStdString()};
+    AdvancedForm form{m_polylines->isChecked(), m_blocks->isChecked(), m_shortestTravel->isChecked(),
+                      m_insideFirst->isChecked(), m_tolerance->text().toStdString()};
+    form.curves = m_curves->isChecked();
+    form.curveTolerance = m_options.curveTolerance;
     const std::optional<AdvancedOptions> checked = checkForm(form, m_messages);
     if (!checked)
         return; // the window stays open for the operator to mend the tolerance

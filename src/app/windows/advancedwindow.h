@@ -29,6 +29,7 @@ private:
     QCheckBox* m_blocks;
     QCheckBox* m_shortestTravel;
     QCheckBox* m_insideFirst;
+    QCheckBox* m_curves;
     QLineEdit* m_tolerance;
 };
 
