@@ -157,7 +157,8 @@ std::vector<Point> samplesOf(const PlaneCurve& curve, double first, double last,
     return samples;
 }
 
-double deviation(const std::vector<Piece>& pieces, const std::vector<Point>& samples)
+// How far the samples of the curve lie from the nearest of the pieces.
+double curveOffPieces(const std::vector<Piece>& pieces, const std::vector<Point>& samples)
 {
     double largest = 0;
     for (const Point& sample : samples) {
@@ -166,15 +167,24 @@ double deviation(const std::vector<Piece>& pieces, const std::vector<Point>& sam
             nearest = std::min(nearest, distanceTo(piece, sample));
         largest = std::max(largest, nearest);
     }
-    // The other way: the middle of each piece must lie on the curve too, or a piece could swing wide between
-    // the samples.
-    for (const Piece& piece : pieces) {
-        const Point middle = middleOf(piece);
-        double nearest = kInfinite;
-        for (std::size_t index = 1; index < samples.size(); ++index)
-            nearest = std::min(nearest, distanceToSegment(middle, samples[index - 1], samples[index]));
-        largest = std::max(largest, nearest);
-    }
+    return largest;
+}
+
+// The other way: the middle of a piece must lie on the curve too, or it could swing wide between the samples.
+double pieceOffCurve(const Piece& piece, const std::vector<Point>& samples)
+{
+    const Point middle = middleOf(piece);
+    double nearest = kInfinite;
+    for (std::size_t index = 1; index < samples.size(); ++index)
+        nearest = std::min(nearest, distanceToSegment(middle, samples[index - 1], samples[index]));
+    return nearest;
+}
+
+double deviation(const std::vector<Piece>& pieces, const std::vector<Point>& samples)
+{
+    double largest = curveOffPieces(pieces, samples);
+    for (const Piece& piece : pieces)
+        largest = std::max(largest, pieceOffCurve(piece, samples));
     return std::isfinite(largest) ? largest : kInfinite;
 }
 
@@ -317,15 +327,30 @@ private:
                 first = index - 1;
             const Piece& a = m_pieces[first];
             const Piece& b = m_pieces[first + 1];
-            Piece merged = arcThrough(a.from, a.to, b.to);
+            // Through the middle of the longer one, which the short one barely moves.
+            Piece merged = arcThrough(a.from, middleOf(length(a) >= length(b) ? a : b), b.to);
             merged.first = a.first;
             merged.last = b.last;
-            const std::vector<Point> samples = samplesOf(m_curve, merged.first, merged.last, merged.from, merged.to);
-            m_largestDeviation = std::max(m_largestDeviation, deviation({merged}, samples));
+            const std::vector<Point> samples = samplesOf(m_curve, merged.first, merged.last,
+                                                         m_curve.pointAt(merged.first), m_curve.pointAt(merged.last));
             m_pieces[first] = merged;
             m_pieces.erase(m_pieces.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+            m_largestDeviation = std::max(m_largestDeviation, mergedDeviation(first, samples));
             index = first;
         }
+    }
+
+    // The pieces of a biarc share their span's parameters: the curve over the merged piece's span is measured
+    // against every piece that shares some of it.
+    double mergedDeviation(std::size_t merged, const std::vector<Point>& samples) const
+    {
+        const Piece& piece = m_pieces[merged];
+        std::vector<Piece> sharing;
+        for (const Piece& other : m_pieces)
+            if (other.last > piece.first && other.first < piece.last)
+                sharing.push_back(other);
+        const double found = std::max(curveOffPieces(sharing, samples), pieceOffCurve(piece, samples));
+        return std::isfinite(found) ? found : kInfinite;
     }
 
     const PlaneCurve& m_curve;
