@@ -1,4 +1,4 @@
-// Curves turned into arcs and lines within a chord tolerance, by biarcs fitted to spans split where needed.
+// Curves turned into arcs and lines within a chord tolerance, marching along each with arcs and biarcs.
 #include "biarc.h"
 
 #include "bulge.h"
@@ -14,7 +14,8 @@ namespace dxfcut {
 namespace {
 
 constexpr int kSamples = 24; // points of the curve a span's fit is measured at, besides its ends
-constexpr int kDeepest = 40; // halvings of a span: below this a span is far under any tolerance
+// Of a smooth span: a step this small is far under any tolerance, and is taken as its chord.
+constexpr double kSmallestStep = 1e-12;
 // More pieces than a working list holds records: fitting stops, and the curve writes none.
 constexpr std::size_t kMostPieces = 32768;
 constexpr double kStraight = 0.01;   // of the tolerance: a span this close to its chord is a LINE
@@ -97,9 +98,16 @@ Piece arcThrough(Point from, Point middle, Point to)
     return arcLeaving(from, tangent, to);
 }
 
+// Without the care of std::hypot, which the fit's many distances cannot afford: a square that overflows
+// makes the distance infinite, and the fit of such a curve fails.
+double size(Point direction)
+{
+    return std::sqrt(direction.x * direction.x + direction.y * direction.y);
+}
+
 double length(const Piece& piece)
 {
-    return piece.straight ? distance(piece.from, piece.to) : piece.radius * std::fabs(piece.sweep);
+    return piece.straight ? size(minus(piece.to, piece.from)) : piece.radius * std::fabs(piece.sweep);
 }
 
 double distanceToSegment(Point point, Point from, Point to)
@@ -107,24 +115,24 @@ double distanceToSegment(Point point, Point from, Point to)
     const Point along = minus(to, from);
     const double squared = dot(along, along);
     const double share = squared > 0 ? std::clamp(dot(minus(point, from), along) / squared, 0.0, 1.0) : 0.0;
-    return distance(point, {from.x + share * along.x, from.y + share * along.y});
+    return size(minus(point, {from.x + share * along.x, from.y + share * along.y}));
 }
 
 double distanceTo(const Piece& piece, Point point)
 {
     if (piece.straight)
         return distanceToSegment(point, piece.from, piece.to);
-    // Within the arc's sweep the distance is the one to its circle; outside, to its nearer end.
-    const double start = angleOf(minus(piece.from, piece.centre));
-    double turned = angleOf(minus(point, piece.centre)) - start;
-    if (piece.sweep < 0)
-        turned = -turned;
-    turned = std::fmod(turned, 2 * std::numbers::pi);
-    if (turned < 0)
-        turned += 2 * std::numbers::pi;
-    if (turned <= std::fabs(piece.sweep))
-        return std::fabs(distance(point, piece.centre) - piece.radius);
-    return std::min(distance(point, piece.from), distance(point, piece.to));
+    // Within the arc's sweep the distance is the one to its circle; outside, to its nearer end. The point lies
+    // within a sweep of up to half a turn when it is on the inner side of both end radii, and within a larger
+    // one when it is on the inner side of either.
+    const Point offset = minus(point, piece.centre);
+    const double turn = piece.sweep > 0 ? 1.0 : -1.0;
+    const bool afterStart = turn * cross(minus(piece.from, piece.centre), offset) >= 0;
+    const bool beforeEnd = turn * cross(offset, minus(piece.to, piece.centre)) >= 0;
+    const bool within = std::fabs(piece.sweep) <= std::numbers::pi ? afterStart && beforeEnd : afterStart || beforeEnd;
+    if (within)
+        return std::fabs(size(offset) - piece.radius);
+    return std::min(size(minus(point, piece.from)), size(minus(point, piece.to)));
 }
 
 Point middleOf(const Piece& piece)
@@ -137,14 +145,14 @@ Point middleOf(const Piece& piece)
 
 Point unit(Point direction)
 {
-    const double size = std::hypot(direction.x, direction.y);
-    return {direction.x / size, direction.y / size};
+    const double length = size(direction);
+    return {direction.x / length, direction.y / length};
 }
 
 bool usableDirection(Point direction)
 {
-    const double size = std::hypot(direction.x, direction.y);
-    return size > 0 && std::isfinite(size);
+    const double length = size(direction);
+    return length > 0 && std::isfinite(length);
 }
 
 // The curve at evenly spaced parameters of [first, last], its ends as the fit has them.
@@ -231,7 +239,7 @@ public:
         for (std::size_t index = 1; index < bounds.size(); ++index) {
             const bool lastSpan = index + 1 == bounds.size();
             const Point to = lastSpan ? m_curve.endPoint() : m_curve.pointAt(bounds[index]);
-            fitSpan(bounds[index - 1], bounds[index], from, to, 0);
+            fitSmoothSpan(bounds[index - 1], bounds[index], from, to);
             from = to;
         }
         if (!m_failed)
@@ -259,30 +267,58 @@ private:
         m_largestDeviation = std::max(m_largestDeviation, found);
     }
 
-    void fitSpan(double first, double last, Point from, Point to, int depth)
+    // Marches along the span: each piece as long as one arc or one biarc stays within the tolerance, the step
+    // grown after a piece that fitted and halved after one that did not.
+    void fitSmoothSpan(double first, double last, Point from, Point to)
     {
-        if (m_failed)
-            return;
+        double at = first;
+        double step = last - first;
+        Point start = from;
+        while (at < last && !m_failed) {
+            double end = at + step;
+            // What would be left after this piece is taken into it when it is small.
+            if (!(end < last) || last - end < step / 4)
+                end = last;
+            const Point stop = end == last ? to : m_curve.pointAt(end);
+            const bool smallest = (end - at) <= (last - first) * kSmallestStep;
+            if (fitPiece(at, end, start, stop, smallest)) {
+                step = (end - at) * 1.5;
+                at = end;
+                start = stop;
+            } else {
+                step = (end - at) / 2;
+            }
+        }
+    }
+
+    // One piece over [first, last]: a LINE where the curve keeps to its chord, else one arc, else a biarc.
+    // The smallest step takes the chord whatever it is, so that the march always ends.
+    bool fitPiece(double first, double last, Point from, Point to, bool smallest)
+    {
         const std::vector<Point> samples = samplesOf(m_curve, first, last, from, to);
         for (const Point& sample : samples)
             m_failed = m_failed || !std::isfinite(sample.x) || !std::isfinite(sample.y);
         if (m_failed || m_pieces.size() >= kMostPieces) {
             m_failed = true;
-            return;
+            return true;
         }
         const Piece chord = straightPiece(from, to);
         const double offChord = deviation({chord}, samples);
+        // A span that comes back to where it started is no chord, however close its ends.
         const bool closesOnItself = distance(from, to) <= m_tolerance && offChord > m_tolerance;
-        if (depth >= kDeepest || !(last > first) || (offChord <= kStraight * m_tolerance && !closesOnItself)) {
+        if (smallest || (offChord <= kStraight * m_tolerance && !closesOnItself)) {
             accept({chord}, first, last, offChord);
-            return;
+            return true;
         }
-        if (!closesOnItself && tryBiarc(first, last, samples))
-            return;
-        const double middle = first + (last - first) / 2;
-        const Point joint = m_curve.pointAt(middle);
-        fitSpan(first, middle, from, joint, depth + 1);
-        fitSpan(middle, last, joint, to, depth + 1);
+        if (closesOnItself)
+            return false;
+        const Piece single = arcThrough(from, samples[kSamples / 2], to);
+        const double singleFound = deviation({single}, samples);
+        if (singleFound <= m_tolerance) {
+            accept({single}, first, last, singleFound);
+            return true;
+        }
+        return tryBiarc(first, last, samples);
     }
 
     bool tryBiarc(double first, double last, const std::vector<Point>& samples)
@@ -293,22 +329,16 @@ private:
             return false;
         const Point startTangent = tangentAt(first, false, minus(samples[1], from));
         const Point endTangent = tangentAt(last, true, minus(to, samples[kSamples - 1]));
-        if (const auto arcs = biarc(from, startTangent, to, endTangent)) {
-            std::vector<Piece> pieces{arcs->first, reversed(arcs->second)};
-            if (length(pieces[0]) >= m_tolerance && length(pieces[1]) >= m_tolerance) {
-                const double found = deviation(pieces, samples);
-                if (found <= m_tolerance) {
-                    accept(pieces, first, last, found);
-                    return true;
-                }
-            }
-        }
-        // One arc through the middle of the span does where the biarc would leave a piece too short.
-        const Piece single = arcThrough(from, samples[kSamples / 2], to);
-        const double found = deviation({single}, samples);
+        const auto arcs = biarc(from, startTangent, to, endTangent);
+        if (!arcs)
+            return false;
+        const std::vector<Piece> pieces{arcs->first, reversed(arcs->second)};
+        if (length(pieces[0]) < m_tolerance || length(pieces[1]) < m_tolerance)
+            return false;
+        const double found = deviation(pieces, samples);
         if (found > m_tolerance)
             return false;
-        accept({single}, first, last, found);
+        accept(pieces, first, last, found);
         return true;
     }
 

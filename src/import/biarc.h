@@ -1,4 +1,4 @@
-// Curves turned into arcs and lines within a chord tolerance, by biarcs fitted to spans split where needed.
+// Curves turned into arcs and lines within a chord tolerance, marching along each with arcs and biarcs.
 #pragma once
 
 #include "planecurve.h"
@@ -17,11 +17,13 @@ struct CurveFit {
     double largestDeviation = 0; // the largest distance found from the curve to its pieces, by sampling
 };
 
-// Each smooth span of the curve (corners stay corners) gets a biarc, tangent to the curve at both ends and at
-// their joint; where the curve leaves it by more than `tolerance`, the span is halved and each half fitted
-// again. A span that stays within a hundredth of the tolerance of its chord is a LINE. No piece is left
-// shorter than the tolerance: such a piece and its shorter neighbour become one arc through their three
-// points. The first piece starts at the curve's start point and the last ends at its end point, as given.
+// Each smooth span of the curve (corners stay corners) is walked from its start: each next piece is a LINE
+// where the curve keeps within a hundredth of the tolerance of its chord, else the arc through the piece's
+// ends and middle, else a biarc tangent to the curve at both ends, over the longest step that stays within
+// `tolerance` (the step grows after a piece that fits and halves after one that does not; the distance is
+// measured by sampling). No piece is left shorter than the tolerance: such a piece and its shorter neighbour
+// become one arc. The first piece starts at the curve's start point and the last ends at its end point, as
+// given.
 CurveFit fitArcs(const PlaneCurve& curve, double tolerance);
 
 // For comparison: the fewest arcs of a plain subdivision of the parameter into equal spans, each the arc

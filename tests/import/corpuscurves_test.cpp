@@ -85,10 +85,10 @@ TEST(CorpusWithCurves, TheVentGrilleIsMadeOfItsSixteenClosedSplines)
     EXPECT_TRUE(read.report.passedOver.empty());
     const CurveCount& count = read.report.curves.at("SPLINE");
     EXPECT_EQ(count.curves, 16);
-    EXPECT_EQ(count.arcs, 128);
+    EXPECT_EQ(count.arcs, 64);
     EXPECT_EQ(count.lines, 24);
     EXPECT_LE(count.largestDeviation, 0.01);
-    EXPECT_EQ(read.records.size(), 152u);
+    EXPECT_EQ(read.records.size(), 88u);
 }
 
 } // namespace
