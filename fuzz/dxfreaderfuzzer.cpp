@@ -295,7 +295,7 @@ void checkCounts(const dxfcut::ReadReport& report, const OwnCount& own, std::str
             shown(expected) + "counted here; the reader: " + shown(reported) + "in " + visible(bytes.substr(0, 400)));
 }
 
-// Polylines and blocks make records of their own: each must have the shape and numbers of its kind too.
+// Polylines, blocks and curves make records of their own: each must have the shape and numbers of its kind too.
 void readWithEveryOption(std::string_view bytes)
 {
     std::istringstream drawing{std::string(bytes), std::ios::binary};
@@ -303,6 +303,7 @@ void readWithEveryOption(std::string_view bytes)
     dxfcut::ReadOptions options;
     options.polylines = true;
     options.blocks = true;
+    options.curves = true;
     const dxfcut::ReadReport report = dxfcut::readDrawing(drawing, kScale, kScale, records, options);
     for (const std::string& record : records.lines())
         checkRecord(record);
