@@ -188,6 +188,10 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
         keepPassedOver(entity.name + kTilted, blockLayer(entity));
         return;
     }
+    if (grouped && curveKindName(entity.name)) {
+        keepCurve(entity);
+        return;
+    }
     // Every other kind, and a polyline without its option, is passed over each time the block is placed.
     if (entity.kind == nullptr && !(grouped && optionKind(entity.name))) {
         keepPassedOverKind(entity.name, blockLayer(entity));
@@ -203,6 +207,18 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
     } else if (entity.name == "INSERT") {
         m_block->items.push_back({blockLayer(entity), std::nullopt, insertEntity(entity), {}});
     }
+}
+
+// A block's curve lies where each INSERT puts it, as its arcs and lines; one that cannot be drawn is left out,
+// as a block's incomplete LINE is.
+void DrawingBuilder::keepCurve(const DxfEntity& entity)
+{
+    const auto curve = curveOf(entity);
+    const auto fit = curve ? fittedCurve(*curve, m_curveTolerance) : std::nullopt;
+    if (!fit)
+        return;
+    for (const Shape& shape : fit->shapes)
+        m_block->items.push_back({blockLayer(entity), shape, std::nullopt, {}});
 }
 
 void DrawingBuilder::keepShape(const DxfEntity& entity)

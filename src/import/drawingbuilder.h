@@ -53,6 +53,7 @@ private:
     void keepPassedOverKind(const std::string& kind, BlockLayer layer);
     void keepPassedOverCount(const std::string& name, bool asKind, BlockLayer layer);
     void keepShape(const DxfEntity& entity);
+    void keepCurve(const DxfEntity& entity);
 
     ReadReport& m_report;
     // The kinds passed over as they are named, the drawing's own and those of placed blocks, kept apart from
