@@ -165,8 +165,8 @@ std::vector<Point> samplesOf(const PlaneCurve& curve, double first, double last,
     return samples;
 }
 
-// How far the samples of the curve lie from the nearest of the pieces.
-double curveOffPieces(const std::vector<Piece>& pieces, const std::vector<Point>& samples)
+// How far the samples of the curve lie from the nearest of the pieces; once past `enough`, no further.
+double curveOffPieces(const std::vector<Piece>& pieces, const std::vector<Point>& samples, double enough = kInfinite)
 {
     double largest = 0;
     for (const Point& sample : samples) {
@@ -174,6 +174,8 @@ double curveOffPieces(const std::vector<Piece>& pieces, const std::vector<Point>
         for (const Piece& piece : pieces)
             nearest = std::min(nearest, distanceTo(piece, sample));
         largest = std::max(largest, nearest);
+        if (!(largest <= enough))
+            break;
     }
     return largest;
 }
@@ -188,11 +190,14 @@ double pieceOffCurve(const Piece& piece, const std::vector<Point>& samples)
     return nearest;
 }
 
-double deviation(const std::vector<Piece>& pieces, const std::vector<Point>& samples)
+// The largest distance between the pieces and the curve's samples; a fit that leaves `enough` is told so as
+// soon as that is certain, with some distance above `enough`.
+double deviation(const std::vector<Piece>& pieces, const std::vector<Point>& samples, double enough = kInfinite)
 {
-    double largest = curveOffPieces(pieces, samples);
+    double largest = curveOffPieces(pieces, samples, enough);
     for (const Piece& piece : pieces)
-        largest = std::max(largest, pieceOffCurve(piece, samples));
+        if (largest <= enough)
+            largest = std::max(largest, pieceOffCurve(piece, samples));
     return std::isfinite(largest) ? largest : kInfinite;
 }
 
@@ -303,9 +308,11 @@ private:
             return true;
         }
         const Piece chord = straightPiece(from, to);
-        const double offChord = deviation({chord}, samples);
         // A span that comes back to where it started is no chord, however close its ends.
-        const bool closesOnItself = distance(from, to) <= m_tolerance && offChord > m_tolerance;
+        const bool closeEnds = distance(from, to) <= m_tolerance;
+        const double offChord =
+            deviation({chord}, samples, closeEnds || smallest ? kInfinite : kStraight * m_tolerance);
+        const bool closesOnItself = closeEnds && offChord > m_tolerance;
         if (smallest || (offChord <= kStraight * m_tolerance && !closesOnItself)) {
             accept({chord}, first, last, offChord);
             return true;
@@ -313,7 +320,7 @@ private:
         if (closesOnItself)
             return false;
         const Piece single = arcThrough(from, samples[kSamples / 2], to);
-        const double singleFound = deviation({single}, samples);
+        const double singleFound = deviation({single}, samples, m_tolerance);
         if (singleFound <= m_tolerance) {
             accept({single}, first, last, singleFound);
             return true;
@@ -335,7 +342,7 @@ private:
         const std::vector<Piece> pieces{arcs->first, reversed(arcs->second)};
         if (length(pieces[0]) < m_tolerance || length(pieces[1]) < m_tolerance)
             return false;
-        const double found = deviation(pieces, samples);
+        const double found = deviation(pieces, samples, m_tolerance);
         if (found > m_tolerance)
             return false;
         accept(pieces, first, last, found);
@@ -436,7 +443,7 @@ int uniformArcCount(const PlaneCurve& curve, double tolerance, int most)
             const Point start = index == 0 ? curve.startPoint() : curve.pointAt(from);
             const Point end = index + 1 == count ? curve.endPoint() : curve.pointAt(to);
             const Piece piece = arcThrough(start, curve.pointAt(from + (to - from) / 2), end);
-            within = deviation({piece}, samplesOf(curve, from, to, start, end)) <= tolerance;
+            within = deviation({piece}, samplesOf(curve, from, to, start, end), tolerance) <= tolerance;
         }
         if (within)
             return count;
