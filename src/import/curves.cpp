@@ -92,6 +92,10 @@ std::unique_ptr<PlaneCurve> splineOf(const DxfEntity& entity)
     if (spline.data.controls.empty()) {
         if (!finite(spline.fit.points) || !finite(spline.fit.startTangent) || !finite(spline.fit.endTangent))
             return nullptr;
+        // A closed spline through its fit points comes back to the first of them.
+        if (spline.data.closed && !spline.fit.points.empty() &&
+            !(spline.fit.points.front() == spline.fit.points.back()))
+            spline.fit.points.push_back(spline.fit.points.front());
         const auto interpolated = interpolatedSpline(spline.fit);
         if (!interpolated)
             return nullptr;

@@ -295,6 +295,7 @@ std::string entityOf(const BSplineData& data, int flags)
 }
 
 const std::vector<Point> kFitPoints = {{0, 0}, {3, 4}, {7, 5}, {12, 2}, {15, -3}, {20, 0}};
+const std::vector<Point> kLoopPoints = {{10, 0}, {7, 7}, {0, 10}, {-7, 7}, {-10, 0}, {-7, -7}, {0, -10}, {7, -7}};
 
 struct CurveRow {
     const char* name;
@@ -346,6 +347,13 @@ std::vector<CurveRow> curveRows()
          fitData(Point{0, 1}, Point{1, 0}),
          {0, 0},
          {20, 0}},
+        {"closed through its fit points", splineEntity(9, 3, {}, {}, {}, kLoopPoints),
+         [] {
+             std::vector<Point> closed = kLoopPoints;
+             closed.push_back(kLoopPoints.front());
+             return splineReference(*interpolatedSpline({closed, std::nullopt, std::nullopt}));
+         },
+         kLoopPoints.front(), kLoopPoints.front()},
         {"kink", entityOf(withKink(), 8), [] { return splineReference(withKink()); }, {0, 0}, {14, 4}},
         {"degree 1",
          entityOf(straightSegments(), 8),
