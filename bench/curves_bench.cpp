@@ -59,9 +59,11 @@ public:
     }
 };
 
-// A clamped cubic of eight control points 12 apart, each curve in a place of its own: a smooth bend with a
-// little unevenness, as a drawn contour, or (wavy) a zigzag of control points half as high as they are apart.
-BSplineData splineOf(int index, bool wavy, std::mt19937& random)
+enum class Bend { Gentle, Uneven, Wavy };
+
+// A clamped cubic of eight control points 12 apart, each curve in a place of its own: a gentle bend, the same
+// bend made uneven by up to 1 at each control point, or a zigzag of control points up to 6 off the line.
+BSplineData splineOf(int index, Bend shape, std::mt19937& random)
 {
     std::uniform_real_distribution<double> jitter(-1, 1);
     BSplineData data;
@@ -70,7 +72,10 @@ BSplineData splineOf(int index, bool wavy, std::mt19937& random)
     const double x = 100.0 * (index % 40);
     const double y = 30.0 * (index / 40);
     for (int control = 0; control < kControls; ++control) {
-        const double height = wavy ? 6 * jitter(random) : 8 * std::sin(control * std::numbers::pi / 7) + jitter(random);
+        const double bend = 8 * std::sin(control * std::numbers::pi / 7);
+        const double height = shape == Bend::Wavy     ? 6 * jitter(random)
+                              : shape == Bend::Uneven ? bend + jitter(random)
+                                                      : bend;
         data.controls.push_back({x + 12.0 * control, y + height});
     }
     return data;
@@ -174,12 +179,15 @@ void printArcRatio(const char* name, const ArcCounts& counts, int curves)
 int main()
 {
     using namespace dxfcut;
-    for (const bool wavy : {false, true}) {
+    const struct {
+        Bend shape;
+        const char* name;
+    } bends[] = {{Bend::Gentle, "gently bent"}, {Bend::Uneven, "unevenly bent"}, {Bend::Wavy, "wavy"}};
+    for (const auto& [shape, name] : bends) {
         std::mt19937 random(2026);
         std::vector<BSplineData> splines;
         for (int index = 0; index < kCurves; ++index)
-            splines.push_back(splineOf(index, wavy, random));
-        const char* name = wavy ? "wavy" : "smooth";
+            splines.push_back(splineOf(index, shape, random));
         int splineRecords = 0;
         int lineRecords = 0;
         const double splineTime = planSeconds(splineDrawing(splines), splineRecords);
@@ -189,13 +197,13 @@ int main()
                   << " records)\n"
                   << kCurves << " lines, read and planned: " << lineTime * 1000 << " ms (" << lineRecords
                   << " records)\n"
-                  << "ratio: " << splineTime / lineTime << (wavy ? "\n" : " (must stay under 10)\n");
+                  << "ratio: " << splineTime / lineTime << " (to stay under 10)\n";
         std::cout << "read alone: " << readSeconds(splineDrawing(splines)) * 1000 << " ms against "
                   << readSeconds(lineDrawing(splines)) * 1000 << " ms\n";
         ArcCounts splineCounts;
         for (const BSplineData& spline : splines)
             addCounts(splineCounts, BSpline(spline));
-        printArcRatio(wavy ? "wavy splines" : "smooth splines", splineCounts, kCurves);
+        printArcRatio(name, splineCounts, kCurves);
     }
 
     ArcCounts ellipseCounts;
