@@ -4,6 +4,7 @@
 #include "bulge.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -155,21 +156,53 @@ bool usableDirection(Point direction)
     return length > 0 && std::isfinite(length);
 }
 
-// The curve at evenly spaced parameters of [first, last], its ends as the fit has them.
-std::vector<Point> samplesOf(const PlaneCurve& curve, double first, double last, Point from, Point to)
-{
-    std::vector<Point> samples{from};
-    for (int index = 1; index < kSamples; ++index)
-        samples.push_back(curve.pointAt(first + (last - first) * index / kSamples));
-    samples.push_back(to);
-    return samples;
-}
+// The curve at evenly spaced parameters of [first, last], its ends as the fit has them, each point worked out
+// only when it is first asked for: a fit that fails is mostly told so by its first few points.
+class Samples {
+public:
+    Samples(const PlaneCurve& curve, double first, double last, Point from, Point to)
+        : m_curve(curve), m_first(first), m_last(last)
+    {
+        m_points[0] = from;
+        m_points[kSamples] = to;
+        m_known[0] = m_known[kSamples] = true;
+        m_finite = std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) && std::isfinite(to.y);
+    }
+
+    Point operator[](std::size_t index)
+    {
+        if (!m_known[index]) {
+            m_points[index] = m_curve.pointAt(m_first + (m_last - m_first) * static_cast<double>(index) / kSamples);
+            m_known[index] = true;
+            m_finite = m_finite && std::isfinite(m_points[index].x) && std::isfinite(m_points[index].y);
+        }
+        return m_points[index];
+    }
+    Point front() const { return m_points[0]; }
+    Point back() const { return m_points[kSamples]; }
+    // False once a point that is not finite has been worked out.
+    bool finite() const { return m_finite; }
+
+private:
+    const PlaneCurve& m_curve;
+    double m_first;
+    double m_last;
+    std::array<Point, kSamples + 1> m_points{};
+    std::array<bool, kSamples + 1> m_known{};
+    bool m_finite = true;
+};
+
+// The samples in an order that spreads them over the span from the start: the middle, the quarters, the
+// eighths, then the rest.
+constexpr std::array<std::size_t, kSamples + 1> kSpreadOrder = {0, 24, 12, 6,  18, 3,  9,  15, 21, 1,  2,  4, 5,
+                                                                7, 8,  10, 11, 13, 14, 16, 17, 19, 20, 22, 23};
 
 // How far the samples of the curve lie from the nearest of the pieces; once past `enough`, no further.
-double curveOffPieces(const std::vector<Piece>& pieces, const std::vector<Point>& samples, double enough = kInfinite)
+double curveOffPieces(const std::vector<Piece>& pieces, Samples& samples, double enough = kInfinite)
 {
     double largest = 0;
-    for (const Point& sample : samples) {
+    for (const std::size_t index : kSpreadOrder) {
+        const Point sample = samples[index];
         double nearest = kInfinite;
         for (const Piece& piece : pieces)
             nearest = std::min(nearest, distanceTo(piece, sample));
@@ -177,22 +210,22 @@ double curveOffPieces(const std::vector<Piece>& pieces, const std::vector<Point>
         if (!(largest <= enough))
             break;
     }
-    return largest;
+    return samples.finite() ? largest : kInfinite;
 }
 
 // The other way: the middle of a piece must lie on the curve too, or it could swing wide between the samples.
-double pieceOffCurve(const Piece& piece, const std::vector<Point>& samples)
+double pieceOffCurve(const Piece& piece, Samples& samples)
 {
     const Point middle = middleOf(piece);
     double nearest = kInfinite;
-    for (std::size_t index = 1; index < samples.size(); ++index)
+    for (std::size_t index = 1; index <= kSamples; ++index)
         nearest = std::min(nearest, distanceToSegment(middle, samples[index - 1], samples[index]));
-    return nearest;
+    return samples.finite() ? nearest : kInfinite;
 }
 
 // The largest distance between the pieces and the curve's samples; a fit that leaves `enough` is told so as
 // soon as that is certain, with some distance above `enough`.
-double deviation(const std::vector<Piece>& pieces, const std::vector<Point>& samples, double enough = kInfinite)
+double deviation(const std::vector<Piece>& pieces, Samples& samples, double enough = kInfinite)
 {
     double largest = curveOffPieces(pieces, samples, enough);
     for (const Piece& piece : pieces)
@@ -300,10 +333,12 @@ private:
     // The smallest step takes the chord whatever it is, so that the march always ends.
     bool fitPiece(double first, double last, Point from, Point to, bool smallest)
     {
-        const std::vector<Point> samples = samplesOf(m_curve, first, last, from, to);
-        for (const Point& sample : samples)
-            m_failed = m_failed || !std::isfinite(sample.x) || !std::isfinite(sample.y);
-        if (m_failed || m_pieces.size() >= kMostPieces) {
+        Samples samples(m_curve, first, last, from, to);
+        if (!samples.finite()) {
+            m_failed = true;
+            return true;
+        }
+        if (m_pieces.size() >= kMostPieces) {
             m_failed = true;
             return true;
         }
@@ -313,6 +348,8 @@ private:
         const double offChord =
             deviation({chord}, samples, closeEnds || smallest ? kInfinite : kStraight * m_tolerance);
         const bool closesOnItself = closeEnds && offChord > m_tolerance;
+        if (failedOn(samples))
+            return true;
         if (smallest || (offChord <= kStraight * m_tolerance && !closesOnItself)) {
             accept({chord}, first, last, offChord);
             return true;
@@ -321,14 +358,24 @@ private:
             return false;
         const Piece single = arcThrough(from, samples[kSamples / 2], to);
         const double singleFound = deviation({single}, samples, m_tolerance);
+        if (failedOn(samples))
+            return true;
         if (singleFound <= m_tolerance) {
             accept({single}, first, last, singleFound);
             return true;
         }
-        return tryBiarc(first, last, samples);
+        const bool fitted = tryBiarc(first, last, samples);
+        return failedOn(samples) || fitted;
     }
 
-    bool tryBiarc(double first, double last, const std::vector<Point>& samples)
+    // A point of the curve that is not finite ends the fit: the curve writes nothing.
+    bool failedOn(const Samples& samples)
+    {
+        m_failed = m_failed || !samples.finite();
+        return m_failed;
+    }
+
+    bool tryBiarc(double first, double last, Samples& samples)
     {
         const Point from = samples.front();
         const Point to = samples.back();
@@ -368,8 +415,8 @@ private:
             Piece merged = arcThrough(a.from, middleOf(length(a) >= length(b) ? a : b), b.to);
             merged.first = a.first;
             merged.last = b.last;
-            const std::vector<Point> samples = samplesOf(m_curve, merged.first, merged.last,
-                                                         m_curve.pointAt(merged.first), m_curve.pointAt(merged.last));
+            Samples samples(m_curve, merged.first, merged.last, m_curve.pointAt(merged.first),
+                            m_curve.pointAt(merged.last));
             m_pieces[first] = merged;
             m_pieces.erase(m_pieces.begin() + static_cast<std::ptrdiff_t>(first) + 1);
             m_largestDeviation = std::max(m_largestDeviation, mergedDeviation(first, samples));
@@ -379,7 +426,7 @@ private:
 
     // The pieces of a biarc share their span's parameters: the curve over the merged piece's span is measured
     // against every piece that shares some of it.
-    double mergedDeviation(std::size_t merged, const std::vector<Point>& samples) const
+    double mergedDeviation(std::size_t merged, Samples& samples) const
     {
         const Piece& piece = m_pieces[merged];
         std::vector<Piece> sharing;
@@ -443,7 +490,8 @@ int uniformArcCount(const PlaneCurve& curve, double tolerance, int most)
             const Point start = index == 0 ? curve.startPoint() : curve.pointAt(from);
             const Point end = index + 1 == count ? curve.endPoint() : curve.pointAt(to);
             const Piece piece = arcThrough(start, curve.pointAt(from + (to - from) / 2), end);
-            within = deviation({piece}, samplesOf(curve, from, to, start, end), tolerance) <= tolerance;
+            Samples samples(curve, from, to, start, end);
+            within = deviation({piece}, samples, tolerance) <= tolerance;
         }
         if (within)
             return count;
