@@ -1,6 +1,7 @@
 // Curves turned into arcs and lines within a chord tolerance, marching along each with arcs and biarcs.
 #include "biarc.h"
 
+#include "arcpiece.h"
 #include "bulge.h"
 
 #include <algorithm>
@@ -19,142 +20,8 @@ constexpr int kSamples = 24; // points of the curve a span's fit is measured at,
 constexpr double kSmallestStep = 1e-12;
 // More pieces than a working list holds records: fitting stops, and the curve writes none.
 constexpr std::size_t kMostPieces = 32768;
-constexpr double kStraight = 0.01;   // of the tolerance: a span this close to its chord is a LINE
-constexpr double kLeastSweep = 1e-7; // radians: an arc that turns less is its chord
+constexpr double kStraight = 0.01; // of the tolerance: a span this close to its chord is a LINE
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
-
-// One arc or line of the fit, from `from` to `to`, over the curve's parameters [first, last].
-struct Piece {
-    Point from;
-    Point to;
-    bool straight = true;
-    Point centre;
-    double radius = 0;
-    double sweep = 0; // radians, positive counter-clockwise
-    double first = 0;
-    double last = 0;
-};
-
-Point minus(Point a, Point b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
-
-double dot(Point a, Point b)
-{
-    return a.x * b.x + a.y * b.y;
-}
-
-double cross(Point a, Point b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
-double angleOf(Point direction)
-{
-    return std::atan2(direction.y, direction.x);
-}
-
-Piece straightPiece(Point from, Point to)
-{
-    Piece piece;
-    piece.from = from;
-    piece.to = to;
-    return piece;
-}
-
-// The arc that leaves `from` along `tangent` (of unit length) and ends at `to`.
-Piece arcLeaving(Point from, Point tangent, Point to)
-{
-    const Point chord = minus(to, from);
-    const double sweep = 2 * std::atan2(cross(tangent, chord), dot(tangent, chord));
-    if (!(std::fabs(sweep) >= kLeastSweep) || !(std::fabs(sweep) < 2 * std::numbers::pi))
-        return straightPiece(from, to);
-    const Point normal{-tangent.y, tangent.x};
-    const double signedRadius = dot(chord, chord) / (2 * dot(normal, chord));
-    Piece piece;
-    piece.from = from;
-    piece.to = to;
-    piece.straight = false;
-    piece.centre = {from.x + signedRadius * normal.x, from.y + signedRadius * normal.y};
-    piece.radius = std::fabs(signedRadius);
-    piece.sweep = sweep;
-    if (!std::isfinite(piece.radius) || !std::isfinite(piece.centre.x) || !std::isfinite(piece.centre.y))
-        return straightPiece(from, to);
-    return piece;
-}
-
-// The arc from `from` through `middle` to `to`.
-Piece arcThrough(Point from, Point middle, Point to)
-{
-    const Point first = minus(middle, from);
-    const Point second = minus(to, middle);
-    const double turn = cross(first, second);
-    const Point chord = minus(to, from);
-    // The tangent at `from` makes with the chord the angle the chord makes with the tangent at `to`; through
-    // the middle point that is the angle between the two halves.
-    const double half = std::atan2(turn, dot(first, second));
-    const double chordAngle = angleOf(chord);
-    const Point tangent{std::cos(chordAngle - half), std::sin(chordAngle - half)};
-    return arcLeaving(from, tangent, to);
-}
-
-// Without the care of std::hypot, which the fit's many distances cannot afford: a square that overflows
-// makes the distance infinite, and the fit of such a curve fails.
-double size(Point direction)
-{
-    return std::sqrt(direction.x * direction.x + direction.y * direction.y);
-}
-
-double length(const Piece& piece)
-{
-    return piece.straight ? size(minus(piece.to, piece.from)) : piece.radius * std::fabs(piece.sweep);
-}
-
-double distanceToSegment(Point point, Point from, Point to)
-{
-    const Point along = minus(to, from);
-    const double squared = dot(along, along);
-    const double share = squared > 0 ? std::clamp(dot(minus(point, from), along) / squared, 0.0, 1.0) : 0.0;
-    return size(minus(point, {from.x + share * along.x, from.y + share * along.y}));
-}
-
-double distanceTo(const Piece& piece, Point point)
-{
-    if (piece.straight)
-        return distanceToSegment(point, piece.from, piece.to);
-    // Within the arc's sweep the distance is the one to its circle; outside, to its nearer end. The point lies
-    // within a sweep of up to half a turn when it is on the inner side of both end radii, and within a larger
-    // one when it is on the inner side of either.
-    const Point offset = minus(point, piece.centre);
-    const double turn = piece.sweep > 0 ? 1.0 : -1.0;
-    const bool afterStart = turn * cross(minus(piece.from, piece.centre), offset) >= 0;
-    const bool beforeEnd = turn * cross(offset, minus(piece.to, piece.centre)) >= 0;
-    const bool within = std::fabs(piece.sweep) <= std::numbers::pi ? afterStart && beforeEnd : afterStart || beforeEnd;
-    if (within)
-        return std::fabs(size(offset) - piece.radius);
-    return std::min(size(minus(point, piece.from)), size(minus(point, piece.to)));
-}
-
-Point middleOf(const Piece& piece)
-{
-    if (piece.straight)
-        return {(piece.from.x + piece.to.x) / 2, (piece.from.y + piece.to.y) / 2};
-    const double angle = angleOf(minus(piece.from, piece.centre)) + piece.sweep / 2;
-    return {piece.centre.x + piece.radius * std::cos(angle), piece.centre.y + piece.radius * std::sin(angle)};
-}
-
-Point unit(Point direction)
-{
-    const double length = size(direction);
-    return {direction.x / length, direction.y / length};
-}
-
-bool usableDirection(Point direction)
-{
-    const double length = size(direction);
-    return length > 0 && std::isfinite(length);
-}
 
 // The curve at evenly spaced parameters of [first, last], its ends as the fit has them, each point worked out
 // only when it is first asked for: a fit that fails is mostly told so by its first few points.
@@ -198,13 +65,13 @@ constexpr std::array<std::size_t, kSamples + 1> kSpreadOrder = {0, 24, 12, 6,  1
                                                                 7, 8,  10, 11, 13, 14, 16, 17, 19, 20, 22, 23};
 
 // How far the samples of the curve lie from the nearest of the pieces; once past `enough`, no further.
-double curveOffPieces(const std::vector<Piece>& pieces, Samples& samples, double enough = kInfinite)
+double curveOffPieces(const std::vector<ArcPiece>& pieces, Samples& samples, double enough = kInfinite)
 {
     double largest = 0;
     for (const std::size_t index : kSpreadOrder) {
         const Point sample = samples[index];
         double nearest = kInfinite;
-        for (const Piece& piece : pieces)
+        for (const ArcPiece& piece : pieces)
             nearest = std::min(nearest, distanceTo(piece, sample));
         largest = std::max(largest, nearest);
         if (!(largest <= enough))
@@ -214,7 +81,7 @@ double curveOffPieces(const std::vector<Piece>& pieces, Samples& samples, double
 }
 
 // The other way: the middle of a piece must lie on the curve too, or it could swing wide between the samples.
-double pieceOffCurve(const Piece& piece, Samples& samples)
+double pieceOffCurve(const ArcPiece& piece, Samples& samples)
 {
     const Point middle = middleOf(piece);
     double nearest = kInfinite;
@@ -225,52 +92,20 @@ double pieceOffCurve(const Piece& piece, Samples& samples)
 
 // The largest distance between the pieces and the curve's samples; a fit that leaves `enough` is told so as
 // soon as that is certain, with some distance above `enough`.
-double deviation(const std::vector<Piece>& pieces, Samples& samples, double enough = kInfinite)
+double deviation(const std::vector<ArcPiece>& pieces, Samples& samples, double enough = kInfinite)
 {
     double largest = curveOffPieces(pieces, samples, enough);
-    for (const Piece& piece : pieces)
+    for (const ArcPiece& piece : pieces)
         if (largest <= enough)
             largest = std::max(largest, pieceOffCurve(piece, samples));
     return std::isfinite(largest) ? largest : kInfinite;
-}
-
-// The biarc of equal tangent lengths d: from `from` along `startTangent` to the joint, and on to `to`,
-// arriving along `endTangent` (both of unit length).
-std::optional<std::pair<Piece, Piece>> biarc(Point from, Point startTangent, Point to, Point endTangent)
-{
-    const Point chord = minus(to, from);
-    const Point sum{startTangent.x + endTangent.x, startTangent.y + endTangent.y};
-    const double along = dot(chord, sum);
-    const double square = dot(chord, chord);
-    const double parallel = 2 * (1 - dot(startTangent, endTangent));
-    double d = 0;
-    if (std::fabs(parallel) < 1e-12)
-        d = along > 0 ? square / (2 * along) : std::numeric_limits<double>::quiet_NaN();
-    else
-        d = (-along + std::sqrt(along * along + parallel * square)) / parallel;
-    if (!(d > 0) || !std::isfinite(d))
-        return std::nullopt;
-    const Point near{from.x + d * startTangent.x, from.y + d * startTangent.y};
-    const Point far{to.x - d * endTangent.x, to.y - d * endTangent.y};
-    const Point joint{(near.x + far.x) / 2, (near.y + far.y) / 2};
-    if (!std::isfinite(joint.x) || !std::isfinite(joint.y))
-        return std::nullopt;
-    return std::pair{arcLeaving(from, startTangent, joint), arcLeaving(to, {-endTangent.x, -endTangent.y}, joint)};
-}
-
-// The second arc of a biarc is built from its far end; turned round it runs from the joint.
-Piece reversed(Piece piece)
-{
-    std::swap(piece.from, piece.to);
-    piece.sweep = -piece.sweep;
-    return piece;
 }
 
 class Fitter {
 public:
     Fitter(const PlaneCurve& curve, double tolerance) : m_curve(curve), m_tolerance(tolerance) {}
 
-    std::vector<Piece> fit()
+    std::vector<ArcPiece> fit()
     {
         const std::vector<double> bounds = m_curve.smoothSpans();
         Point from = m_curve.startPoint();
@@ -292,12 +127,12 @@ private:
     Point tangentAt(double parameter, bool fromBelow, Point fallback) const
     {
         const Point derivative = m_curve.derivativeAt(parameter, fromBelow);
-        return unit(usableDirection(derivative) ? derivative : fallback);
+        return unitDirection(usableDirection(derivative) ? derivative : fallback);
     }
 
-    void accept(std::vector<Piece> pieces, double first, double last, double found)
+    void accept(std::vector<ArcPiece> pieces, double first, double last, double found)
     {
-        for (Piece& piece : pieces) {
+        for (ArcPiece& piece : pieces) {
             piece.first = first;
             piece.last = last;
             m_pieces.push_back(piece);
@@ -342,7 +177,7 @@ private:
             m_failed = true;
             return true;
         }
-        const Piece chord = straightPiece(from, to);
+        const ArcPiece chord = straightPiece(from, to);
         // A span that comes back to where it started is no chord, however close its ends.
         const bool closeEnds = distance(from, to) <= m_tolerance;
         const double offChord =
@@ -356,7 +191,7 @@ private:
         }
         if (closesOnItself)
             return false;
-        const Piece single = arcThrough(from, samples[kSamples / 2], to);
+        const ArcPiece single = arcThrough(from, samples[kSamples / 2], to);
         const double singleFound = deviation({single}, samples, m_tolerance);
         if (failedOn(samples))
             return true;
@@ -379,15 +214,15 @@ private:
     {
         const Point from = samples.front();
         const Point to = samples.back();
-        if (!usableDirection(minus(samples[1], from)) || !usableDirection(minus(to, samples[kSamples - 1])))
+        if (!usableDirection(difference(samples[1], from)) || !usableDirection(difference(to, samples[kSamples - 1])))
             return false;
-        const Point startTangent = tangentAt(first, false, minus(samples[1], from));
-        const Point endTangent = tangentAt(last, true, minus(to, samples[kSamples - 1]));
+        const Point startTangent = tangentAt(first, false, difference(samples[1], from));
+        const Point endTangent = tangentAt(last, true, difference(to, samples[kSamples - 1]));
         const auto arcs = biarc(from, startTangent, to, endTangent);
         if (!arcs)
             return false;
-        const std::vector<Piece> pieces{arcs->first, reversed(arcs->second)};
-        if (length(pieces[0]) < m_tolerance || length(pieces[1]) < m_tolerance)
+        const std::vector<ArcPiece> pieces{arcs->first, reversed(arcs->second)};
+        if (pieceLength(pieces[0]) < m_tolerance || pieceLength(pieces[1]) < m_tolerance)
             return false;
         const double found = deviation(pieces, samples, m_tolerance);
         if (found > m_tolerance)
@@ -400,19 +235,19 @@ private:
     {
         std::size_t index = 0;
         while (m_pieces.size() > 1 && index < m_pieces.size()) {
-            if (length(m_pieces[index]) >= m_tolerance) {
+            if (pieceLength(m_pieces[index]) >= m_tolerance) {
                 ++index;
                 continue;
             }
             // Merged with its shorter neighbour, which moves the curve the least.
             std::size_t first = index;
             if (index + 1 == m_pieces.size() ||
-                (index > 0 && length(m_pieces[index - 1]) < length(m_pieces[index + 1])))
+                (index > 0 && pieceLength(m_pieces[index - 1]) < pieceLength(m_pieces[index + 1])))
                 first = index - 1;
-            const Piece& a = m_pieces[first];
-            const Piece& b = m_pieces[first + 1];
+            const ArcPiece& a = m_pieces[first];
+            const ArcPiece& b = m_pieces[first + 1];
             // Through the middle of the longer one, which the short one barely moves.
-            Piece merged = arcThrough(a.from, middleOf(length(a) >= length(b) ? a : b), b.to);
+            ArcPiece merged = arcThrough(a.from, middleOf(pieceLength(a) >= pieceLength(b) ? a : b), b.to);
             merged.first = a.first;
             merged.last = b.last;
             Samples samples(m_curve, merged.first, merged.last, m_curve.pointAt(merged.first),
@@ -428,9 +263,9 @@ private:
     // against every piece that shares some of it.
     double mergedDeviation(std::size_t merged, Samples& samples) const
     {
-        const Piece& piece = m_pieces[merged];
-        std::vector<Piece> sharing;
-        for (const Piece& other : m_pieces)
+        const ArcPiece& piece = m_pieces[merged];
+        std::vector<ArcPiece> sharing;
+        for (const ArcPiece& other : m_pieces)
             if (other.last > piece.first && other.first < piece.last)
                 sharing.push_back(other);
         const double found = std::max(curveOffPieces(sharing, samples), pieceOffCurve(piece, samples));
@@ -439,12 +274,12 @@ private:
 
     const PlaneCurve& m_curve;
     double m_tolerance;
-    std::vector<Piece> m_pieces;
+    std::vector<ArcPiece> m_pieces;
     double m_largestDeviation = 0;
     bool m_failed = false;
 };
 
-Shape shapeOf(const Piece& piece)
+Shape shapeOf(const ArcPiece& piece)
 {
     if (piece.straight)
         return lineShape(piece.from, piece.to);
@@ -466,7 +301,7 @@ CurveFit fitArcs(const PlaneCurve& curve, double tolerance)
 {
     Fitter fitter(curve, tolerance);
     CurveFit result;
-    for (const Piece& piece : fitter.fit()) {
+    for (const ArcPiece& piece : fitter.fit()) {
         // A curve that closes on itself within the tolerance leaves nothing to cut.
         if (piece.straight && piece.from == piece.to)
             continue;
@@ -489,7 +324,7 @@ int uniformArcCount(const PlaneCurve& curve, double tolerance, int most)
             const double to = first + (last - first) * (index + 1) / count;
             const Point start = index == 0 ? curve.startPoint() : curve.pointAt(from);
             const Point end = index + 1 == count ? curve.endPoint() : curve.pointAt(to);
-            const Piece piece = arcThrough(start, curve.pointAt(from + (to - from) / 2), end);
+            const ArcPiece piece = arcThrough(start, curve.pointAt(from + (to - from) / 2), end);
             Samples samples(curve, from, to, start, end);
             within = deviation({piece}, samples, tolerance) <= tolerance;
         }
