@@ -2,6 +2,7 @@
 #include "splineinterpolation.h"
 
 #include <cmath>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -83,19 +84,12 @@ bool usable(const std::optional<Point>& tangent)
     return tangent && std::isfinite(std::hypot(tangent->x, tangent->y)) && std::hypot(tangent->x, tangent->y) > 0;
 }
 
-} // namespace
-
-// Natural ends rather than not-a-knot ones where no tangent is given: they need no more than the two points
-// a short spline may have, and they keep the system tridiagonal.
-std::optional<BSplineData> interpolatedSpline(const FitPoints& fit)
+// The chord-length parameters of the points over [0, 1], and the total chord; nullopt when it is 0 or not finite.
+std::optional<std::pair<std::vector<double>, double>> chordParameters(const std::vector<Point>& points)
 {
-    const std::vector<Point> points = distinctPoints(fit.points);
-    if (points.size() < 2)
-        return std::nullopt;
-    const std::size_t last = points.size() - 1; // n: the points are Q_0 ... Q_n
     std::vector<double> parameters{0};
     double total = 0;
-    for (std::size_t index = 1; index <= last; ++index) {
+    for (std::size_t index = 1; index < points.size(); ++index) {
         total += distance(points[index - 1], points[index]);
         parameters.push_back(total);
     }
@@ -104,17 +98,24 @@ std::optional<BSplineData> interpolatedSpline(const FitPoints& fit)
     for (double& parameter : parameters)
         parameter /= total;
     parameters.back() = 1;
+    return std::pair{parameters, total};
+}
 
-    BSplineData spline;
-    spline.degree = kCubic;
-    spline.knots.assign(kCubic + 1, 0.0);
-    for (std::size_t index = 1; index < last; ++index)
-        spline.knots.push_back(parameters[index]);
-    spline.knots.insert(spline.knots.end(), kCubic + 1, 1.0);
-    const std::vector<double>& t = spline.knots;
+// Clamped: four knots at 0 and four at 1, the inner parameters once each between them.
+std::vector<double> clampedKnots(const std::vector<double>& parameters)
+{
+    std::vector<double> knots(kCubic + 1, 0.0);
+    knots.insert(knots.end(), parameters.begin() + 1, parameters.end() - 1);
+    knots.insert(knots.end(), kCubic + 1, 1.0);
+    return knots;
+}
+
+// The rows of the system for the unknowns P_0 ... P_(n+2): the ends, the two end conditions, and one row for
+// each inner fit point. `total` is the total chord, the speed a given tangent is taken at.
+std::vector<Row> interpolationRows(const std::vector<Point>& points, const std::vector<double>& parameters,
+                                   const std::vector<double>& t, const FitPoints& fit, double total)
+{
     const std::size_t m = t.size() - 1;
-
-    // Unknowns P_0 ... P_(n+2): the ends, the two end conditions, and one row for each inner fit point.
     std::vector<Row> rows;
     rows.push_back({0, 1, 0, points.front()});
     if (usable(fit.startTangent)) {
@@ -123,7 +124,7 @@ std::optional<BSplineData> interpolatedSpline(const FitPoints& fit)
     } else {
         rows.push_back({t[5], -(t[4] + t[5]), t[4], {}});
     }
-    for (std::size_t index = 1; index < last; ++index) {
+    for (std::size_t index = 1; index + 1 < points.size(); ++index) {
         double basis[kCubic + 1];
         cubicBasis(t, index + kCubic, parameters[index], basis);
         rows.push_back({basis[0], basis[1], basis[2], points[index]});
@@ -137,7 +138,26 @@ std::optional<BSplineData> interpolatedSpline(const FitPoints& fit)
         rows.push_back({a, -(a + b), b, {}});
     }
     rows.push_back({0, 1, 0, points.back()});
-    const auto controls = solveTridiagonal(rows);
+    return rows;
+}
+
+} // namespace
+
+// Natural ends rather than not-a-knot ones where no tangent is given: they need no more than the two points
+// a short spline may have, and they keep the system tridiagonal.
+std::optional<BSplineData> interpolatedSpline(const FitPoints& fit)
+{
+    const std::vector<Point> points = distinctPoints(fit.points);
+    if (points.size() < 2)
+        return std::nullopt;
+    const auto parameters = chordParameters(points);
+    if (!parameters)
+        return std::nullopt;
+    BSplineData spline;
+    spline.degree = kCubic;
+    spline.knots = clampedKnots(parameters->first);
+    const auto controls =
+        solveTridiagonal(interpolationRows(points, parameters->first, spline.knots, fit, parameters->second));
     if (!controls)
         return std::nullopt;
     spline.controls = *controls;
