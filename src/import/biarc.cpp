@@ -1,6 +1,7 @@
 // Curves turned into arcs and lines within a chord tolerance, marching along each with arcs and biarcs.
 #include "biarc.h"
 
+#include "angles.h"
 #include "arcpiece.h"
 #include "bulge.h"
 
@@ -11,6 +12,7 @@
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace dxfcut {
 namespace {
@@ -279,19 +281,30 @@ private:
     bool m_failed = false;
 };
 
+// Within rounding of the point the next piece starts from, far inside the 0.01 at which the chaining joins.
+bool lands(Point computed, Point joint)
+{
+    const double allowed = 1e-9 * (1 + std::max(std::fabs(joint.x), std::fabs(joint.y)));
+    return std::fabs(computed.x - joint.x) <= allowed && std::fabs(computed.y - joint.y) <= allowed;
+}
+
+// An ARC runs counter-clockwise from its start angle, so a clockwise piece is written from its far end. Its
+// record computes its end points from the centre and the angles: an arc whose computed ends would not land on
+// the joints (a huge radius) is the LINE between them.
 Shape shapeOf(const ArcPiece& piece)
 {
     if (piece.straight)
         return lineShape(piece.from, piece.to);
-    const double fromAngle = directionDegrees(piece.from.x - piece.centre.x, piece.from.y - piece.centre.y);
-    const double toAngle = directionDegrees(piece.to.x - piece.centre.x, piece.to.y - piece.centre.y);
     const bool counterClockwise = piece.sweep > 0;
+    const Point first = counterClockwise ? piece.from : piece.to;
+    const Point second = counterClockwise ? piece.to : piece.from;
+    const Arc arc{piece.centre, piece.radius, directionDegrees(first.x - piece.centre.x, first.y - piece.centre.y),
+                  directionDegrees(second.x - piece.centre.x, second.y - piece.centre.y)};
+    if (!lands(PointAtAngle(arc.centre.x, arc.centre.y, arc.radius, arc.startAngle), first) ||
+        !lands(PointAtAngle(arc.centre.x, arc.centre.y, arc.radius, arc.endAngle), second))
+        return lineShape(piece.from, piece.to);
     Shape shape;
-    shape.geometry =
-        Arc{piece.centre, piece.radius, counterClockwise ? fromAngle : toAngle, counterClockwise ? toAngle : fromAngle};
-    shape.fromBulge = true;
-    shape.chordStart = piece.from;
-    shape.chordEnd = piece.to;
+    shape.geometry = arc;
     return shape;
 }
 
@@ -306,7 +319,7 @@ CurveFit fitArcs(const PlaneCurve& curve, double tolerance)
         if (piece.straight && piece.from == piece.to)
             continue;
         result.shapes.push_back(shapeOf(piece));
-        ++(piece.straight ? result.lines : result.arcs);
+        ++(std::holds_alternative<Line>(result.shapes.back().geometry) ? result.lines : result.arcs);
     }
     result.largestDeviation = fitter.largestDeviation();
     return result;

@@ -9,8 +9,8 @@
 namespace dxfcut {
 
 struct CurveFit {
-    // From the curve's start to its end, each starting where the one before ends; an arc's chord ends (of a
-    // bulge shape) are the points it joins, so that the writer can make a LINE of one that would not land.
+    // From the curve's start to its end, each starting where the one before ends (an ARC's computed ends within
+    // rounding of the joints).
     std::vector<Shape> shapes;
     int arcs = 0;
     int lines = 0;
