@@ -313,8 +313,8 @@ void checkDuplicateRemoval(const std::vector<std::string>& records)
     }
 }
 
-// Polylines and blocks make records of their own: each must have the shape and numbers of its kind too, also
-// scaled from the drawing's unit to millimetres.
+// Polylines, blocks and curves make records of their own: each must have the shape and numbers of its kind too,
+// also scaled from the drawing's unit to millimetres.
 void readWithEveryOption(std::string_view bytes)
 {
     std::istringstream drawing{std::string(bytes), std::ios::binary};
@@ -323,6 +323,7 @@ void readWithEveryOption(std::string_view bytes)
     options.polylines = true;
     options.blocks = true;
     options.toMillimetres = true;
+    options.curves = true;
     const dxfcut::ReadReport report = dxfcut::readDrawing(drawing, kScale, kScale, records, options);
     for (const std::string& record : records.lines())
         checkRecord(record);

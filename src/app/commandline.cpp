@@ -36,7 +36,8 @@ const char* const kOverview =
     "\n"
     "OPTIONS, the advanced settings of the window 進階設定, all off unless given:\n"
     "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n"
-    "  --to-mm --remove-duplicates\n";
+    "  --to-mm --remove-duplicates\n"
+    "  --curves --curve-tolerance VALUE\n";
 
 int usageError(const std::string& message, const std::string& help)
 {
@@ -67,12 +68,26 @@ struct JobOptions {
                                 "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
                                 "default 0.0001).",
                                 "VALUE"};
+    CommandLineOption curves{"curves", "Read SPLINE and ELLIPSE as arcs and lines."};
+    CommandLineOption curveTolerance{"curve-tolerance",
+                                     "The arcs and lines of a curve lie within VALUE drawing units of it (0.0001 "
+                                     "to 1, default 0.01).",
+                                     "VALUE"};
 
     void addTo(CommandLineParser& parser) const
     {
         parser.addOptions(
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
         parser.addOptions({toMillimetres, removeDuplicates});
+        parser.addOptions({curves, curveTolerance});
+    }
+
+    // What a refused request got wrong: the range of the flag whose value is out of it.
+    const char* refusal(const CommandLineParser& parser) const
+    {
+        if (parser.isSet(curveTolerance) && !readCurveTolerance(parser.value(curveTolerance)))
+            return "--curve-tolerance takes a number of drawing units from 0.0001 to 1";
+        return "--tolerance takes a number of drawing units from 0.00001 to 0.1";
     }
 
     // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
@@ -105,6 +120,13 @@ private:
                 return std::nullopt;
             options.tolerance = *value;
         }
+        options.curves = parser.isSet(curves);
+        if (parser.isSet(curveTolerance)) {
+            const std::optional<double> value = readCurveTolerance(parser.value(curveTolerance));
+            if (!value)
+                return std::nullopt;
+            options.curveTolerance = *value;
+        }
         return options;
     }
 };
@@ -123,8 +145,6 @@ std::optional<std::size_t> readCount(const std::string& text)
         return std::nullopt;
     return count;
 }
-
-const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
 std::optional<std::string> valueIfSet(const CommandLineParser& parser, const CommandLineOption& option)
 {
@@ -164,7 +184,7 @@ int runUploadVerb(const std::vector<std::string>& arguments)
         return *exit;
     const std::optional<JobRequest> request = job.request(parser);
     if (!request)
-        return usageError(kToleranceRange, parser.helpText());
+        return usageError(job.refusal(parser), parser.helpText());
 
     const UploadOptions options{*request, valueIfSet(parser, port), valueIfSet(parser, speed), parser.isSet(start)};
     std::string loadError;
@@ -257,7 +277,7 @@ int runConvertVerb(const std::vector<std::string>& arguments)
         return *exit;
     const std::optional<JobRequest> request = job.request(parser);
     if (!request)
-        return usageError(kToleranceRange, parser.helpText());
+        return usageError(job.refusal(parser), parser.helpText());
     LocalFileSystem files;
     return runConvert(*request, files, std::cout, std::cerr);
 }

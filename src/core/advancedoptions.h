@@ -4,11 +4,13 @@
 namespace dxfcut {
 
 struct AdvancedOptions {
-    bool polylines = false;      // LWPOLYLINE and 2D POLYLINE become LINE and ARC records
-    bool blocks = false;         // INSERT places its block's entities
-    bool shortestTravel = false; // chains and circles of a layer cut in an order that shortens the travel
-    bool insideFirst = false;    // what lies inside a closed chain or circle is cut before it
-    double tolerance = 0.0001;   // drawing units: two ends touch when closer than this on each axis
+    bool polylines = false;       // LWPOLYLINE and 2D POLYLINE become LINE and ARC records
+    bool blocks = false;          // INSERT places its block's entities
+    bool shortestTravel = false;  // chains and circles of a layer cut in an order that shortens the travel
+    bool insideFirst = false;     // what lies inside a closed chain or circle is cut before it
+    double tolerance = 0.0001;    // drawing units: two ends touch when closer than this on each axis
+    bool curves = false;          // SPLINE and ELLIPSE become ARC and LINE records
+    double curveTolerance = 0.01; // drawing units: how far those records may lie from their curve
     // A drawing in inches, feet, centimetres ... (as its header says) is scaled to millimetres.
     bool toMillimetres = false;
     // Copies and overlaps of lines, arcs and circles of a layer are cut once.
@@ -19,5 +21,7 @@ struct AdvancedOptions {
 
 inline constexpr double kSmallestTolerance = 0.00001;
 inline constexpr double kLargestTolerance = 0.1;
+inline constexpr double kSmallestCurveTolerance = 0.0001;
+inline constexpr double kLargestCurveTolerance = 1;
 
 } // namespace dxfcut

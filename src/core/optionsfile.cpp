@@ -18,9 +18,11 @@ const SwitchKey kSwitches[] = {
     {"inside_first", &AdvancedOptions::insideFirst},
     {"to_mm", &AdvancedOptions::toMillimetres},
     {"remove_duplicates", &AdvancedOptions::removeDuplicates},
+    {"curves", &AdvancedOptions::curves},
 };
 
 const char* const kToleranceKey = "tolerance";
+const char* const kCurveToleranceKey = "curve_tolerance";
 
 std::optional<bool> readSwitch(const std::string& text)
 {
@@ -39,9 +41,7 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-} // namespace
-
-std::optional<double> readTolerance(std::string_view text)
+std::optional<double> readNumberFromTo(std::string_view text, double smallest, double largest)
 {
     const std::string_view number = trimmed(text);
     double value = 0;
@@ -49,9 +49,21 @@ std::optional<double> readTolerance(std::string_view text)
     if (number.empty() || error != std::errc() || end != number.data() + number.size())
         return std::nullopt;
     // Written so that a NaN, which compares false both ways, is refused too.
-    if (!(value >= kSmallestTolerance && value <= kLargestTolerance))
+    if (!(value >= smallest && value <= largest))
         return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<double> readTolerance(std::string_view text)
+{
+    return readNumberFromTo(text, kSmallestTolerance, kLargestTolerance);
+}
+
+std::optional<double> readCurveTolerance(std::string_view text)
+{
+    return readNumberFromTo(text, kSmallestCurveTolerance, kLargestCurveTolerance);
 }
 
 std::string toleranceText(double tolerance)
@@ -79,6 +91,12 @@ OptionsLoad loadOptions(OptionsStore& store)
         else
             load.rejected.push_back(std::string(kToleranceKey) + "=" + *text);
     }
+    if (const std::optional<std::string> text = store.value(kCurveToleranceKey)) {
+        if (const std::optional<double> tolerance = readCurveTolerance(*text))
+            load.options.curveTolerance = *tolerance;
+        else
+            load.rejected.push_back(std::string(kCurveToleranceKey) + "=" + *text);
+    }
     return load;
 }
 
@@ -88,6 +106,7 @@ bool saveOptions(OptionsStore& store, const AdvancedOptions& options)
     for (const SwitchKey& entry : kSwitches)
         entries.emplace_back(entry.key, options.*entry.member ? "true" : "false");
     entries.emplace_back(kToleranceKey, toleranceText(options.tolerance));
+    entries.emplace_back(kCurveToleranceKey, toleranceText(options.curveTolerance));
     return store.write(entries);
 }
 

@@ -1,6 +1,10 @@
 // The entities of a drawing, one by one, turned into records, blocks and counts as the options ask.
 #include "drawingbuilder.h"
 
+#include "curves.h"
+
+#include <algorithm>
+
 namespace dxfcut {
 namespace {
 
@@ -27,7 +31,7 @@ bool hasSegments(const Polyline& polyline)
 } // namespace
 
 DrawingBuilder::DrawingBuilder(WorkingList& records, DrawingScales scales, ReadOptions options, ReadReport& report)
-    : m_report(report), m_writer(records, scales, options.endTolerance),
+    : m_report(report), m_writer(records, scales, options.endTolerance), m_curveTolerance(options.curveTolerance),
       m_placer(m_blocks, m_writer, report.passedOver, m_passedOverKinds)
 {
 }
@@ -137,6 +141,10 @@ void DrawingBuilder::takeTopLevel(const DxfEntity& entity)
                 ++m_report.read[entity.name];
             return;
         }
+        if (curveKindName(entity.name)) {
+            writeCurve(entity);
+            return;
+        }
     }
     countPassedOver(entity.name);
 }
@@ -180,6 +188,10 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
         keepPassedOver(entity.name + kTilted, blockLayer(entity));
         return;
     }
+    if (grouped && curveKindName(entity.name)) {
+        keepCurve(entity);
+        return;
+    }
     // Every other kind, and a polyline without its option, is passed over each time the block is placed.
     if (entity.kind == nullptr && !(grouped && optionKind(entity.name))) {
         keepPassedOverKind(entity.name, blockLayer(entity));
@@ -195,6 +207,18 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
     } else if (entity.name == "INSERT") {
         m_block->items.push_back({blockLayer(entity), std::nullopt, insertEntity(entity), {}});
     }
+}
+
+// A block's curve lies where each INSERT puts it, as its arcs and lines; one that cannot be drawn is left out,
+// as a block's incomplete LINE is.
+void DrawingBuilder::keepCurve(const DxfEntity& entity)
+{
+    const auto curve = curveOf(entity);
+    const auto fit = curve ? fittedCurve(*curve, m_curveTolerance) : std::nullopt;
+    if (!fit)
+        return;
+    for (const Shape& shape : fit->shapes)
+        m_block->items.push_back({blockLayer(entity), shape, std::nullopt, {}});
 }
 
 void DrawingBuilder::keepShape(const DxfEntity& entity)
@@ -215,6 +239,25 @@ void DrawingBuilder::writeRecord(const DxfEntity& entity)
     }
     m_writer.write(entity);
     ++m_report.read[entity.name];
+}
+
+// A curve that cannot be drawn, or whose pieces would not be finite, writes nothing and is incomplete.
+void DrawingBuilder::writeCurve(const DxfEntity& entity)
+{
+    const auto curve = curveOf(entity);
+    const auto fit = curve ? fittedCurve(*curve, m_curveTolerance) : std::nullopt;
+    if (!fit) {
+        ++m_report.incomplete[entity.name];
+        return;
+    }
+    for (const Shape& shape : fit->shapes)
+        m_writer.write(shape, entity.layer, entity.line);
+    ++m_report.read[entity.name];
+    CurveCount& count = m_report.curves[entity.name];
+    ++count.curves;
+    count.arcs += fit->arcs;
+    count.lines += fit->lines;
+    count.largestDeviation = std::max(count.largestDeviation, fit->largestDeviation);
 }
 
 void DrawingBuilder::writePolyline(const Polyline& polyline, const std::string& kind, std::int32_t layer, long line)

@@ -46,12 +46,14 @@ private:
     void countPassedOver(const std::string& kind);
     void takeInBlocks(const DxfEntity& entity);
     void writeRecord(const DxfEntity& entity);
+    void writeCurve(const DxfEntity& entity);
     void writePolyline(const Polyline& polyline, const std::string& kind, std::int32_t layer, long line);
     void keepPolyline(const Polyline& polyline, BlockLayer layer);
     void keepPassedOver(const std::string& name, BlockLayer layer);
     void keepPassedOverKind(const std::string& kind, BlockLayer layer);
     void keepPassedOverCount(const std::string& name, bool asKind, BlockLayer layer);
     void keepShape(const DxfEntity& entity);
+    void keepCurve(const DxfEntity& entity);
 
     ReadReport& m_report;
     // The kinds passed over as they are named, the drawing's own and those of placed blocks, kept apart from
@@ -59,6 +61,7 @@ private:
     // counted each on its own; added at the end.
     std::map<std::string, int> m_passedOverKinds;
     RecordWriter m_writer;
+    double m_curveTolerance;
     BlockTable m_blocks;
     BlockPlacer m_placer;
     std::optional<PendingPolyline> m_polyline;

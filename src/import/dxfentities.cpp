@@ -32,6 +32,13 @@ constexpr GroupedKind kBlockKinds[] = {
     {"INSERT", {10, 20, 41, 42, 50, 70, 71, 44, 45}, 9, true, true},
     {"BLOCK", {10, 20}, 2, false, true},
 };
+// Splines: 70 flags, 71 degree, 72-74 counts, 40 knots, 41 weights, 10/20 control points, 11/21 fit points,
+// 12/22 and 13/23 end tangents, 42-44 tolerances. Ellipses: 10/20 centre, 11/21 major axis, 40 ratio, 41/42
+// parameters.
+constexpr GroupedKind kCurveKinds[] = {
+    {"SPLINE", {70, 71, 72, 73, 74, 40, 41, 10, 20, 11, 21, 12, 22, 13, 23, 42, 43, 44}, 18, true, false},
+    {"ELLIPSE", {10, 20, 11, 21, 40, 41, 42}, 7, true, false},
+};
 constexpr DrawingScales kDrawingUnits{1, 1, 1};
 
 double roundHalfToEven(double value)
@@ -71,7 +78,16 @@ const GroupedKind* groupedKind(std::string_view name, const ReadOptions& options
         for (const GroupedKind& kind : kBlockKinds)
             if (kind.name == name)
                 return &kind;
+    if (options.curves)
+        for (const GroupedKind& kind : kCurveKinds)
+            if (kind.name == name)
+                return &kind;
     return nullptr;
+}
+
+bool curveKindName(std::string_view name)
+{
+    return name == "SPLINE" || name == "ELLIPSE";
 }
 
 bool optionKind(std::string_view name)
@@ -168,7 +184,9 @@ void EntityAssembler::begin(DxfEntity& entity) const
     entity.grouped = entity.kind == nullptr ? groupedKind(entity.name, m_options) : nullptr;
     entity.groups.clear();
     entity.blockName.clear();
-    const bool readByOption = entity.kind == nullptr && optionKind(entity.name);
+    // A curve's place is read only when the curves option reads it: without it, it is counted as it always was.
+    const bool readByOption = entity.kind == nullptr &&
+                              (optionKind(entity.name) || (entity.grouped != nullptr && curveKindName(entity.name)));
     entity.placeRead = entity.kind != nullptr || readByOption;
     entity.planar = entity.kind != nullptr ? entity.kind->planar : readByOption;
     entity.paperSpace = false;

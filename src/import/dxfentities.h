@@ -43,7 +43,7 @@ const EntityKind& entityKind(ShapeKind shape);
 // its codes can come many times, one per vertex, so no single value per code is kept.
 struct GroupedKind {
     std::string_view name;
-    std::array<int, 9> codes; // the numbers it keeps, unscaled
+    std::array<int, 18> codes; // the numbers it keeps, unscaled
     std::size_t codeCount = 0;
     bool layered = false; // its layer (code 8) matters
     bool named = false;   // it names a block (code 2)
@@ -52,6 +52,9 @@ struct GroupedKind {
 // LWPOLYLINE, POLYLINE and INSERT: kinds the options read, whose place (paper space, extrusion) is read
 // whether the options are on or not, so that what is passed over says where it lies.
 bool optionKind(std::string_view name);
+
+// SPLINE or ELLIPSE, which the curves option reads.
+bool curveKindName(std::string_view name);
 
 // The grouped kind of that name when the options ask for it; nullptr otherwise.
 const GroupedKind* groupedKind(std::string_view name, const ReadOptions& options);

@@ -11,6 +11,16 @@
 
 namespace dxfcut {
 
+// What the curves of one kind became.
+struct CurveCount {
+    int curves = 0; // SPLINE or ELLIPSE entities that wrote records
+    int arcs = 0;
+    int lines = 0;
+    double largestDeviation = 0; // drawing units, the largest distance found from a curve to its records
+
+    friend bool operator==(const CurveCount&, const CurveCount&) = default;
+};
+
 // What one read found: records written, entities passed over, and the first failure with its place.
 struct ReadReport {
     // Entities that wrote records, by kind: LINE, ARC, CIRCLE; with the options also LWPOLYLINE,
@@ -21,8 +31,9 @@ struct ReadReport {
     // "LINE (paper space)" or "ARC (tilted)"; with the blocks option also what an INSERT could not place,
     // under names such as "INSERT (unequal scale)" (one for each arc or circle left out).
     std::map<std::string, int> passedOver;
-    std::map<std::string, int> incomplete; // LINE, ARC or CIRCLE lacking a required value, or a polyline
-                                           // with fewer than two vertices or a vertex without X or Y
+    std::map<std::string, int> incomplete;    // LINE, ARC or CIRCLE lacking a required value, or a polyline
+                                              // with fewer than two vertices or a vertex without X or Y
+    std::map<std::string, CurveCount> curves; // with the curves option: SPLINE, ELLIPSE
     bool failed = false;
     bool listFull = false; // the drawing holds more than 32,767 records (failed is true too)
     long failureLine = 0;  // 1-based line of the drawing where the read failed

@@ -18,6 +18,8 @@ ReadOptions readOptions(const SharedState& state)
     options.polylines = state.Options.polylines;
     options.blocks = state.Options.blocks;
     options.toMillimetres = state.Options.toMillimetres;
+    options.curves = state.Options.curves;
+    options.curveTolerance = state.Options.curveTolerance;
     const double smallerScale = std::min(std::fabs(state.XScale), std::fabs(state.YScale));
     options.endTolerance = std::min(options.endTolerance, state.Options.tolerance * smallerScale);
     return options;

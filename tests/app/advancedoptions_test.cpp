@@ -84,12 +84,14 @@ TEST(OptionsFile, SavedOptionsComeBackAsTheyWere)
     options.insideFirst = true;
     options.tolerance = 0.005;
     options.toMillimetres = true;
+    options.curves = true;
+    options.curveTolerance = 0.25;
     ASSERT_TRUE(saveOptions(store, options));
     // One key per option, readable by hand.
     const std::map<std::string, std::string> expected{
         {"polylines", "true"},    {"blocks", "false"}, {"shortest_travel", "false"},
         {"inside_first", "true"}, {"to_mm", "true"},   {"remove_duplicates", "false"},
-        {"tolerance", "0.005"}};
+        {"tolerance", "0.005"},   {"curves", "true"},  {"curve_tolerance", "0.25"}};
     EXPECT_EQ(store.entries, expected);
     EXPECT_EQ(loadOptions(store).options, options);
 }
@@ -97,17 +99,22 @@ TEST(OptionsFile, SavedOptionsComeBackAsTheyWere)
 TEST(OptionsFile, AnEntryThatDoesNotReadKeepsItsDefaultAndIsNamed)
 {
     MapStore store;
-    store.entries = {{"polylines", "yes"}, {"blocks", "1"}, {"tolerance", "0.5"}, {"inside_first", "false"}};
+    store.entries = {{"polylines", "yes"},
+                     {"blocks", "1"},
+                     {"tolerance", "0.5"},
+                     {"inside_first", "false"},
+                     {"curve_tolerance", "0.00001"}};
     const OptionsLoad load = loadOptions(store);
     AdvancedOptions expected;
     expected.blocks = true; // "1" reads as on
     EXPECT_EQ(load.options, expected);
-    EXPECT_EQ(load.rejected, (std::vector<std::string>{"polylines=yes", "tolerance=0.5"}));
+    EXPECT_EQ(load.rejected, (std::vector<std::string>{"polylines=yes", "tolerance=0.5", "curve_tolerance=0.00001"}));
 
     testing::ScriptedMessageBox messages;
     EXPECT_EQ(loadAdvancedOptions(store, messages), expected);
     ASSERT_EQ(messages.shown.size(), std::size_t(1));
-    EXPECT_EQ(messages.shown[0].text, "/work/dxfcut.ini 中的設定 polylines=yes、tolerance=0.5 無法使用,已改用預設值");
+    EXPECT_EQ(messages.shown[0].text,
+              "/work/dxfcut.ini 中的設定 polylines=yes、tolerance=0.5、curve_tolerance=0.00001 無法使用,已改用預設值");
     EXPECT_EQ(messages.shown[0].title, "訊息");
 }
 

@@ -103,6 +103,23 @@ private slots:
         QVERIFY(loadOptions(again).options == expected);
     }
 
+    void theCurvesBoxKeepsTheCurveToleranceOfTheFile()
+    {
+        Settings settings;
+        settings.options.curves = true;
+        settings.options.curveTolerance = 0.5;
+        const auto window = settings.open();
+        QVERIFY(child<QCheckBox>(window.get(), "Curves")->isChecked());
+        child<QCheckBox>(window.get(), "Curves")->setChecked(false);
+        QTest::mouseClick(child<QPushButton>(window.get(), "Confirm"), Qt::LeftButton);
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QVERIFY(!settings.options.curves);
+        QCOMPARE(settings.options.curveTolerance, 0.5);
+        const QString text = settings.fileText();
+        for (const char* line : {"curves=false", "curve_tolerance=0.5"})
+            QVERIFY2(text.contains(line), qPrintable(text));
+    }
+
     void aToleranceOutOfRangeKeepsTheWindowOpenAndChangesNothing()
     {
         Settings settings;

@@ -20,7 +20,8 @@ foreach(verb convert upload)
         set(port --port /dev/null) # never opened: the arguments are refused first
     endif()
     expect_exit(0 ${verb} --help)
-    foreach(flag --polylines --blocks --shortest-travel --inside-first --tolerance --to-mm --remove-duplicates)
+    foreach(flag --polylines --blocks --shortest-travel --inside-first --tolerance --to-mm --remove-duplicates
+                 --curves --curve-tolerance)
         if(NOT last_output MATCHES "${flag}")
             message(FATAL_ERROR "${verb} --help does not show ${flag}:\n${last_output}")
         endif()
@@ -33,6 +34,12 @@ foreach(verb convert upload)
         endif()
     endforeach()
     expect_exit(2 ${verb} a.dxf --tolerance)
+    foreach(value 2 0.00009 0 abc nan)
+        expect_exit(2 ${verb} a.dxf ${port} --curves --curve-tolerance ${value})
+        if(NOT last_output MATCHES "--curve-tolerance takes a number of drawing units from 0.0001 to 1")
+            message(FATAL_ERROR "${verb} --curve-tolerance ${value} does not say why:\n${last_output}")
+        endif()
+    endforeach()
 endforeach()
 
 string(RANDOM LENGTH 12 suffix)
@@ -106,7 +113,27 @@ if(NOT last_output MATCHES "duplicates: +1 left out")
     message(FATAL_ERROR "--remove-duplicates is not in the summary:\n${last_output}")
 endif()
 
+# A full ELLIPSE is passed over without --curves; with it, it becomes arcs, fewer under a coarser tolerance.
+file(WRITE ${dir}/ellipse.dxf "0\nSECTION\n2\nENTITIES\n0\nELLIPSE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n0\n"
+                              "40\n0.3\n41\n0\n42\n6.283185307179586\n0\nENDSEC\n0\nEOF\n")
+expect_exit(0 convert ${dir}/ellipse.dxf --out ${dir}/flat --templates ${EXAMPLES})
+if(NOT last_output MATCHES "passed over: +1 ELLIPSE \\(讀取曲線 reads them\\)" OR last_output MATCHES "curves:")
+    message(FATAL_ERROR "without --curves the ellipse was not passed over with its hint:\n${last_output}")
+endif()
+foreach(tolerance 0.0001 0.5)
+    expect_exit(0 convert ${dir}/ellipse.dxf --out ${dir}/curve-${tolerance} --templates ${EXAMPLES} --curves
+                --curve-tolerance ${tolerance})
+    if(NOT last_output MATCHES "curves: +1 ELLIPSE into ([0-9]+) arcs and 0 lines, largest deviation")
+        message(FATAL_ERROR "--curves did not say what the ellipse became:\n${last_output}")
+    endif()
+    set(arcs_${tolerance} ${CMAKE_MATCH_1})
+endforeach()
+if(NOT "${arcs_0.5}" LESS "${arcs_0.0001}" OR "${arcs_0.5}" LESS 4)
+    message(FATAL_ERROR "the ellipse became ${arcs_0.5} arcs at 0.5 and ${arcs_0.0001} at 0.0001")
+endif()
+
 # Every flag at once on the sample drawing: a whole job.
 expect_exit(0 convert ${EXAMPLES}/bracket.dxf --out ${dir}/all --templates ${EXAMPLES}
-            --polylines --blocks --shortest-travel --inside-first --tolerance 0.001 --to-mm --remove-duplicates)
+            --polylines --blocks --shortest-travel --inside-first --tolerance 0.001 --to-mm --remove-duplicates
+            --curves --curve-tolerance 0.05)
 file(REMOVE_RECURSE ${dir})

@@ -286,5 +286,26 @@ TEST(Convert, WritesOnlyWhileItHoldsTheFolderAndLeavesAFolderHeldElsewhere)
     EXPECT_TRUE(busy.out.str().empty());
 }
 
+TEST(Convert, TheSummarySaysWhatTheCurvesBecameOnlyWhenTheyAreRead)
+{
+    // A half ellipse and a spline of degree 1, which is its two straight legs.
+    const std::string drawing = "0\nSECTION\n2\nENTITIES\n"
+                                "0\nELLIPSE\n8\n1\n10\n0\n20\n0\n11\n10\n21\n0\n40\n0.5\n41\n0\n42\n3.141592653589793\n"
+                                "0\nSPLINE\n8\n1\n70\n8\n71\n1\n40\n0\n40\n0\n40\n1\n40\n2\n40\n2\n"
+                                "10\n-10\n20\n0\n10\n0\n20\n-5\n10\n10\n20\n0\n"
+                                "0\nENDSEC\n0\nEOF\n";
+    Job off(drawing);
+    ASSERT_EQ(off.run(), kExitSuccess) << off.err.str();
+    EXPECT_EQ(off.out.str().find("curves:"), std::string::npos) << off.out.str();
+    Job on(drawing);
+    on.options.options.curves = true;
+    ASSERT_EQ(on.run(), kExitSuccess) << on.err.str();
+    const std::string summary = on.out.str();
+    for (const char* expected :
+         {"read:               1 ELLIPSE, 1 SPLINE\n", "passed over:        none\n",
+          "curves:             1 ELLIPSE into ", "; 1 SPLINE into 0 arcs and 2 lines, ", "chains:             1\n"})
+        EXPECT_NE(summary.find(expected), std::string::npos) << expected << "\nin:\n" << summary;
+}
+
 } // namespace
 } // namespace dxfcut

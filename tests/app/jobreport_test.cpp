@@ -58,6 +58,29 @@ TEST(JobReport, StatusLineAndAJobWithoutAnEstimate)
     EXPECT_NE(jobReportLines(job, kTransferLines, {}).at(3).find("no estimate"), std::string::npos);
 }
 
+TEST(JobReport, CurvesSayWhatTheyBecameAndHowCloseThePiecesLie)
+{
+    const std::map<std::string, CurveCount> curves = {{"SPLINE", {3, 40, 2, 0.0072}}, {"ELLIPSE", {2, 16, 0, 0.00004}}};
+    EXPECT_EQ(curvesText(curves, CountWords::CommandLine),
+              "2 ELLIPSE into 16 arcs and 0 lines, largest deviation 4E-05; "
+              "3 SPLINE into 40 arcs and 2 lines, largest deviation 0.007");
+    EXPECT_EQ(curvesText(curves, CountWords::StatusBar),
+              "ELLIPSE 2 條成 16 弧 0 線(最大偏差 4E-05)、SPLINE 3 條成 40 弧 2 線(最大偏差 0.007)");
+}
+
+TEST(JobReport, PassedOverCurvesNameTheirOptionOnlyWhileItIsOff)
+{
+    const std::map<std::string, int> counts = {{"ELLIPSE", 2}, {"SPLINE (paper space)", 1}, {"SPLINE", 5}};
+    AdvancedOptions off;
+    EXPECT_EQ(passedOverText(counts, off, CountWords::CommandLine),
+              "2 ELLIPSE (讀取曲線 reads them), 5 SPLINE (讀取曲線 reads them), 1 SPLINE (paper space)");
+    EXPECT_EQ(passedOverText(counts, off, CountWords::StatusBar),
+              "ELLIPSE 2(勾選「讀取曲線」可讀取)、SPLINE 5(勾選「讀取曲線」可讀取)、SPLINE (paper space) 1");
+    AdvancedOptions on;
+    on.curves = true;
+    EXPECT_EQ(passedOverText(counts, on, CountWords::CommandLine), "2 ELLIPSE, 5 SPLINE, 1 SPLINE (paper space)");
+}
+
 } // namespace
 } // namespace dxfcut
 

@@ -57,7 +57,7 @@ TEST(ReadSummary, SaysWhatWasReadAndWhatWasPassedOver)
 
     PlanSummary nothing;
     nothing.read.passedOver = {{"SPLINE", 7}};
-    EXPECT_EQ(readSummaryText(nothing, {}), "已讀取 0 個圖元;略過 SPLINE 7");
+    EXPECT_EQ(readSummaryText(nothing, {}), "已讀取 0 個圖元;略過 SPLINE 7(勾選「讀取曲線」可讀取)");
 
     PlanSummary failed;
     failed.read.failed = true;

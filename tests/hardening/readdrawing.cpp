@@ -15,11 +15,13 @@ int main(int argc, char** argv)
             options.polylines = true;
         else if (argument == "--blocks")
             options.blocks = true;
+        else if (argument == "--curves")
+            options.curves = true;
         else
             path = argv[index];
     }
     if (path == nullptr) {
-        std::cerr << "usage: dxfcut_read_drawing [--polylines] [--blocks] DRAWING\n";
+        std::cerr << "usage: dxfcut_read_drawing [--polylines] [--blocks] [--curves] DRAWING\n";
         return 2;
     }
     std::ifstream drawing(path, std::ios::binary);

@@ -1,10 +1,12 @@
 // Blocks placed by INSERT: scale, rotation, mirror, arrays, nesting, layers and what is passed over.
 #include "dxfreader.h"
+#include "numbertext.h"
 
 #include "dxfsamples.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -402,6 +404,40 @@ TEST(Blocks, APlacementTooLargeFailsTheRead)
     // BLOCKS opens on lines 1-4, L takes 5-36 (16 lines of BLOCK, 12 of LINE, 4 of ENDBLK), ENDSEC
     // 37-38, ENTITIES opens on 39-42: the INSERT names itself on line 44.
     EXPECT_EQ(read.report.failure, "第 44 行:數值的絕對值達到 1E+300 以上");
+}
+
+TEST(Blocks, ACurveOfABlockLiesWhereItsInsertPutsIt)
+{
+    // The ellipse about the block's base, placed at (10, 20) on layer 3, against the same ellipse drawn there.
+    const auto ellipse = [](const char* layer, const char* x, const char* y) {
+        return lines({"0", "ELLIPSE", "8", layer, "10", x, "20", y, "11", "4", "21", "3", "40", "0.5", "41", "0", "42",
+                      "6.283185307179586"});
+    };
+    ReadOptions options;
+    options.blocks = true;
+    options.curves = true;
+    const Read placed =
+        testing::readSample(drawing(block("E", "0", "0", ellipse("0", "0", "0")), insert("E")), options);
+    const Read drawn = testing::readSample(entitiesDrawing(ellipse("3", "10", "20")), options);
+    ASSERT_FALSE(drawn.records.empty());
+    ASSERT_EQ(placed.records.size(), drawn.records.size());
+    for (std::size_t index = 0; index < drawn.records.size(); ++index) {
+        SCOPED_TRACE(drawn.records[index]);
+        EXPECT_EQ(placed.records[index].substr(0, 6), drawn.records[index].substr(0, 6));
+        std::istringstream placedNumbers(placed.records[index].substr(6));
+        std::istringstream drawnNumbers(drawn.records[index].substr(6));
+        std::string placedText;
+        std::string drawnText;
+        while (std::getline(drawnNumbers, drawnText, ',')) {
+            ASSERT_TRUE(std::getline(placedNumbers, placedText, ','));
+            const double expected = textToNumber(drawnText);
+            EXPECT_NEAR(textToNumber(placedText), expected, 1e-9 * (1 + std::fabs(expected)));
+        }
+    }
+    // Without the curves option the block's ellipse is passed over each time it is placed.
+    const Read without = readText(drawing(block("E", "0", "0", ellipse("0", "0", "0")), insert("E")));
+    EXPECT_TRUE(without.records.empty());
+    EXPECT_EQ(without.report.passedOver, (Counts{{"ELLIPSE", 1}}));
 }
 
 } // namespace

@@ -9,6 +9,8 @@ AdvancedForm formOf(const AdvancedOptions& options)
                       toleranceText(options.tolerance)};
     form.toMillimetres = options.toMillimetres;
     form.removeDuplicates = options.removeDuplicates;
+    form.curves = options.curves;
+    form.curveTolerance = options.curveTolerance;
     return form;
 }
 
@@ -29,6 +31,8 @@ std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& m
     options.tolerance = *tolerance;
     options.toMillimetres = form.toMillimetres;
     options.removeDuplicates = form.removeDuplicates;
+    options.curves = form.curves;
+    options.curveTolerance = form.curveTolerance;
     return options;
 }
 

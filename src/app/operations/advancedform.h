@@ -15,6 +15,7 @@ inline constexpr const char* kPolylinesOptionName = "讀取聚合線";
 inline constexpr const char* kBlocksOptionName = "放置圖塊";
 inline constexpr const char* kToMillimetresOptionName = "換算為公釐";
 inline constexpr const char* kRemoveDuplicatesOptionName = "移除重複線段";
+inline constexpr const char* kCurvesOptionName = "讀取曲線";
 
 // The window's fields: four boxes and the tolerance as typed, in drawing units.
 struct AdvancedForm {
@@ -25,6 +26,8 @@ struct AdvancedForm {
     std::string toleranceText;
     bool toMillimetres = false;
     bool removeDuplicates = false;
+    bool curves = false;
+    double curveTolerance = 0.01; // not in the window: kept as dxfcut.ini or the defaults give it
 };
 
 AdvancedForm formOf(const AdvancedOptions& options);

@@ -43,6 +43,9 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
         << '\n'
         << "incomplete:         " << countsOrNone(plan.read.incomplete) << '\n'
         << (request.options.removeDuplicates ? duplicatesReportLine(plan.duplicates) + "\n" : "")
+        << (plan.read.curves.empty()
+                ? std::string()
+                : "curves:             " + curvesText(plan.read.curves, CountWords::CommandLine) + '\n')
         << "chains:             " << plan.chains << '\n'
         << "circles:            " << job.circles << '\n'
         << "travels:            " << countLines(state.List9, "CALL $WAIT") << '\n'

@@ -63,6 +63,8 @@ const char* optionThatReads(const std::string& kind, const AdvancedOptions* opti
         return kPolylinesOptionName;
     if (!options->blocks && kind == "INSERT")
         return kBlocksOptionName;
+    if (!options->curves && (kind == "SPLINE" || kind == "ELLIPSE"))
+        return kCurvesOptionName;
     return nullptr;
 }
 
@@ -152,6 +154,23 @@ std::string duplicatesStatusText(const DuplicatesFound& found, const AdvancedOpt
         return "沒有重複線段";
     return "重複線段:移除 " + std::to_string(found.removedWhole) + " 段、縮短 " + std::to_string(found.shortened) +
            " 段,少切 " + reportNumber(found.savedLength / kHundredthsPerUnit);
+}
+
+std::string curvesText(const std::map<std::string, CurveCount>& curves, CountWords words)
+{
+    const bool statusBar = words == CountWords::StatusBar;
+    std::string text;
+    for (const auto& [kind, count] : curves) {
+        const std::string deviation = distanceText(count.largestDeviation);
+        text += text.empty() ? "" : statusBar ? "、" : "; ";
+        if (statusBar)
+            text += kind + " " + std::to_string(count.curves) + " 條成 " + std::to_string(count.arcs) + " 弧 " +
+                    std::to_string(count.lines) + " 線(最大偏差 " + deviation + ")";
+        else
+            text += std::to_string(count.curves) + " " + kind + " into " + std::to_string(count.arcs) + " arcs and " +
+                    std::to_string(count.lines) + " lines, largest deviation " + deviation;
+    }
+    return text;
 }
 
 std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines,

@@ -61,6 +61,9 @@ std::string unitStatusText(const ReadReport& read);
 // "duplicates:" line and the status bar's words (empty while the option is off).
 std::string duplicatesReportLine(const DuplicatesFound& found);
 std::string duplicatesStatusText(const DuplicatesFound& found, const AdvancedOptions& options);
+// What the curves became, kind by kind: "2 ELLIPSE into 16 arcs and 0 lines, largest deviation 0.004",
+// "ELLIPSE 2 條成 16 弧 0 線(最大偏差 0.004)".
+std::string curvesText(const std::map<std::string, CurveCount>& curves, CountWords words);
 
 // A number of drawing units or seconds as the reports show it: at most three decimals, no trailing zeros.
 std::string reportNumber(double value);

@@ -95,6 +95,8 @@ std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& o
         text += ";" + unit;
     if (const std::string duplicates = duplicatesStatusText(summary.duplicates, options); !duplicates.empty())
         text += ";" + duplicates;
+    if (!read.curves.empty())
+        text += ";曲線 " + curvesText(read.curves, CountWords::StatusBar);
     if (summary.planFull)
         text += ";程式超過 32767 行,未產生";
     return text;

@@ -28,6 +28,7 @@ AdvancedWindow::AdvancedWindow(AdvancedOptions& options, OptionsStore* store, Me
     m_insideFirst->setChecked(form.insideFirst);
     m_toMillimetres->setChecked(form.toMillimetres);
     m_removeDuplicates->setChecked(form.removeDuplicates);
+    m_curves->setChecked(form.curves);
     m_tolerance->setText(QString::fromStdString(form.toleranceText));
 }
 
@@ -40,6 +41,7 @@ void AdvancedWindow::placeControls()
     };
     m_polylines = box("Polylines", std::string(kPolylinesOptionName) + " (LWPOLYLINE、POLYLINE)");
     m_blocks = box("Blocks", std::string(kBlocksOptionName) + " (INSERT)");
+    m_curves = box("Curves", std::string(kCurvesOptionName) + " (SPLINE、ELLIPSE)");
     m_shortestTravel = box("ShortestTravel", "縮短空行程的切割順序");
     m_insideFirst = box("InsideFirst", "先切內側的圖形");
     m_toMillimetres = box("ToMillimetres", std::string(kToMillimetresOptionName) + " (英吋、英呎、公分、公尺的圖檔)");
@@ -62,7 +64,7 @@ void AdvancedWindow::placeControls()
 
     auto* layout = new QVBoxLayout(this);
     for (QCheckBox* each :
-         {m_polylines, m_blocks, m_shortestTravel, m_insideFirst, m_toMillimetres, m_removeDuplicates})
+         {m_polylines, m_blocks, m_curves, m_shortestTravel, m_insideFirst, m_toMillimetres, m_removeDuplicates})
         layout->addWidget(each);
     layout->addLayout(tolerance);
     layout->addWidget(new QLabel("重新讀取圖檔後生效。", this));
@@ -78,6 +80,8 @@ void AdvancedWindow::confirm()
                       m_insideFirst->isChecked(), m_tolerance->text().toStdString()};
     form.toMillimetres = m_toMillimetres->isChecked();
     form.removeDuplicates = m_removeDuplicates->isChecked();
+    form.curves = m_curves->isChecked();
+    form.curveTolerance = m_options.curveTolerance;
     const std::optional<AdvancedOptions> checked = checkForm(form, m_messages);
     if (!checked)
         return; // the window stays open for the operator to mend the tolerance

@@ -31,6 +31,7 @@ private:
     QCheckBox* m_insideFirst;
     QCheckBox* m_toMillimetres;
     QCheckBox* m_removeDuplicates;
+    QCheckBox* m_curves;
     QLineEdit* m_tolerance;
 };
 

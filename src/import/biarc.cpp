@@ -1,0 +1,350 @@
+// Curves turned into arcs and lines within a chord tolerance, marching along each with arcs and biarcs.
+#include "biarc.h"
+
+#include "angles.h"
+#include "arcpiece.h"
+#include "bulge.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace dxfcut {
+namespace {
+
+constexpr int kSamples = 24; // points of the curve a span's fit is measured at, besides its ends
+// Of a smooth span: a step this small is far under any tolerance, and is taken as its chord.
+constexpr double kSmallestStep = 1e-12;
+// More pieces than a working list holds records: fitting stops, and the curve writes none.
+constexpr std::size_t kMostPieces = 32768;
+constexpr double kStraight = 0.01; // of the tolerance: a span this close to its chord is a LINE
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+
+// The curve at evenly spaced parameters of [first, last], its ends as the fit has them, each point worked out
+// only when it is first asked for: a fit that fails is mostly told so by its first few points.
+class Samples {
+public:
+    Samples(const PlaneCurve& curve, double first, double last, Point from, Point to)
+        : m_curve(curve), m_first(first), m_last(last)
+    {
+        m_points[0] = from;
+        m_points[kSamples] = to;
+        m_known[0] = m_known[kSamples] = true;
+        m_finite = std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) && std::isfinite(to.y);
+    }
+
+    Point operator[](std::size_t index)
+    {
+        if (!m_known[index]) {
+            m_points[index] = m_curve.pointAt(m_first + (m_last - m_first) * static_cast<double>(index) / kSamples);
+            m_known[index] = true;
+            m_finite = m_finite && std::isfinite(m_points[index].x) && std::isfinite(m_points[index].y);
+        }
+        return m_points[index];
+    }
+    Point front() const { return m_points[0]; }
+    Point back() const { return m_points[kSamples]; }
+    // False once a point that is not finite has been worked out.
+    bool finite() const { return m_finite; }
+
+private:
+    const PlaneCurve& m_curve;
+    double m_first;
+    double m_last;
+    std::array<Point, kSamples + 1> m_points{};
+    std::array<bool, kSamples + 1> m_known{};
+    bool m_finite = true;
+};
+
+// The samples in an order that spreads them over the span from the start: the middle, the quarters, the
+// eighths, then the rest.
+constexpr std::array<std::size_t, kSamples + 1> kSpreadOrder = {0, 24, 12, 6,  18, 3,  9,  15, 21, 1,  2,  4, 5,
+                                                                7, 8,  10, 11, 13, 14, 16, 17, 19, 20, 22, 23};
+
+// How far the samples of the curve lie from the nearest of the pieces; once past `enough`, no further.
+double curveOffPieces(const std::vector<ArcPiece>& pieces, Samples& samples, double enough = kInfinite)
+{
+    double largest = 0;
+    for (const std::size_t index : kSpreadOrder) {
+        const Point sample = samples[index];
+        double nearest = kInfinite;
+        for (const ArcPiece& piece : pieces)
+            nearest = std::min(nearest, distanceTo(piece, sample));
+        largest = std::max(largest, nearest);
+        if (!(largest <= enough))
+            break;
+    }
+    return samples.finite() ? largest : kInfinite;
+}
+
+// The other way: the middle of a piece must lie on the curve too, or it could swing wide between the samples.
+double pieceOffCurve(const ArcPiece& piece, Samples& samples)
+{
+    const Point middle = middleOf(piece);
+    double nearest = kInfinite;
+    for (std::size_t index = 1; index <= kSamples; ++index)
+        nearest = std::min(nearest, distanceToSegment(middle, samples[index - 1], samples[index]));
+    return samples.finite() ? nearest : kInfinite;
+}
+
+// The largest distance between the pieces and the curve's samples; a fit that leaves `enough` is told so as
+// soon as that is certain, with some distance above `enough`.
+double deviation(const std::vector<ArcPiece>& pieces, Samples& samples, double enough = kInfinite)
+{
+    double largest = curveOffPieces(pieces, samples, enough);
+    for (const ArcPiece& piece : pieces)
+        if (largest <= enough)
+            largest = std::max(largest, pieceOffCurve(piece, samples));
+    return std::isfinite(largest) ? largest : kInfinite;
+}
+
+class Fitter {
+public:
+    Fitter(const PlaneCurve& curve, double tolerance) : m_curve(curve), m_tolerance(tolerance) {}
+
+    std::vector<ArcPiece> fit()
+    {
+        const std::vector<double> bounds = m_curve.smoothSpans();
+        Point from = m_curve.startPoint();
+        for (std::size_t index = 1; index < bounds.size(); ++index) {
+            const bool lastSpan = index + 1 == bounds.size();
+            const Point to = lastSpan ? m_curve.endPoint() : m_curve.pointAt(bounds[index]);
+            fitSmoothSpan(bounds[index - 1], bounds[index], from, to);
+            from = to;
+        }
+        if (!m_failed)
+            mergeShortPieces();
+        return m_pieces;
+    }
+
+    // Not finite when a point of the curve was not, or the pieces ran past what a list holds.
+    double largestDeviation() const { return m_failed ? kInfinite : m_largestDeviation; }
+
+private:
+    Point tangentAt(double parameter, bool fromBelow, Point fallback) const
+    {
+        const Point derivative = m_curve.derivativeAt(parameter, fromBelow);
+        return unitDirection(usableDirection(derivative) ? derivative : fallback);
+    }
+
+    void accept(std::vector<ArcPiece> pieces, double first, double last, double found)
+    {
+        for (ArcPiece& piece : pieces) {
+            piece.first = first;
+            piece.last = last;
+            m_pieces.push_back(piece);
+        }
+        m_largestDeviation = std::max(m_largestDeviation, found);
+    }
+
+    // Marches along the span: each piece as long as one arc or one biarc stays within the tolerance, the step
+    // grown after a piece that fitted and halved after one that did not.
+    void fitSmoothSpan(double first, double last, Point from, Point to)
+    {
+        double at = first;
+        double step = last - first;
+        Point start = from;
+        while (at < last && !m_failed) {
+            double end = at + step;
+            // What would be left after this piece is taken into it when it is small.
+            if (!(end < last) || last - end < step / 4)
+                end = last;
+            const Point stop = end == last ? to : m_curve.pointAt(end);
+            const bool smallest = (end - at) <= (last - first) * kSmallestStep;
+            if (fitPiece(at, end, start, stop, smallest)) {
+                step = (end - at) * 1.5;
+                at = end;
+                start = stop;
+            } else {
+                step = (end - at) / 2;
+            }
+        }
+    }
+
+    // One piece over [first, last]: a LINE where the curve keeps to its chord, else one arc, else a biarc.
+    // The smallest step takes the chord whatever it is, so that the march always ends.
+    bool fitPiece(double first, double last, Point from, Point to, bool smallest)
+    {
+        Samples samples(m_curve, first, last, from, to);
+        if (!samples.finite()) {
+            m_failed = true;
+            return true;
+        }
+        if (m_pieces.size() >= kMostPieces) {
+            m_failed = true;
+            return true;
+        }
+        const ArcPiece chord = straightPiece(from, to);
+        // A span that comes back to where it started is no chord, however close its ends.
+        const bool closeEnds = distance(from, to) <= m_tolerance;
+        const double offChord =
+            deviation({chord}, samples, closeEnds || smallest ? kInfinite : kStraight * m_tolerance);
+        const bool closesOnItself = closeEnds && offChord > m_tolerance;
+        if (failedOn(samples))
+            return true;
+        if (smallest || (offChord <= kStraight * m_tolerance && !closesOnItself)) {
+            accept({chord}, first, last, offChord);
+            return true;
+        }
+        if (closesOnItself)
+            return false;
+        const ArcPiece single = arcThrough(from, samples[kSamples / 2], to);
+        const double singleFound = deviation({single}, samples, m_tolerance);
+        if (failedOn(samples))
+            return true;
+        if (singleFound <= m_tolerance) {
+            accept({single}, first, last, singleFound);
+            return true;
+        }
+        const bool fitted = tryBiarc(first, last, samples);
+        return failedOn(samples) || fitted;
+    }
+
+    // A point of the curve that is not finite ends the fit: the curve writes nothing.
+    bool failedOn(const Samples& samples)
+    {
+        m_failed = m_failed || !samples.finite();
+        return m_failed;
+    }
+
+    bool tryBiarc(double first, double last, Samples& samples)
+    {
+        const Point from = samples.front();
+        const Point to = samples.back();
+        if (!usableDirection(difference(samples[1], from)) || !usableDirection(difference(to, samples[kSamples - 1])))
+            return false;
+        const Point startTangent = tangentAt(first, false, difference(samples[1], from));
+        const Point endTangent = tangentAt(last, true, difference(to, samples[kSamples - 1]));
+        const auto arcs = biarc(from, startTangent, to, endTangent);
+        if (!arcs)
+            return false;
+        const std::vector<ArcPiece> pieces{arcs->first, reversed(arcs->second)};
+        if (pieceLength(pieces[0]) < m_tolerance || pieceLength(pieces[1]) < m_tolerance)
+            return false;
+        const double found = deviation(pieces, samples, m_tolerance);
+        if (found > m_tolerance)
+            return false;
+        accept(pieces, first, last, found);
+        return true;
+    }
+
+    void mergeShortPieces()
+    {
+        std::size_t index = 0;
+        while (m_pieces.size() > 1 && index < m_pieces.size()) {
+            if (pieceLength(m_pieces[index]) >= m_tolerance) {
+                ++index;
+                continue;
+            }
+            // Merged with its shorter neighbour, which moves the curve the least.
+            std::size_t first = index;
+            if (index + 1 == m_pieces.size() ||
+                (index > 0 && pieceLength(m_pieces[index - 1]) < pieceLength(m_pieces[index + 1])))
+                first = index - 1;
+            const ArcPiece& a = m_pieces[first];
+            const ArcPiece& b = m_pieces[first + 1];
+            // Through the middle of the longer one, which the short one barely moves.
+            ArcPiece merged = arcThrough(a.from, middleOf(pieceLength(a) >= pieceLength(b) ? a : b), b.to);
+            merged.first = a.first;
+            merged.last = b.last;
+            Samples samples(m_curve, merged.first, merged.last, m_curve.pointAt(merged.first),
+                            m_curve.pointAt(merged.last));
+            m_pieces[first] = merged;
+            m_pieces.erase(m_pieces.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+            m_largestDeviation = std::max(m_largestDeviation, mergedDeviation(first, samples));
+            index = first;
+        }
+    }
+
+    // The pieces of a biarc share their span's parameters: the curve over the merged piece's span is measured
+    // against every piece that shares some of it.
+    double mergedDeviation(std::size_t merged, Samples& samples) const
+    {
+        const ArcPiece& piece = m_pieces[merged];
+        std::vector<ArcPiece> sharing;
+        for (const ArcPiece& other : m_pieces)
+            if (other.last > piece.first && other.first < piece.last)
+                sharing.push_back(other);
+        const double found = std::max(curveOffPieces(sharing, samples), pieceOffCurve(piece, samples));
+        return std::isfinite(found) ? found : kInfinite;
+    }
+
+    const PlaneCurve& m_curve;
+    double m_tolerance;
+    std::vector<ArcPiece> m_pieces;
+    double m_largestDeviation = 0;
+    bool m_failed = false;
+};
+
+// Within rounding of the point the next piece starts from, far inside the 0.01 at which the chaining joins.
+bool lands(Point computed, Point joint)
+{
+    const double allowed = 1e-9 * (1 + std::max(std::fabs(joint.x), std::fabs(joint.y)));
+    return std::fabs(computed.x - joint.x) <= allowed && std::fabs(computed.y - joint.y) <= allowed;
+}
+
+// An ARC runs counter-clockwise from its start angle, so a clockwise piece is written from its far end. Its
+// record computes its end points from the centre and the angles: an arc whose computed ends would not land on
+// the joints (a huge radius) is the LINE between them.
+Shape shapeOf(const ArcPiece& piece)
+{
+    if (piece.straight)
+        return lineShape(piece.from, piece.to);
+    const bool counterClockwise = piece.sweep > 0;
+    const Point first = counterClockwise ? piece.from : piece.to;
+    const Point second = counterClockwise ? piece.to : piece.from;
+    const Arc arc{piece.centre, piece.radius, directionDegrees(first.x - piece.centre.x, first.y - piece.centre.y),
+                  directionDegrees(second.x - piece.centre.x, second.y - piece.centre.y)};
+    if (!lands(PointAtAngle(arc.centre.x, arc.centre.y, arc.radius, arc.startAngle), first) ||
+        !lands(PointAtAngle(arc.centre.x, arc.centre.y, arc.radius, arc.endAngle), second))
+        return lineShape(piece.from, piece.to);
+    Shape shape;
+    shape.geometry = arc;
+    return shape;
+}
+
+} // namespace
+
+CurveFit fitArcs(const PlaneCurve& curve, double tolerance)
+{
+    Fitter fitter(curve, tolerance);
+    CurveFit result;
+    for (const ArcPiece& piece : fitter.fit()) {
+        // A curve that closes on itself within the tolerance leaves nothing to cut.
+        if (piece.straight && piece.from == piece.to)
+            continue;
+        result.shapes.push_back(shapeOf(piece));
+        ++(std::holds_alternative<Line>(result.shapes.back().geometry) ? result.lines : result.arcs);
+    }
+    result.largestDeviation = fitter.largestDeviation();
+    return result;
+}
+
+int uniformArcCount(const PlaneCurve& curve, double tolerance, int most)
+{
+    const std::vector<double> bounds = curve.smoothSpans();
+    const double first = bounds.front();
+    const double last = bounds.back();
+    for (int count = 1; count <= most; ++count) {
+        bool within = true;
+        for (int index = 0; index < count && within; ++index) {
+            const double from = first + (last - first) * index / count;
+            const double to = first + (last - first) * (index + 1) / count;
+            const Point start = index == 0 ? curve.startPoint() : curve.pointAt(from);
+            const Point end = index + 1 == count ? curve.endPoint() : curve.pointAt(to);
+            const ArcPiece piece = arcThrough(start, curve.pointAt(from + (to - from) / 2), end);
+            Samples samples(curve, from, to, start, end);
+            within = deviation({piece}, samples, tolerance) <= tolerance;
+        }
+        if (within)
+            return count;
+    }
+    return 0;
+}
+
+} // namespace dxfcut

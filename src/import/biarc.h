@@ -1,0 +1,33 @@
+// Curves turned into arcs and lines within a chord tolerance, marching along each with arcs and biarcs.
+#pragma once
+
+#include "planecurve.h"
+#include "shape.h"
+
+#include <vector>
+
+namespace dxfcut {
+
+struct CurveFit {
+    // From the curve's start to its end, each starting where the one before ends (an ARC's computed ends within
+    // rounding of the joints).
+    std::vector<Shape> shapes;
+    int arcs = 0;
+    int lines = 0;
+    double largestDeviation = 0; // the largest distance found from the curve to its pieces, by sampling
+};
+
+// Each smooth span of the curve (corners stay corners) is walked from its start: each next piece is a LINE
+// where the curve keeps within a hundredth of the tolerance of its chord, else the arc through the piece's
+// ends and middle, else a biarc tangent to the curve at both ends, over the longest step that stays within
+// `tolerance` (the step grows after a piece that fits and halves after one that does not; the distance is
+// measured by sampling). No piece is left shorter than the tolerance: such a piece and its shorter neighbour
+// become one arc. The first piece starts at the curve's start point and the last ends at its end point, as
+// given.
+CurveFit fitArcs(const PlaneCurve& curve, double tolerance);
+
+// For comparison: the fewest arcs of a plain subdivision of the parameter into equal spans, each the arc
+// through the span's ends and middle, that stays within `tolerance`; 0 when `most` are not enough.
+int uniformArcCount(const PlaneCurve& curve, double tolerance, int most);
+
+} // namespace dxfcut
