@@ -458,7 +458,7 @@ private:
         if (backwards)
             std::reverse(run.begin(), run.end());
         const std::ptrdiff_t from = static_cast<std::ptrdiff_t>(first), to = static_cast<std::ptrdiff_t>(last);
-        if (gap <= from - 4 || gap >= to + 2) {
+        if (gap <= from - 4 || gap >= to + 3) {
             const std::size_t low = first == 0 ? 0 : first - 1, high = std::min(m_order.size() - 1, last + 1);
             std::vector<int> closed = first == 0 ? std::vector<int>{} : figuresAt(low, first - 1);
             for (const int index : figuresAt(last + 1, high))

@@ -34,6 +34,14 @@ Point exitPoint(const Figure& figure, int joint);
 // the inside rule still holds.
 std::vector<FigureStart> cuttingOrder(const std::vector<Figure>& figures, Point from, OrderRules rules);
 
+// The cutting order, and with shortest travel what it saves: the travel of the order the other rules alone
+// give, less its own (hundredths, both from `from`); 0 without shortest travel.
+struct OrderedFigures {
+    std::vector<FigureStart> order;
+    double travelSaved = 0;
+};
+OrderedFigures orderFigures(const std::vector<Figure>& figures, Point from, OrderRules rules);
+
 // The travel from `from` through every placement in turn (hundredths): from each exit to the next entry.
 double travelLength(const std::vector<Figure>& figures, const std::vector<FigureStart>& order, Point from);
 

@@ -38,6 +38,13 @@ std::string distanceText(double value)
     return text;
 }
 
+// The travel saved as a share of the travel it was saved from, to one decimal: "12.5".
+std::string savedPercent(const JobSummary& job)
+{
+    const double before = job.travelLength + *job.travelSaved;
+    return numberText(textToNumber(ROUND(before > 0 ? 100 * *job.travelSaved / before : 0, 1)));
+}
+
 std::string label(const std::string& name)
 {
     return (name + ":").append(std::max<std::size_t>(20, name.size() + 2) - name.size() - 1, ' ');
@@ -107,6 +114,9 @@ std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines
                                      : std::string("no estimate: the speeds of DATACAD.TXT are not numbers above 0")),
         label("near misses") + std::to_string(nearMisses.size()),
     };
+    if (job.travelSaved)
+        lines.insert(lines.begin() + 2, label("travel saved") + reportNumber(*job.travelSaved) + " drawing units, " +
+                                            savedPercent(job) + " % (shortest travel, against each layer as drawn)");
     for (const NearMiss& miss : nearMisses)
         lines.push_back("  " + point(miss.first) + " and " + point(miss.second) + " are " +
                         distanceText(miss.distance) + " apart");
@@ -115,8 +125,10 @@ std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines
 
 std::string jobStatusText(const JobSummary& job, int transferLines, const std::vector<NearMiss>& nearMisses)
 {
-    std::string text = "切割 " + reportNumber(job.cutLength) + "、空跑 " + reportNumber(job.travelLength) + ";傳輸約 " +
-                       reportNumber(std::round(transferSeconds(transferLines))) + " 秒";
+    std::string text = "切割 " + reportNumber(job.cutLength) + "、空跑 " + reportNumber(job.travelLength);
+    if (job.travelSaved)
+        text += "(縮短 " + reportNumber(*job.travelSaved) + "," + savedPercent(job) + "%)";
+    text += ";傳輸約 " + reportNumber(std::round(transferSeconds(transferLines))) + " 秒";
     if (job.estimatedCuttingSeconds)
         text += ";切割約 " + reportNumber(std::round(*job.estimatedCuttingSeconds)) + " 秒(估計)";
     if (!nearMisses.empty())

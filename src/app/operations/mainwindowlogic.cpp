@@ -16,7 +16,7 @@ namespace {
 const std::string kEmptyDrawingText = "圖檔中沒有讀到任何可切割的圖元";
 
 // The cut and travel lengths, the transfer time of the program the upload would assemble and the near misses.
-std::string jobStatus(const SharedState& state, FileSystem& files, const std::vector<NearMiss>& nearMisses,
+std::string jobStatus(const SharedState& state, FileSystem& files, const PlanSummary& summary,
                       const std::string& settingsFolder)
 {
     int templateLines = 0;
@@ -25,8 +25,10 @@ std::string jobStatus(const SharedState& state, FileSystem& files, const std::ve
             templateLines += static_cast<int>(lines->size());
     const int assembledLines = assembledLineCount(templateLines, state.List1.count(), state.List9.count());
     const SetupValues settings = LoadSettings(files, settingsFolder);
-    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
-    return jobStatusText(job, assembledLines, nearMisses);
+    JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    if (state.Options.shortestTravel)
+        job.travelSaved = summary.travelSaved;
+    return jobStatusText(job, assembledLines, summary.nearMisses);
 }
 
 } // namespace
@@ -92,7 +94,7 @@ std::string statusAfterRead(const SharedState& state, FileSystem& files, const P
     const std::string read = readSummaryText(summary, state.Options);
     if (summary.read.failed || summary.planFull)
         return read;
-    return read + " | " + jobStatus(state, files, summary.nearMisses, settingsFolder);
+    return read + " | " + jobStatus(state, files, summary, settingsFolder);
 }
 
 ListSize listSizeForWindow(int windowWidth, int windowHeight, ListSize current)
