@@ -109,6 +109,7 @@ double leastTravelThrough(const std::vector<Figure>& figures, Point from, const 
             const Point in = entryPoint(figure, step.joint[choice]);
             if (at == 0) {
                 step.least[choice] = apart(from, in);
+                step.came[choice] = 0;
                 continue;
             }
             const Step& earlierStep = steps[at - 1];

@@ -12,8 +12,8 @@
 namespace dxfcut {
 namespace {
 
-// Figures weighed in the stretches of the moves tried: about a third of a second for 15,000 figures.
-constexpr double kWeighingBudget = 4e6;
+// Figures weighed in the stretches of the moves tried: about a quarter of a second, whatever the layer.
+constexpr double kWeighingBudget = 2.5e6;
 constexpr int kNeighbours = 8;
 constexpr std::size_t kLongestMovedRun = 3;
 // A reversal longer than this is not tried: the figures it would join lie near in the order already.
