@@ -170,13 +170,14 @@ TEST(ShortestTravel, KeepsEveryHoleBeforeItsHolder)
     }
 }
 
-// A layer large enough that the work bounds stop the moves: the same order twice.
+// A layer large enough that the bound on the joint-judged moves stops them part way, in their second sweep:
+// the same order twice.
 TEST(ShortestTravel, GivesTheSameOrderOnEveryRun)
 {
     std::mt19937 random(17);
     std::uniform_int_distribution<int> at(0, 300000), size(100, 1500);
     std::vector<std::string> records;
-    for (int figure = 0; figure < 3000; ++figure) {
+    for (int figure = 0; figure < 2000; ++figure) {
         const int x = at(random), y = at(random), s = size(random);
         if (figure % 2 == 0)
             records.push_back(line(x, y, x + s, y + s / 2));
