@@ -3,9 +3,11 @@
 #include "cuttingorder.h"
 #include "figures.h"
 #include "filesystem.h"
+#include "layergroups.h"
 #include "lit.h"
 #include "messagebox.h"
 #include "numbertext.h"
+#include "op.h"
 #include "planbylayer.h"
 #include "segmentindex.h"
 #include "sharedstate.h"
@@ -15,6 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -219,9 +224,11 @@ void ringsInsideFirst(benchmark::State& state)
 }
 BENCHMARK(ringsInsideFirst)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// A tour the benchmark works out on its own, slowly: the nearest start each time, then, until nothing
-// shortens it, every reversal of every run, every run of up to three figures moved to every gap either way
-// round, and every closed chain's start moved to its best joint.
+// A tour the benchmark works out on its own, slowly and thoroughly. The nearest start each time; then, until
+// nothing shortens it, every reversal of every run and every run of one to three figures moved, either way
+// round, next to any of the nearest figures of its own; each move judged with the joints of the figures
+// next to the travels it changes chosen anew (the shortest path through one joint of each), and made with
+// those joints. After every sweep, the best joint of every figure for the order as it stands, exactly.
 class ReferenceTour {
 public:
     ReferenceTour(const std::vector<Figure>& figures) : m_figures(figures) {}
@@ -229,25 +236,117 @@ public:
     double length()
     {
         nearestFirst();
-        while (reverseRuns() || moveRuns() || moveJoints()) {
+        findNeighbours();
+        for (bool shortened = true; shortened;) {
+            const double before = travelLength(m_figures, m_order, {});
+            reverseRuns();
+            moveRuns();
+            bestJoints();
+            shortened = travelLength(m_figures, m_order, {}) < before - 1e-6;
         }
         return travelLength(m_figures, m_order, {});
     }
 
 private:
-    Point entry(const FigureStart& placed) const
+    static constexpr std::size_t kNeighbours = 16;
+
+    // Figures cut in turn, each at any of its joints, from `from` and on to `to`, if there is a `to`.
+    struct Window {
+        Point from;
+        std::vector<int> figures;
+        std::optional<Point> to;
+    };
+
+    const Figure& figure(int index) const { return m_figures[static_cast<std::size_t>(index)]; }
+    Point entry(const FigureStart& placed) const { return entryPoint(figure(placed.figure), placed.joint); }
+    Point exit(const FigureStart& placed) const { return exitPoint(figure(placed.figure), placed.joint); }
+    Point exitBefore(std::size_t position) const { return position == 0 ? Point{} : exit(m_order[position - 1]); }
+    std::optional<Point> entryAfter(std::size_t position) const
     {
-        return entryPoint(m_figures[static_cast<std::size_t>(placed.figure)], placed.joint);
+        return position + 1 < m_order.size() ? std::optional<Point>(entry(m_order[position + 1])) : std::nullopt;
     }
-    Point exit(const FigureStart& placed) const
+    std::vector<int> figuresAt(std::size_t first, std::size_t last) const
     {
-        return exitPoint(m_figures[static_cast<std::size_t>(placed.figure)], placed.joint);
+        std::vector<int> figures;
+        for (std::size_t position = first; position <= last && position < m_order.size(); ++position)
+            figures.push_back(m_order[position].figure);
+        return figures;
     }
-    FigureStart turned(FigureStart placed) const
+
+    // The least travel through the window, and the joints that give it.
+    double least(const Window& window, std::vector<int>* joints = nullptr) const
     {
-        if (m_figures[static_cast<std::size_t>(placed.figure)].kind == FigureKind::OpenChain)
-            placed.joint = 1 - placed.joint;
-        return placed;
+        if (window.figures.empty())
+            return window.to ? distance(window.from, *window.to) : 0;
+        std::vector<std::vector<double>> cost(window.figures.size());
+        std::vector<std::vector<int>> came(window.figures.size());
+        for (std::size_t step = 0; step < window.figures.size(); ++step) {
+            const Figure& here = figure(window.figures[step]);
+            cost[step].assign(here.joints.size(), 0);
+            came[step].assign(here.joints.size(), 0);
+            for (std::size_t joint = 0; joint < here.joints.size(); ++joint) {
+                const Point in = entryPoint(here, static_cast<int>(joint));
+                if (step == 0) {
+                    cost[0][joint] = distance(window.from, in);
+                    continue;
+                }
+                const Figure& before = figure(window.figures[step - 1]);
+                double best = -1;
+                for (std::size_t from = 0; from < before.joints.size(); ++from) {
+                    const double through =
+                        cost[step - 1][from] + distance(exitPoint(before, static_cast<int>(from)), in);
+                    if (best < 0 || through < best) {
+                        best = through;
+                        came[step][joint] = static_cast<int>(from);
+                    }
+                }
+                cost[step][joint] = best;
+            }
+        }
+        const Figure& last = figure(window.figures.back());
+        double best = -1;
+        int joint = 0;
+        for (std::size_t at = 0; at < last.joints.size(); ++at) {
+            const double total =
+                cost.back()[at] + (window.to ? distance(exitPoint(last, static_cast<int>(at)), *window.to) : 0);
+            if (best < 0 || total < best) {
+                best = total;
+                joint = static_cast<int>(at);
+            }
+        }
+        if (joints) {
+            joints->assign(window.figures.size(), 0);
+            for (std::size_t step = window.figures.size(); step-- > 0;) {
+                (*joints)[step] = joint;
+                joint = came[step][static_cast<std::size_t>(joint)];
+            }
+        }
+        return best;
+    }
+
+    // What a move saves: the windows it changes as they are, less the same windows after it.
+    double gain(const std::vector<Window>& now, const std::vector<Window>& then) const
+    {
+        double saved = 0;
+        for (const Window& window : now)
+            saved += least(window);
+        for (const Window& window : then)
+            saved -= least(window);
+        return saved;
+    }
+
+    // After a move: the new windows' figures take the joints that their shortest paths chose.
+    void takeJoints(const std::vector<Window>& windows)
+    {
+        std::vector<std::size_t> position(m_figures.size());
+        for (std::size_t at = 0; at < m_order.size(); ++at)
+            position[static_cast<std::size_t>(m_order[at].figure)] = at;
+        for (const Window& window : windows) {
+            std::vector<int> joints;
+            least(window, &joints);
+            for (std::size_t step = 0; step < window.figures.size(); ++step)
+                m_order[position[static_cast<std::size_t>(window.figures[step])]].joint = joints[step];
+        }
     }
 
     void nearestFirst()
@@ -257,11 +356,11 @@ private:
         for (std::size_t step = 0; step < m_figures.size(); ++step) {
             FigureStart best{-1, 0};
             double nearest = 0;
-            for (std::size_t figure = 0; figure < m_figures.size(); ++figure) {
-                for (std::size_t joint = 0; !cut[figure] && joint < m_figures[figure].joints.size(); ++joint) {
-                    const double apart = distance(at, m_figures[figure].joints[joint]);
+            for (std::size_t index = 0; index < m_figures.size(); ++index) {
+                for (std::size_t joint = 0; !cut[index] && joint < m_figures[index].joints.size(); ++joint) {
+                    const double apart = distance(at, m_figures[index].joints[joint]);
                     if (best.figure < 0 || apart < nearest) {
-                        best = {static_cast<int>(figure), static_cast<int>(joint)};
+                        best = {static_cast<int>(index), static_cast<int>(joint)};
                         nearest = apart;
                     }
                 }
@@ -272,100 +371,193 @@ private:
         }
     }
 
-    bool reverseRuns()
+    // The gap between the boxes of two figures' joints: 0 where they overlap.
+    static double gapBetween(const Bounds& a, const Bounds& b)
     {
-        bool shortened = false;
+        const double dx = std::max({0.0, a.low.x - b.high.x, b.low.x - a.high.x});
+        const double dy = std::max({0.0, a.low.y - b.high.y, b.low.y - a.high.y});
+        return std::hypot(dx, dy);
+    }
+
+    // For every figure, the kNeighbours figures whose joints' box lies nearest to that of its own.
+    void findNeighbours()
+    {
+        std::vector<Bounds> boxes;
+        for (const Figure& each : m_figures) {
+            Bounds box = Bounds::around(each.joints.front());
+            for (const Point& joint : each.joints)
+                box.include(joint);
+            boxes.push_back(box);
+        }
+        m_neighbours.assign(m_figures.size(), {});
+        for (std::size_t index = 0; index < m_figures.size(); ++index) {
+            std::vector<std::pair<double, int>> apart;
+            for (std::size_t other = 0; other < m_figures.size(); ++other) {
+                if (other != index)
+                    apart.push_back({gapBetween(boxes[index], boxes[other]), static_cast<int>(other)});
+            }
+            const std::size_t kept = std::min(kNeighbours, apart.size());
+            std::partial_sort(apart.begin(), apart.begin() + static_cast<std::ptrdiff_t>(kept), apart.end());
+            for (std::size_t k = 0; k < kept; ++k)
+                m_neighbours[index].push_back(apart[k].second);
+        }
+    }
+
+    void reverse(std::size_t first, std::size_t last)
+    {
+        std::reverse(m_order.begin() + static_cast<std::ptrdiff_t>(first),
+                     m_order.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        for (std::size_t k = first; k <= last; ++k) {
+            if (figure(m_order[k].figure).kind == FigureKind::OpenChain)
+                m_order[k].joint = 1 - m_order[k].joint;
+        }
+    }
+
+    // The windows about a reversal of first..last, before it and after it.
+    std::pair<std::vector<Window>, std::vector<Window>> reversalWindows(std::size_t first, std::size_t last) const
+    {
+        const std::size_t low = first < 2 ? 0 : first - 2;
+        const std::size_t high = std::min(m_order.size() - 1, last + 2);
+        const Point from = exitBefore(low);
+        const std::optional<Point> to = entryAfter(high);
+        if (last - first <= 4) {
+            std::vector<int> now = figuresAt(low, high), then = now;
+            std::reverse(then.begin() + static_cast<std::ptrdiff_t>(first - low),
+                         then.begin() + static_cast<std::ptrdiff_t>(last - low) + 1);
+            return {{{from, now, to}}, {{from, then, to}}};
+        }
+        std::vector<int> headThen = first == 0 ? std::vector<int>{} : figuresAt(low, first - 1);
+        headThen.push_back(m_order[last].figure);
+        headThen.push_back(m_order[last - 1].figure);
+        std::vector<int> tailThen = {m_order[first + 1].figure, m_order[first].figure};
+        for (const int index : figuresAt(last + 1, high))
+            tailThen.push_back(index);
+        const Point innerHead = entry(m_order[first + 2]), innerTail = exit(m_order[last - 2]);
+        return {{{from, figuresAt(low, first + 1), innerHead}, {innerTail, figuresAt(last - 1, high), to}},
+                {{from, headThen, innerTail}, {innerHead, tailThen, to}}};
+    }
+
+    void reverseRuns()
+    {
         for (std::size_t first = 0; first < m_order.size(); ++first) {
             for (std::size_t last = first; last < m_order.size(); ++last) {
-                const Point into = first == 0 ? Point{} : exit(m_order[first - 1]);
-                const bool more = last + 1 < m_order.size();
-                const double now = distance(into, entry(m_order[first])) +
-                                   (more ? distance(exit(m_order[last]), entry(m_order[last + 1])) : 0);
-                const double then = distance(into, exit(m_order[last])) +
-                                    (more ? distance(entry(m_order[first]), entry(m_order[last + 1])) : 0);
-                if (then < now - 1e-6) {
-                    std::reverse(m_order.begin() + static_cast<std::ptrdiff_t>(first),
-                                 m_order.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-                    for (std::size_t k = first; k <= last; ++k)
-                        m_order[k] = turned(m_order[k]);
-                    shortened = true;
+                const auto [now, then] = reversalWindows(first, last);
+                if (gain(now, then) > 1e-6) {
+                    reverse(first, last);
+                    takeJoints(then);
                 }
             }
         }
-        return shortened;
     }
 
-    // The travel from `from` into the run and out of it to `to`, if there is a `to`.
-    double through(Point from, const std::vector<FigureStart>& run, const FigureStart* to) const
+    // The windows about a run of first..last taken out and put in after `gap` (-1: before everything).
+    std::pair<std::vector<Window>, std::vector<Window>> moveWindows(std::size_t first, std::size_t last,
+                                                                    std::ptrdiff_t gap, bool backwards) const
     {
-        return distance(from, entry(run.front())) + (to ? distance(exit(run.back()), entry(*to)) : 0) -
-               (to ? distance(from, entry(*to)) : 0);
+        std::vector<int> run = figuresAt(first, last);
+        if (backwards)
+            std::reverse(run.begin(), run.end());
+        const std::ptrdiff_t from = static_cast<std::ptrdiff_t>(first), to = static_cast<std::ptrdiff_t>(last);
+        if (gap <= from - 4 || gap >= to + 3) {
+            const std::size_t low = first == 0 ? 0 : first - 1, high = std::min(m_order.size() - 1, last + 1);
+            std::vector<int> closed = first == 0 ? std::vector<int>{} : figuresAt(low, first - 1);
+            for (const int index : figuresAt(last + 1, high))
+                closed.push_back(index);
+            const Window removedNow{exitBefore(low), figuresAt(low, high), entryAfter(high)};
+            const Window removedThen{exitBefore(low), closed, entryAfter(high)};
+            const std::size_t start = static_cast<std::size_t>(std::max<std::ptrdiff_t>(gap, 0));
+            const std::size_t after = static_cast<std::size_t>(gap + 1);
+            std::vector<int> around = gap < 0 ? std::vector<int>{} : std::vector<int>{m_order[start].figure};
+            const std::size_t split = around.size();
+            if (after < m_order.size())
+                around.push_back(m_order[after].figure);
+            std::vector<int> filled = around;
+            filled.insert(filled.begin() + static_cast<std::ptrdiff_t>(split), run.begin(), run.end());
+            const std::size_t end = after < m_order.size() ? after : start;
+            const Window gapNow{exitBefore(start), around, entryAfter(end)};
+            const Window gapThen{exitBefore(start), filled, entryAfter(end)};
+            return {{removedNow, gapNow}, {removedThen, gapThen}};
+        }
+        const std::size_t low = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, std::min(gap, from - 1)));
+        const std::size_t high = std::min(m_order.size() - 1, static_cast<std::size_t>(std::max(gap + 1, to + 1)));
+        const std::vector<int> now = figuresAt(low, high);
+        std::vector<int> then;
+        if (gap < static_cast<std::ptrdiff_t>(low))
+            then = run;
+        for (std::size_t position = low; position <= high; ++position) {
+            if (position < first || position > last)
+                then.push_back(m_order[position].figure);
+            if (static_cast<std::ptrdiff_t>(position) == gap)
+                then.insert(then.end(), run.begin(), run.end());
+        }
+        return {{{exitBefore(low), now, entryAfter(high)}}, {{exitBefore(low), then, entryAfter(high)}}};
     }
 
-    bool moveRuns()
+    void moveRun(std::size_t first, std::size_t last, std::ptrdiff_t gap, bool backwards,
+                 const std::vector<Window>& then)
     {
-        bool shortened = false;
+        std::vector<FigureStart> run(m_order.begin() + static_cast<std::ptrdiff_t>(first),
+                                     m_order.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        if (backwards)
+            std::reverse(run.begin(), run.end());
+        m_order.erase(m_order.begin() + static_cast<std::ptrdiff_t>(first),
+                      m_order.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        const std::ptrdiff_t length = static_cast<std::ptrdiff_t>(run.size());
+        const std::ptrdiff_t at = gap > static_cast<std::ptrdiff_t>(last) ? gap + 1 - length : gap + 1;
+        m_order.insert(m_order.begin() + at, run.begin(), run.end());
+        takeJoints(then);
+    }
+
+    void moveRuns()
+    {
+        std::vector<std::size_t> position(m_figures.size());
         for (std::size_t length = 1; length <= 3; ++length) {
             for (std::size_t first = 0; first + length <= m_order.size(); ++first) {
-                std::vector<FigureStart> run(m_order.begin() + static_cast<std::ptrdiff_t>(first),
-                                             m_order.begin() + static_cast<std::ptrdiff_t>(first + length));
-                std::vector<FigureStart> rest = m_order;
-                rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(first),
-                           rest.begin() + static_cast<std::ptrdiff_t>(first + length));
-                std::vector<FigureStart> back(run.rbegin(), run.rend());
-                for (FigureStart& placed : back)
-                    placed = turned(placed);
-                const auto gapStart = [&](std::size_t at) { return at == 0 ? Point{} : exit(rest[at - 1]); };
-                const auto gapEnd = [&](std::size_t at) { return at < rest.size() ? &rest[at] : nullptr; };
-                const double saved = through(gapStart(first), run, gapEnd(first));
+                for (std::size_t at = 0; at < m_order.size(); ++at)
+                    position[static_cast<std::size_t>(m_order[at].figure)] = at;
+                const std::size_t last = first + length - 1;
+                std::vector<std::ptrdiff_t> gaps;
+                for (std::size_t member = first; member <= last; ++member) {
+                    for (const int near : m_neighbours[static_cast<std::size_t>(m_order[member].figure)]) {
+                        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(position[static_cast<std::size_t>(near)]);
+                        gaps.push_back(at - 1);
+                        gaps.push_back(at);
+                    }
+                }
                 double best = 1e-6;
-                std::size_t bestAt = first;
-                const std::vector<FigureStart>* bestRun = nullptr;
-                for (std::size_t at = 0; at <= rest.size(); ++at) {
-                    for (const auto* moved : {&run, &back}) {
-                        const double gain = saved - through(gapStart(at), *moved, gapEnd(at));
-                        if (at != first && gain > best) {
-                            best = gain;
-                            bestAt = at;
-                            bestRun = moved;
+                std::ptrdiff_t bestGap = 0;
+                bool bestBackwards = false;
+                for (const std::ptrdiff_t gap : gaps) {
+                    if (gap >= static_cast<std::ptrdiff_t>(first) - 1 && gap <= static_cast<std::ptrdiff_t>(last))
+                        continue;
+                    for (const bool backwards : {false, true}) {
+                        const auto [now, then] = moveWindows(first, last, gap, backwards);
+                        const double saved = gain(now, then);
+                        if (saved > best) {
+                            best = saved;
+                            bestGap = gap;
+                            bestBackwards = backwards;
                         }
                     }
                 }
-                if (bestRun) {
-                    rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(bestAt), bestRun->begin(), bestRun->end());
-                    m_order = rest;
-                    shortened = true;
-                }
+                if (best > 1e-6)
+                    moveRun(first, last, bestGap, bestBackwards,
+                            moveWindows(first, last, bestGap, bestBackwards).second);
             }
         }
-        return shortened;
     }
 
-    bool moveJoints()
+    // For the order as it stands, the joint of every figure that makes the whole travel shortest.
+    void bestJoints()
     {
-        bool shortened = false;
-        for (std::size_t position = 0; position < m_order.size(); ++position) {
-            FigureStart& placed = m_order[position];
-            const Figure& figure = m_figures[static_cast<std::size_t>(placed.figure)];
-            if (figure.kind != FigureKind::ClosedChain)
-                continue;
-            const Point into = position == 0 ? Point{} : exit(m_order[position - 1]);
-            const FigureStart* next = position + 1 < m_order.size() ? &m_order[position + 1] : nullptr;
-            const auto cost = [&](Point joint) {
-                return distance(into, joint) + (next ? distance(joint, entry(*next)) : 0);
-            };
-            for (std::size_t joint = 0; joint < figure.joints.size(); ++joint) {
-                if (cost(figure.joints[joint]) < cost(entry(placed)) - 1e-6) {
-                    placed.joint = static_cast<int>(joint);
-                    shortened = true;
-                }
-            }
-        }
-        return shortened;
+        if (m_order.empty())
+            return;
+        takeJoints({{Point{}, figuresAt(0, m_order.size() - 1), std::nullopt}});
     }
 
     const std::vector<Figure>& m_figures;
     std::vector<FigureStart> m_order;
+    std::vector<std::vector<int>> m_neighbours;
 };
 
 // Squares of side 10 on a grid, drawn in random order, each from a random corner.
@@ -452,6 +644,85 @@ BENCHMARK_CAPTURE(shortestTravel, random_job, randomJob, true)
 // The time bound: a layer of 15,000 figures, which should plan in under a second.
 BENCHMARK_CAPTURE(shortestTravel, large_job, randomJob, false)
     ->Arg(15000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Real drawings of other programs that hold polylines or placed blocks, read with both read.
+const char* const kDrawingsWithPolylinesOrBlocks[] = {
+    "bjdxf--Ceco.NET-Architecture-Tm-53.dxf",
+    "bjdxf--floorplan.dxf",
+    "bjdxf--issue42.dxf",
+    "bjdxf--squareandcircle.dxf",
+    "crkbd--case_crkbd.dxf",
+    "crkbd--plates_mini_top-bottom.dxf",
+    "ezdxf--forms.dxf",
+    "ezdxf--transform_hatch_pattern.dxf",
+    "netdxf--sample.dxf",
+    "oscad--far-out-shape.dxf",
+    "pd2g--2916.1P.dxf",
+    "pd2g--8999.08P.dxf",
+    "plasma--1.dxf",
+    "plasma--132_R14.dxf",
+    "plasma--2010-06-13_test.dxf",
+    "plasma--AFluegel_Rippen_b2_0201.dxf",
+    "plasma--DEMO.dxf",
+    "plasma--Drawing2.dxf",
+    "plasma--Lueftergitter_R14.dxf",
+    "plasma--UAP_212718.dxf",
+    "plasma--fc_mounting.dxf",
+    "plasma--fc_mounting_R12.dxf",
+    "plasma--problem_with_arc_and_problem_with_G41-G42_auto_switch.dxf",
+    "plasma--problem_with_arc_in_block.dxf",
+    "prusa--MK3v8b.dxf",
+    "voron--250_Deck_Panel.dxf",
+    "voron--VORON_Design_-_2.4Build_Plate_250mm.dxf",
+};
+
+// The figures of every layer of a drawing as the read button takes it, polylines and blocks read.
+std::vector<std::vector<Figure>> drawingLayers(const std::string& name)
+{
+    DiscardingFileSystem files;
+    std::ifstream in(std::string(DXFCUT_CORPUS_DIR) + "/" + name, std::ios::binary);
+    files.drawing.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    SilentMessageBox messages;
+    SharedState shared;
+    shared.XScale = 100;
+    shared.YScale = 100;
+    shared.DrawingFileName = name;
+    shared.Options.polylines = true;
+    shared.Options.blocks = true;
+    DumpWriter dumps(files, "");
+    OP(shared, files, messages, dumps);
+    std::vector<std::vector<Figure>> layers;
+    for (const LayerGroup& group : groupByLayer(shared.List1.lines()))
+        layers.push_back(figuresOf(group.bodies));
+    return layers;
+}
+
+// The shortest-travel order of every layer of a real drawing, each from the origin, timed; "ratio" is the
+// travel of all its layers over that of the benchmark's own tours.
+void shortestTravelDrawing(benchmark::State& state)
+{
+    const char* name = kDrawingsWithPolylinesOrBlocks[state.range(0)];
+    const std::vector<std::vector<Figure>> layers = drawingLayers(name);
+    std::vector<std::vector<FigureStart>> orders(layers.size());
+    for (auto _ : state) {
+        for (std::size_t layer = 0; layer < layers.size(); ++layer)
+            orders[layer] = cuttingOrder(layers[layer], {}, OrderRules{true, false});
+        benchmark::DoNotOptimize(orders.data());
+    }
+    double ours = 0, reference = 0, figures = 0;
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        ours += travelLength(layers[layer], orders[layer], {});
+        reference += ReferenceTour(layers[layer]).length();
+        figures += static_cast<double>(layers[layer].size());
+    }
+    state.SetLabel(name);
+    state.counters["figures"] = figures;
+    state.counters["ratio"] = reference > 0 ? ours / reference : 1;
+}
+BENCHMARK(shortestTravelDrawing)
+    ->DenseRange(0, std::size(kDrawingsWithPolylinesOrBlocks) - 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -2,12 +2,14 @@
 #include "cuttingorder.h"
 
 #include "entrygrid.h"
+#include "jointmoves.h"
 #include "nesting.h"
 #include "travelexchange.h"
 
 #include <cmath>
 #include <functional>
 #include <queue>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -94,13 +96,21 @@ Point exitPoint(const Figure& figure, int joint)
 
 std::vector<FigureStart> cuttingOrder(const std::vector<Figure>& figures, Point from, OrderRules rules)
 {
+    return orderFigures(figures, from, rules).order;
+}
+
+OrderedFigures orderFigures(const std::vector<Figure>& figures, Point from, OrderRules rules)
+{
     const std::vector<std::vector<int>> inside =
         rules.insideFirst ? figuresInside(figures, rules.tolerance) : std::vector<std::vector<int>>(figures.size());
     if (!rules.shortestTravel)
-        return keptOrder(inside);
+        return {keptOrder(inside), 0};
     std::vector<FigureStart> order = nearestStarts(figures, inside, from);
-    exchangeTravels(figures, rules.insideFirst ? inside : std::vector<std::vector<int>>{}, from, order);
-    return order;
+    const std::vector<std::vector<int>> held = rules.insideFirst ? inside : std::vector<std::vector<int>>{};
+    exchangeTravels(figures, held, from, order);
+    moveWithJoints(figures, held, from, order);
+    const double saved = travelLength(figures, keptOrder(inside), from) - travelLength(figures, order, from);
+    return {std::move(order), saved};
 }
 
 double travelLength(const std::vector<Figure>& figures, const std::vector<FigureStart>& order, Point from)

@@ -18,7 +18,7 @@ struct FigureStart {
 };
 
 struct OrderRules {
-    bool shortestTravel = false;        // nearest next start from `from`, then pairs of travels exchanged
+    bool shortestTravel = false;        // nearest next start from `from`, then runs reversed and moved
     bool insideFirst = false;           // what lies inside a closed chain or circle is cut before it
     double tolerance = kTouchTolerance; // the chaining's, in hundredths: within it a figure lies on another
 };
@@ -30,9 +30,19 @@ Point exitPoint(const Figure& figure, int joint);
 // Every figure once. With neither rule, the figures in the order given, each from joint 0. Inside first
 // alone keeps that order wherever the rule allows (the earliest figure whose insides are all cut comes
 // next). Shortest travel starts at `from` (hundredths) and takes the nearest start each time, among the
-// figures the inside rule allows, then reverses runs of the order while that shortens the total travel and
-// the inside rule still holds.
+// figures the inside rule allows, then reverses runs of the order and moves short runs elsewhere while that
+// shortens the total travel and the inside rule still holds, choosing the joints of the figures beside each
+// move anew, and gives every figure the joint that makes the whole order's travel shortest. The work is
+// bounded by counts, not by a clock: the same figures give the same order on every machine.
 std::vector<FigureStart> cuttingOrder(const std::vector<Figure>& figures, Point from, OrderRules rules);
+
+// The cutting order, and with shortest travel what it saves: the travel of the order the other rules alone
+// give, less its own (hundredths, both from `from`); 0 without shortest travel.
+struct OrderedFigures {
+    std::vector<FigureStart> order;
+    double travelSaved = 0;
+};
+OrderedFigures orderFigures(const std::vector<Figure>& figures, Point from, OrderRules rules);
 
 // The travel from `from` through every placement in turn (hundredths): from each exit to the next entry.
 double travelLength(const std::vector<Figure>& figures, const std::vector<FigureStart>& order, Point from);

@@ -18,6 +18,9 @@ struct JobSummary {
     // Cut length at the low speed plus travel length at the travel speed: an estimate only, since the
     // controller accelerates and brakes. Empty when either speed is not a positive number.
     std::optional<double> estimatedCuttingSeconds;
+    // With shortest travel: the travel it saved, each layer in its order against the order the other rules
+    // alone give (PlanSummary::travelSaved). The plan does not tell, so the caller fills it in.
+    std::optional<double> travelSaved;
 };
 
 // From the plan (List6), the cutting program (List1) and the travel and low speeds of DATACAD.TXT as typed

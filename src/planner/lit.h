@@ -12,6 +12,7 @@ namespace dxfcut {
 struct PassResult {
     int chains = 0;                   // chains this pass added to the plan (a lone segment is a chain of one)
     std::vector<NearMiss> nearMisses; // between the ends of this pass's chains
+    double travelSaved = 0;           // hundredths: what shortest travel saved on this pass's layer
 };
 
 // Takes the LINE/ARC/CIRCLE record bodies of List1 into the plan in List6 (chains first, then

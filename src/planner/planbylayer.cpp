@@ -5,6 +5,7 @@
 #include "lit.h"
 #include "op.h"
 #include "planpass.h"
+#include "segmentindex.h"
 #include "textfiles.h"
 
 #include <utility>
@@ -41,6 +42,7 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& du
         const PassResult pass = last ? LIT(state, dumps) : extendPlan(state);
         total.chains += pass.chains;
         total.nearMisses.insert(total.nearMisses.end(), pass.nearMisses.begin(), pass.nearMisses.end());
+        total.travelSaved += pass.travelSaved;
         if (last) {
             for (const std::string& line : state.List1.lines())
                 state.List7.append(line);
@@ -79,6 +81,7 @@ PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messa
         PassResult planned = planLayers(state, dumps, summary.duplicates);
         summary.chains = planned.chains;
         summary.nearMisses = std::move(planned.nearMisses);
+        summary.travelSaved = planned.travelSaved / kHundredthsPerUnit;
     } catch (const ListFullError& error) {
         messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
         planNothing(state, dumps);

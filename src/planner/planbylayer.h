@@ -20,6 +20,8 @@ struct PlanSummary {
     std::vector<NearMiss> nearMisses;      // chain ends that almost touch, layer by layer (none for the empty plan)
     DuplicatesFound duplicates;            // with the option, what was not cut twice (none for the empty plan)
     std::vector<std::string> dumpFailures; // dump files (TRY1, LIST1, LIST6) that could not be written
+    double travelSaved = 0; // drawing units: with shortest travel, each layer's travel in the order the other
+                            // rules alone give less that in its own, from the same start; 0 without it
 };
 
 // Empties the planner's lists and the plan, runs OP, then plans each layer (the distinct layer numbers

@@ -35,15 +35,17 @@ std::vector<std::string> circlesOf(const std::vector<std::string>& group)
     return circles;
 }
 
-void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
-                          const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                          const std::vector<Chain>& chains, double tolerance)
+// Returns the travel that shortest travel saved (hundredths).
+double appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
+                            const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                            const std::vector<Chain>& chains, double tolerance)
 {
     const std::vector<std::string> circles = circlesOf(group);
     const std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
-    const std::vector<FigureStart> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
-    appendFigures(pool, chains, circles, figures, order, state.List5, state.List6);
+    const OrderedFigures ordered = orderFigures(figures, planEndPoint(state.List6.lines()), rules);
+    appendFigures(pool, chains, circles, figures, ordered.order, state.List5, state.List6);
+    return ordered.travelSaved;
 }
 
 } // namespace
@@ -63,8 +65,9 @@ PassResult extendPlan(SharedState& state)
     // Read once here: the chaining, the figures and the near misses all look at the same segments.
     const std::vector<PoolSegment> segments = readPool(pool);
     const std::vector<Chain> chains = chainPool(segments, tolerance);
+    double travelSaved = 0;
     if (state.Options.shortestTravel || state.Options.insideFirst) {
-        appendInCuttingOrder(state, group, pool, segments, chains, tolerance);
+        travelSaved = appendInCuttingOrder(state, group, pool, segments, chains, tolerance);
     } else {
         appendChains(pool, chains, state.List5, state.List6);
         appendCircles(group, state.List6);
@@ -76,7 +79,7 @@ PassResult extendPlan(SharedState& state)
     state.List6.clear();
     for (const std::string& record : state.List1.lines())
         state.List6.append(record);
-    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance)};
+    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance), travelSaved};
 }
 
 void emitPlan(SharedState& state)

@@ -1,6 +1,7 @@
 // Shortening a cutting order by exchanging pairs of travels: runs of the order are cut the other way.
 #include "travelexchange.h"
 
+#include "entrychoice.h"
 #include "entrygrid.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ constexpr int kRounds = 4;
 // Moving runs of up to this many figures elsewhere, each next to one of its nearest figures.
 constexpr std::size_t kLongestMovedRun = 3;
 constexpr int kNeighbours = 8;
+// A small layer, where every move is cheap: each figure's neighbours are many, and the rounds go on while
+// they shorten the travel (the budgets still bound them).
+constexpr std::size_t kSmallLayer = 200;
+constexpr int kSmallLayerNeighbours = 32;
+constexpr int kSmallLayerRounds = 32;
 // Figures passed over by the moves made, and moves tried, together: about as much again as the reversals.
 constexpr double kShiftBudget = 2e6;
 // Shorter by less than this (hundredths) is no shorter: rounding must not make moves go round in circles.
@@ -39,6 +45,7 @@ public:
     bool reverseRuns();
     bool moveJoints();
     bool moveRuns();
+    void moveJointsAround(std::size_t position);
 
 private:
     // Where a run may go: between the placements at `gap` and `gap + 1`; -1 is before the first.
@@ -58,6 +65,7 @@ private:
     Point before(std::size_t position) const { return position == 0 ? m_from : exit(position - 1); }
     bool insideRun(std::size_t first, std::size_t last) const;
     void reverse(std::size_t first, std::size_t last);
+    bool moveJoint(std::size_t position);
 
     const std::vector<Figure>& m_figures;
     const std::vector<std::vector<int>>& m_inside;
@@ -68,11 +76,13 @@ private:
     std::vector<std::vector<int>> m_neighbours;
     double m_budget = kMoveBudget;
     double m_shiftBudget = kShiftBudget;
+    int m_neighbourCount = kNeighbours;
 };
 
 Exchanger::Exchanger(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside, Point from,
                      std::vector<FigureStart>& order)
-    : m_figures(figures), m_inside(inside), m_from(from), m_order(order), m_position(figures.size())
+    : m_figures(figures), m_inside(inside), m_from(from), m_order(order), m_position(figures.size()),
+      m_neighbourCount(figures.size() <= kSmallLayer ? kSmallLayerNeighbours : kNeighbours)
 {
     for (std::size_t position = 0; position < order.size(); ++position)
         m_position[static_cast<std::size_t>(order[position].figure)] = position;
@@ -135,6 +145,8 @@ bool Exchanger::reverseRuns()
             const double reversed = apart(into, exit(last)) + (after ? apart(entry(first), *after) : 0);
             if (reversed < now - kLeastGain) {
                 reverse(first, last);
+                moveJointsAround(first);
+                moveJointsAround(last);
                 shortened = true;
             }
         }
@@ -143,29 +155,45 @@ bool Exchanger::reverseRuns()
     return shortened;
 }
 
-// Each closed chain starts at the joint nearest to the travels that reach and leave it.
+// A closed chain at `position` starts at the joint nearest to the travels that reach and leave it.
+bool Exchanger::moveJoint(std::size_t position)
+{
+    if (position >= m_order.size())
+        return false;
+    FigureStart& placed = m_order[position];
+    const Figure& figure = m_figures[static_cast<std::size_t>(placed.figure)];
+    if (figure.kind != FigureKind::ClosedChain)
+        return false;
+    const Point into = before(position);
+    const std::optional<Point> after =
+        position + 1 < m_order.size() ? std::optional<Point>(entry(position + 1)) : std::nullopt;
+    const auto cost = [&](Point joint) { return apart(into, joint) + (after ? apart(joint, *after) : 0); };
+    double best = cost(figure.joints[static_cast<std::size_t>(placed.joint)]);
+    bool shortened = false;
+    for (std::size_t joint = 0; joint < figure.joints.size(); ++joint) {
+        const double candidate = cost(figure.joints[joint]);
+        if (candidate < best - kLeastGain) {
+            best = candidate;
+            placed.joint = static_cast<int>(joint);
+            shortened = true;
+        }
+    }
+    m_shiftBudget -= static_cast<double>(figure.joints.size());
+    return shortened;
+}
+
+// The figures on both sides of a travel that a move changed take their best joints again.
+void Exchanger::moveJointsAround(std::size_t position)
+{
+    for (std::size_t near = position == 0 ? 0 : position - 1; near <= position + 1; ++near)
+        moveJoint(near);
+}
+
 bool Exchanger::moveJoints()
 {
     bool shortened = false;
-    for (std::size_t position = 0; position < m_order.size(); ++position) {
-        FigureStart& placed = m_order[position];
-        const Figure& figure = m_figures[static_cast<std::size_t>(placed.figure)];
-        if (figure.kind != FigureKind::ClosedChain)
-            continue;
-        const Point into = before(position);
-        const std::optional<Point> after =
-            position + 1 < m_order.size() ? std::optional<Point>(entry(position + 1)) : std::nullopt;
-        const auto cost = [&](Point joint) { return apart(into, joint) + (after ? apart(joint, *after) : 0); };
-        double best = cost(figure.joints[static_cast<std::size_t>(placed.joint)]);
-        for (std::size_t joint = 0; joint < figure.joints.size(); ++joint) {
-            const double candidate = cost(figure.joints[joint]);
-            if (candidate < best - kLeastGain) {
-                best = candidate;
-                placed.joint = static_cast<int>(joint);
-                shortened = true;
-            }
-        }
-    }
+    for (std::size_t position = 0; position < m_order.size(); ++position)
+        shortened = moveJoint(position) || shortened;
     return shortened;
 }
 
@@ -182,13 +210,13 @@ void Exchanger::findNeighbours()
             return static_cast<std::size_t>(other) != figure &&
                    std::find(near.begin(), near.end(), other) == near.end();
         };
-        for (int found = 0; found < kNeighbours; ++found) {
+        for (int found = 0; found < m_neighbourCount; ++found) {
             const NearestEntry next = grid.nearest(m_figures[figure].joints.front(), eligible);
             if (next.figure < 0)
                 break;
             near.push_back(next.figure);
         }
-        m_shiftBudget -= kNeighbours;
+        m_shiftBudget -= m_neighbourCount;
     }
 }
 
@@ -277,6 +305,9 @@ void Exchanger::shift(std::size_t first, std::size_t last, const Insertion& to)
     for (std::size_t position = low; position <= high; ++position)
         m_position[static_cast<std::size_t>(m_order[position].figure)] = position;
     m_shiftBudget -= static_cast<double>(high - low + 1);
+    moveJointsAround(static_cast<std::size_t>(at));
+    moveJointsAround(static_cast<std::size_t>(at + length - 1));
+    moveJointsAround(at > static_cast<std::ptrdiff_t>(first) ? first : std::min(last + 1, m_order.size() - 1));
 }
 
 // One sweep: every run of one to kLongestMovedRun figures goes, forwards or backwards, next to one of the
@@ -297,7 +328,7 @@ bool Exchanger::moveRuns()
                     tryGap(first, last, at, best);
                 }
             }
-            m_shiftBudget -= 4 * kNeighbours;
+            m_shiftBudget -= 4 * m_neighbourCount;
             if (best.gain > 0) {
                 shift(first, last, best);
                 shortened = true;
@@ -314,11 +345,13 @@ void exchangeTravels(const std::vector<Figure>& figures, const std::vector<std::
                      std::vector<FigureStart>& order)
 {
     Exchanger exchanger(figures, inside, from, order);
-    for (int round = 0; round < kRounds; ++round) {
+    const int rounds = figures.size() <= kSmallLayer ? kSmallLayerRounds : kRounds;
+    for (int round = 0; round < rounds; ++round) {
         while (exchanger.reverseRuns()) {
         }
         const bool moved = exchanger.moveRuns();
-        if (!exchanger.moveJoints() && !moved)
+        const bool rejoined = exchanger.moveJoints();
+        if (!chooseEntries(figures, from, order) && !rejoined && !moved)
             break;
     }
 }

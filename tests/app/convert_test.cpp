@@ -170,6 +170,39 @@ TEST(Convert, TheSummaryCountsTheCirclesThePlanCutsPlacedBlocksIncluded)
     EXPECT_NE(job.out.str().find("circles:            3\n"), std::string::npos) << job.out.str();
 }
 
+// Three circles of radius 1 on one layer, drawn at x = 50, 10 and 30: as drawn the tool travels to their tops
+// 50.01 + 40 + 20 = 110.01 units; nearest first 10.05 + 20 + 20 = 50.05. The summary says what was saved,
+// the difference of the two, only when shortest travel is on.
+TEST(Convert, TheSummarySaysWhatShortestTravelSaved)
+{
+    const std::string drawing = "0\nSECTION\n2\nENTITIES\n"
+                                "0\nCIRCLE\n8\n0\n10\n50\n20\n0\n40\n1\n"
+                                "0\nCIRCLE\n8\n0\n10\n10\n20\n0\n40\n1\n"
+                                "0\nCIRCLE\n8\n0\n10\n30\n20\n0\n40\n1\n"
+                                "0\nENDSEC\n0\nEOF\n";
+    const struct {
+        bool shortestTravel;
+        const char* travel;
+        const char* saved; // nullptr: no such line
+    } rows[] = {
+        {false, "travel length:      110.01 drawing units\n", nullptr},
+        {true, "travel length:      50.05 drawing units\n",
+         "travel saved:       59.96 drawing units, 54.5 % (shortest travel, against each layer as drawn)\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shortestTravel);
+        Job job(drawing);
+        job.options.options.shortestTravel = row.shortestTravel;
+        ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
+        const std::string summary = job.out.str();
+        EXPECT_NE(summary.find(row.travel), std::string::npos) << summary;
+        if (row.saved)
+            EXPECT_NE(summary.find(row.saved), std::string::npos) << summary;
+        else
+            EXPECT_EQ(summary.find("travel saved"), std::string::npos) << summary;
+    }
+}
+
 TEST(Convert, AxisFlagsReverseTheProgramButNotTheRecords)
 {
     Job job(kDrawing);

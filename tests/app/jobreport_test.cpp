@@ -147,5 +147,39 @@ TEST(JobReport, WhatTheDuplicateRemovalSavedInDrawingUnits)
     EXPECT_EQ(duplicatesStatusText({}, on), "沒有重複線段");
 }
 
+// With shortest travel the saving follows the travel: its length, and its share of the travel it was saved
+// from (the travel with it plus the saving), to a tenth of a per cent.
+TEST(JobReport, TheTravelThatShortestTravelSaved)
+{
+    const struct {
+        double saved;
+        const char* line;
+        const char* status;
+    } rows[] = {
+        {2.5, "travel saved:       2.5 drawing units, 20 % (shortest travel, against each layer as drawn)",
+         "切割 1234.568、空跑 10(縮短 2.5,20%);傳輸約 7 秒;切割約 75 秒(估計)"},
+        {0.0012345, "travel saved:       0.001 drawing units, 0 % (shortest travel, against each layer as drawn)",
+         "切割 1234.568、空跑 10(縮短 0.001,0%);傳輸約 7 秒;切割約 75 秒(估計)"},
+        {20, "travel saved:       20 drawing units, 66.7 % (shortest travel, against each layer as drawn)",
+         "切割 1234.568、空跑 10(縮短 20,66.7%);傳輸約 7 秒;切割約 75 秒(估計)"},
+        {0, "travel saved:       0 drawing units, 0 % (shortest travel, against each layer as drawn)",
+         "切割 1234.568、空跑 10(縮短 0,0%);傳輸約 7 秒;切割約 75 秒(估計)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        JobSummary job = sampleJob();
+        job.travelSaved = row.saved;
+        const std::vector<std::string> lines = jobReportLines(job, kTransferLines, {});
+        ASSERT_EQ(lines.size(), 6u);
+        EXPECT_EQ(lines[1], "travel length:      10 drawing units");
+        EXPECT_EQ(lines[2], row.line);
+        EXPECT_EQ(jobStatusText(job, kTransferLines, {}), row.status);
+    }
+    JobSummary nothingTravelled;
+    nothingTravelled.travelSaved = 0;
+    EXPECT_EQ(jobReportLines(nothingTravelled, kTransferLines, {}).at(2),
+              "travel saved:       0 drawing units, 0 % (shortest travel, against each layer as drawn)");
+}
+
 } // namespace
 } // namespace dxfcut

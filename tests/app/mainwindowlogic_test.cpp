@@ -174,6 +174,27 @@ TEST(StatusAfterRead, GivesNoFingerprintWhileATemplateCannotBeRead)
     EXPECT_EQ(status.find("指紋"), std::string::npos) << status;
 }
 
+// Two lines drawn far end first: (30, 0)-(40, 0), then (0, 0)-(10, 0). As drawn the tool travels 30 to the
+// first and 40 back to the second; nearest first 0 to the second and 20 to the first, saving 50 of 70.
+TEST(StatusAfterRead, WithShortestTravelTheTravelSaysWhatItSaved)
+{
+    const struct {
+        bool shortestTravel;
+        const char* travel;
+    } rows[] = {{false, "空跑 70;"}, {true, "空跑 20(縮短 50,71.4%);"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shortestTravel);
+        Read read(0);
+        read.files.files["/in/two.dxf"] = "0\nSECTION\n2\nENTITIES\n"
+                                          "0\nLINE\n10\n30\n20\n0\n11\n40\n21\n0\n"
+                                          "0\nLINE\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                                          "0\nENDSEC\n0\nEOF\n";
+        read.state.Options.shortestTravel = row.shortestTravel;
+        const std::string status = read.status("/in/two.dxf");
+        EXPECT_NE(status.find(std::string("切割 20、") + row.travel), std::string::npos) << status;
+    }
+}
+
 TEST(StatusAfterRead, AFailedReadSaysOnlyWhatFailed)
 {
     Read read(0);

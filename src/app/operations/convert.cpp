@@ -31,7 +31,9 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
     const int programLines = state.List4.count();
     // The whole job before it runs, with the speeds the upload window would send. Its circles are those the
     // plan cuts, placed blocks' included, not only those the drawing holds at the top level.
-    const JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    if (state.Options.shortestTravel)
+        job.travelSaved = plan.travelSaved;
     out << "drawing:            " << request.drawing << '\n';
     for (const std::string& line : unitReportLines(plan.read))
         out << line << '\n';

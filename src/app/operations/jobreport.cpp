@@ -39,6 +39,13 @@ std::string distanceText(double value)
     return text;
 }
 
+// The travel saved as a share of the travel it was saved from, to one decimal: "12.5".
+std::string savedPercent(const JobSummary& job)
+{
+    const double before = job.travelLength + *job.travelSaved;
+    return numberText(textToNumber(ROUND(before > 0 ? 100 * *job.travelSaved / before : 0, 1)));
+}
+
 std::string label(const std::string& name)
 {
     return (name + ":").append(std::max<std::size_t>(20, name.size() + 2) - name.size() - 1, ' ');
@@ -187,6 +194,9 @@ std::vector<std::string> jobReportLines(const JobSummary& job, int transferLines
                                      : std::string("no estimate: the speeds of DATACAD.TXT are not numbers above 0")),
         label("near misses") + std::to_string(nearMisses.size()),
     };
+    if (job.travelSaved)
+        lines.insert(lines.begin() + 2, label("travel saved") + reportNumber(*job.travelSaved) + " drawing units, " +
+                                            savedPercent(job) + " % (shortest travel, against each layer as drawn)");
     for (const NearMiss& miss : nearMisses)
         lines.push_back("  " + point(miss.first) + " and " + point(miss.second) + " are " +
                         distanceText(miss.distance) + " apart");
@@ -197,6 +207,8 @@ JobStatusParts jobStatusParts(const JobSummary& job, int transferLines, const st
 {
     JobStatusParts parts;
     parts.lengths = "切割 " + reportNumber(job.cutLength) + "、空跑 " + reportNumber(job.travelLength);
+    if (job.travelSaved)
+        parts.lengths += "(縮短 " + reportNumber(*job.travelSaved) + "," + savedPercent(job) + "%)";
     parts.transfer = "傳輸約 " + reportNumber(std::round(transferSeconds(transferLines))) + " 秒";
     if (job.estimatedCuttingSeconds)
         parts.cuttingTime = "切割約 " + reportNumber(std::round(*job.estimatedCuttingSeconds)) + " 秒(估計)";

@@ -17,16 +17,17 @@ namespace {
 
 const std::string kEmptyDrawingText = "圖檔中沒有讀到任何可切割的圖元";
 
-// The job as the upload would send it: the figures of the plan, the lines of the program the upload would
-// assemble, templates included, and that program's fingerprint, the figure 上傳 shows and the controller's
-// program will match.
+// The job as the upload would send it: the figures of the plan (with the travel that shortest travel saved),
+// the lines of the program the upload would assemble, templates included, and that program's fingerprint,
+// the figure 上傳 shows and the controller's program will match.
 struct PlannedJob {
     JobSummary summary;
     int transferLines;
     std::string fingerprint;
 };
 
-PlannedJob plannedJob(const SharedState& state, FileSystem& files, const std::string& settingsFolder)
+PlannedJob plannedJob(const SharedState& state, FileSystem& files, const PlanSummary& plan,
+                      const std::string& settingsFolder)
 {
     int templateLines = 0;
     for (const char* name : {"MAIN.txt", "MAIN1.txt"})
@@ -34,9 +35,11 @@ PlannedJob plannedJob(const SharedState& state, FileSystem& files, const std::st
             templateLines += static_cast<int>(lines->size());
     const int assembledLines = assembledLineCount(templateLines, state.List1.count(), state.List9.count());
     const SetupValues settings = LoadSettings(files, settingsFolder);
+    JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    if (state.Options.shortestTravel)
+        job.travelSaved = plan.travelSaved;
     const auto fingerprint = fingerprintOfNextUpload(state, files, state.StartFolder);
-    return {summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]), assembledLines,
-            fingerprint ? fingerprintText(*fingerprint) : std::string()};
+    return {job, assembledLines, fingerprint ? fingerprintText(*fingerprint) : std::string()};
 }
 
 } // namespace
@@ -121,7 +124,7 @@ std::string statusAfterRead(const SharedState& state, FileSystem& files, const P
     const std::string read = readSummaryText(summary, state.Options);
     if (summary.read.failed || summary.planFull)
         return read;
-    const PlannedJob job = plannedJob(state, files, settingsFolder);
+    const PlannedJob job = plannedJob(state, files, summary, settingsFolder);
     const std::string figures = jobStatusText(job.summary, job.transferLines, summary.nearMisses);
     return read + " | " + (job.fingerprint.empty() ? figures : job.fingerprint + ";" + figures);
 }
@@ -132,7 +135,7 @@ StatusReport statusReportAfterRead(const SharedState& state, FileSystem& files, 
     const std::string read = readSummaryText(summary, state.Options);
     if (summary.read.failed || summary.planFull)
         return {{read}, read};
-    const PlannedJob planned = plannedJob(state, files, settingsFolder);
+    const PlannedJob planned = plannedJob(state, files, summary, settingsFolder);
     const JobStatusParts job = jobStatusParts(planned.summary, planned.transferLines, summary.nearMisses);
     StatusReport report;
     for (const std::string& part :
