@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace dxfcut {
@@ -13,6 +14,14 @@ struct Colour {
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
+// One line in picture units, from (x1, y1) to (x2, y2).
+struct CanvasLine {
+    float x1 = 0;
+    float y1 = 0;
+    float x2 = 0;
+    float y2 = 0;
+};
+
 // Picture units: origin at the top-left corner of the area, x to the right, y downward; one unit is
 // 0.751875 twips wide and 0.815625 twips high. Numbers arrive in single precision, as the area takes them.
 class Canvas {
@@ -20,6 +29,13 @@ public:
     virtual ~Canvas() = default;
     virtual void clear() = 0;
     virtual void line(float x1, float y1, float x2, float y2, Colour colour) = 0;
+    // Lines of one colour, drawn in order exactly as one line() each would draw them; an area that can take
+    // them at once spares the calls between them (an arc is hundreds of lines).
+    virtual void lines(std::span<const CanvasLine> lines, Colour colour)
+    {
+        for (const CanvasLine& each : lines)
+            line(each.x1, each.y1, each.x2, each.y2, colour);
+    }
     // A circular arc about (x, y) from one angle to another in radians, counter-clockwise on the screen
     // with 0 pointing right; the radius is counted in horizontal units, so the arc stays circular.
     virtual void arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour) = 0;

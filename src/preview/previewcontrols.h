@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "keptdrawing.h"
 #include "messagebox.h"
 #include "nearmisses.h"
 #include "viewmapping.h"
@@ -66,6 +67,8 @@ private:
     std::optional<int> m_selected;
     bool m_orderMarks = false; // off at every opening, as the box is
     const std::vector<NearMiss>* m_nearMisses = nullptr;
+    KeptDrawing m_path;  // the plan as the last complete drawing drew it
+    KeptDrawing m_marks; // its order marks
 };
 
 } // namespace dxfcut

@@ -5,10 +5,16 @@
 #include "canvas.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QPen>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace dxfcut {
 
@@ -20,6 +26,7 @@ public:
 
     void clear() override;
     void line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void lines(std::span<const CanvasLine> lines, Colour colour) override;
     void arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour) override;
     void text(float x, float y, const std::string& text, Colour colour) override;
 
@@ -34,12 +41,17 @@ public:
 
 private:
     QPainter& painter();
+    // The painter with the one-pixel pen of the colour, each pen built once and set only when it changes.
+    QPainter& painterWithPen(Colour colour);
 
     QImage m_image;
     std::unique_ptr<QPainter> m_painter; // kept open between shapes: an arc is hundreds of lines
     double m_unitWidth;                  // pixels per picture unit, across
     double m_unitHeight;                 // pixels per picture unit, down
     std::function<void()> m_changed;
+    std::vector<std::pair<Colour, QPen>> m_pens; // the few colours of the preview, each with its pen
+    std::optional<Colour> m_penColour;           // the colour of the pen the painter holds
+    std::vector<QLineF> m_pixelLines;            // lines() in pixels, kept for its capacity
 };
 
 } // namespace dxfcut
