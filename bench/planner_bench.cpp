@@ -570,19 +570,18 @@ void chainingGrowth(benchmark::State& state, bool shuffled)
     std::vector<std::vector<std::string>> pools;
     for (int count = 2000; count <= 32000; count *= 2)
         pools.push_back(chainOf(count, shuffled));
-    double slope = 0, largest = 0;
+    std::vector<std::pair<double, double>> points;
     for (auto _ : state) {
-        std::vector<std::pair<double, double>> points;
+        points.clear();
         for (const std::vector<std::string>& pool : pools) {
             const int runs = 5 * 32000 / static_cast<int>(pool.size());
             const double time = medianSeconds(runs, [&] { benchmark::DoNotOptimize(chainSegments(pool).size()); });
             points.emplace_back(static_cast<double>(pool.size()), time);
-            largest = time;
         }
-        slope = logLogSlope(points);
     }
-    state.counters["slope"] = slope;
-    state.counters["ms_32000"] = largest * 1000;
+    state.counters["slope"] = logLogSlope(points);
+    for (const auto& [size, time] : points)
+        state.counters["us_per_segment_" + std::to_string(static_cast<int>(size))] = time / size * 1e6;
 }
 BENCHMARK_CAPTURE(chainingGrowth, shuffled, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(chainingGrowth, last_to_first, false)->Unit(benchmark::kMillisecond)->Iterations(1);
