@@ -68,6 +68,9 @@ SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vect
     : m_cellSize(2 * tolerance), m_inPool(ends.size(), true), m_groupOf(ends.size(), -1),
       m_nextInGroup(ends.size(), -1), m_slots(tableSize(2 * ends.size()), -1)
 {
+    // At most one group per record and two cells per group: reserved, so that neither is copied as it grows.
+    m_groups.reserve(ends.size());
+    m_cells.reserve(2 * ends.size());
     makeGroups(ends, indexed);
     for (Group& group : m_groups) {
         addToCell(group, group.ends.first);
