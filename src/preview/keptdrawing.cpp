@@ -23,21 +23,19 @@ bool sameMapping(const ViewState& a, const ViewState& b)
 
 bool KeptDrawing::keptFor(const WorkingList& plan, const ViewState& view) const
 {
-    return m_kept && sameMapping(m_view, view) && m_plan == plan.lines();
+    return m_picture && sameMapping(m_view, view) && m_plan == plan.lines();
 }
 
 void KeptDrawing::draw(const WorkingList& plan, const ViewState& view, Canvas& canvas,
                        const std::function<void(Canvas&)>& draw)
 {
     if (!keptFor(plan, view)) {
-        m_kept = false;
-        m_recording.forget();
-        draw(m_recording);
+        m_picture.reset();
+        m_picture = canvas.keep(draw);
         m_plan = plan.lines();
         m_view = view;
-        m_kept = true;
     }
-    m_recording.replay(canvas);
+    canvas.place(*m_picture);
 }
 
 } // namespace dxfcut

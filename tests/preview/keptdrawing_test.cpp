@@ -1,4 +1,4 @@
-// A kept drawing on the Qt canvas: replayed in batches, it leaves the pixels a line at a time would leave.
+// A kept drawing on the Qt canvas: put down again, it leaves the pixels drawing it a line at a time would.
 #include "fakes/scriptedmessagebox.h"
 #include "imagecanvas.h"
 #include "keptdrawing.h"
@@ -40,9 +40,20 @@ WorkingList arcsAndLines()
     return plan;
 }
 
+// What the area holds before the plan is drawn: a kept drawing must leave it where it draws nothing.
+void underlay(Canvas& canvas)
+{
+    for (float at = 0; at < 9000; at += 250) {
+        canvas.line(at, 0, at, 8000, {0, 0, 255});
+        canvas.line(0, at, 8000, at * 0.5f, {0, 255, 0});
+    }
+    canvas.text(4000, 4000, "88", {255, 255, 255});
+}
+
 QImage drawnDirectly(const WorkingList& plan, ViewState view, bool marks)
 {
     ImageCanvas canvas(QSize(569, 507), 1.0 / 15);
+    underlay(canvas);
     OneLineAtATime oneByOne(canvas);
     testing::ScriptedMessageBox messages;
     顯示(plan, view, oneByOne, messages);
@@ -59,6 +70,7 @@ struct Kept {
     QImage draw(const WorkingList& plan, ViewState view, bool withMarks)
     {
         ImageCanvas canvas(QSize(569, 507), 1.0 / 15);
+        underlay(canvas);
         testing::ScriptedMessageBox messages;
         path.draw(plan, view, canvas, [&](Canvas& recording) {
             ++drawn;
