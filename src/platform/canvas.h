@@ -53,6 +53,9 @@ public:
     // Puts down a picture that this area kept, over what the area holds, leaving what running its drawing
     // now would leave.
     virtual void place(const CanvasPicture& picture);
+    // Whether place() would still leave what drawing again would: not for a picture of the area at
+    // another size.
+    virtual bool fits(const CanvasPicture&) const { return true; }
     // A short text in the area's own small font, the same size at every scale, its baseline starting at (x, y).
     virtual void text(float x, float y, const std::string& text, Colour colour) = 0;
 };

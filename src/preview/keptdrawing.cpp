@@ -21,15 +21,15 @@ bool sameMapping(const ViewState& a, const ViewState& b)
 
 } // namespace
 
-bool KeptDrawing::keptFor(const WorkingList& plan, const ViewState& view) const
+bool KeptDrawing::keptFor(const WorkingList& plan, const ViewState& view, const Canvas& canvas) const
 {
-    return m_picture && sameMapping(m_view, view) && m_plan == plan.lines();
+    return m_picture && canvas.fits(*m_picture) && sameMapping(m_view, view) && m_plan == plan.lines();
 }
 
 void KeptDrawing::draw(const WorkingList& plan, const ViewState& view, Canvas& canvas,
                        const std::function<void(Canvas&)>& draw)
 {
-    if (!keptFor(plan, view)) {
+    if (!keptFor(plan, view, canvas)) {
         m_picture.reset();
         m_picture = canvas.keep(draw);
         m_plan = plan.lines();

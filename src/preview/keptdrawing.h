@@ -18,11 +18,11 @@ class KeptDrawing {
 public:
     // Puts on `canvas` what `draw` puts on a canvas for this plan and view: `draw` runs into a picture that
     // the canvas keeps the first time and whenever the plan or the view's mapping (scale, square, quadrant,
-    // drag) has changed.
+    // drag) has changed, or the canvas could not put the picture down as it was (it changed its size).
     void draw(const WorkingList& plan, const ViewState& view, Canvas& canvas, const std::function<void(Canvas&)>& draw);
 
 private:
-    bool keptFor(const WorkingList& plan, const ViewState& view) const;
+    bool keptFor(const WorkingList& plan, const ViewState& view, const Canvas& canvas) const;
 
     std::vector<std::string> m_plan;
     ViewState m_view;

@@ -50,9 +50,9 @@ void underlay(Canvas& canvas)
     canvas.text(4000, 4000, "88", {255, 255, 255});
 }
 
-QImage drawnDirectly(const WorkingList& plan, ViewState view, bool marks)
+QImage drawnDirectly(const WorkingList& plan, ViewState view, bool marks, QSize size = QSize(569, 507))
 {
-    ImageCanvas canvas(QSize(569, 507), 1.0 / 15);
+    ImageCanvas canvas(size, 1.0 / 15);
     underlay(canvas);
     OneLineAtATime oneByOne(canvas);
     testing::ScriptedMessageBox messages;
@@ -67,9 +67,9 @@ struct Kept {
     KeptDrawing marks;
     int drawn = 0; // times the plan itself was drawn into the recording
 
-    QImage draw(const WorkingList& plan, ViewState view, bool withMarks)
+    QImage draw(const WorkingList& plan, ViewState view, bool withMarks, QSize size = QSize(569, 507))
     {
-        ImageCanvas canvas(QSize(569, 507), 1.0 / 15);
+        ImageCanvas canvas(size, 1.0 / 15);
         underlay(canvas);
         testing::ScriptedMessageBox messages;
         path.draw(plan, view, canvas, [&](Canvas& recording) {
@@ -142,6 +142,10 @@ private slots:
             QCOMPARE(kept.draw(plan, changed, true), drawnDirectly(plan, changed, true));
             QCOMPARE(kept.drawn, before + 1);
         }
+        // The same plan and view on a larger area, where the plan reaches past the image of the old size.
+        const ViewState large = viewOf(5, 3, 0, 0);
+        kept.draw(plan, large, true);
+        QCOMPARE(kept.draw(plan, large, true, QSize(1200, 1100)), drawnDirectly(plan, large, true, QSize(1200, 1100)));
     }
 };
 

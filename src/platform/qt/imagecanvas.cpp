@@ -89,6 +89,12 @@ std::unique_ptr<CanvasPicture> ImageCanvas::keep(const std::function<void(Canvas
     return picture;
 }
 
+bool ImageCanvas::fits(const CanvasPicture& picture) const
+{
+    const auto* image = dynamic_cast<const ImagePicture*>(&picture);
+    return !image || image->image.size() == m_image.size();
+}
+
 void ImageCanvas::place(const CanvasPicture& picture)
 {
     const auto* image = dynamic_cast<const ImagePicture*>(&picture);

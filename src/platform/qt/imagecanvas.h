@@ -34,6 +34,7 @@ public:
     // the pixels drawing again would, since every pixel drawn is drawn in its full colour.
     std::unique_ptr<CanvasPicture> keep(const std::function<void(Canvas&)>& draw) override;
     void place(const CanvasPicture& picture) override;
+    bool fits(const CanvasPicture& picture) const override;
 
     // The image as drawn so far; ends the painting that is under way so that every line is in it.
     const QImage& image();
