@@ -1,4 +1,5 @@
-// Planning at the list limit: chaining 32,767 segments in several shapes, a whole pass, many layers.
+// Planning at the list limit: chaining 32,767 segments in several shapes, a whole pass, many layers, and
+// how the chaining and the layered planning grow.
 #include "chaining.h"
 #include "cuttingorder.h"
 #include "figures.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -726,26 +728,133 @@ BENCHMARK(shortestTravelDrawing)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// Read and plan a drawing of 4,000 lone lines, each on a layer of its own: 28,001 program lines.
+// The median of `runs` timings of `work`, in seconds.
+template <typename Work>
+double medianSeconds(int runs, Work&& work)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const Clock::time_point start = Clock::now();
+        work();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<std::size_t>(runs / 2)];
+}
+
+// `count` lone lines side by side, each on a layer of its own or all on layer 0.
+std::string loneLines(int count, bool layerEach)
+{
+    std::string drawing = "0\nSECTION\n2\nENTITIES\n";
+    for (int index = 0; index < count; ++index)
+        drawing += "0\nLINE\n8\n" + std::to_string(layerEach ? index : 0) + "\n10\n" + std::to_string(3 * index) +
+                   "\n20\n0\n11\n" + std::to_string(3 * index + 1) + "\n21\n0\n";
+    return drawing + "0\nENDSEC\n0\nEOF\n";
+}
+
+SharedState drawingState()
+{
+    SharedState shared;
+    shared.XScale = 100;
+    shared.YScale = 100;
+    shared.DrawingFileName = "drawing.dxf";
+    return shared;
+}
+
+int planDrawing(DiscardingFileSystem& files)
+{
+    SharedState shared = drawingState();
+    SilentMessageBox messages;
+    return PlanByLayer(shared, files, messages, "").chains;
+}
+
+int readDrawing(DiscardingFileSystem& files)
+{
+    SharedState shared = drawingState();
+    SilentMessageBox messages;
+    DumpWriter dumps(files, "");
+    OP(shared, files, messages, dumps);
+    return shared.List1.count();
+}
+
+// Read and plan a drawing of lone lines, each on a layer of its own (4,000: 28,001 program lines). Its
+// yardsticks, timed here too: the same lines on one layer, read and planned, and the read alone.
+// "to_one_layer" and "to_read" are ratios of whole PlanByLayer runs; "plan_to_read" leaves the read out.
 void manyLayers(benchmark::State& state)
 {
-    DiscardingFileSystem files;
-    std::string& drawing = files.drawing;
-    drawing = "0\nSECTION\n2\nENTITIES\n";
-    for (int index = 0; index < 4000; ++index)
-        drawing += "0\nLINE\n8\n" + std::to_string(index) + "\n10\n" + std::to_string(3 * index) + "\n20\n0\n11\n" +
-                   std::to_string(3 * index + 1) + "\n21\n0\n";
-    drawing += "0\nENDSEC\n0\nEOF\n";
-    SilentMessageBox messages;
-    for (auto _ : state) {
-        SharedState shared;
-        shared.XScale = 100;
-        shared.YScale = 100;
-        shared.DrawingFileName = "drawing.dxf";
-        benchmark::DoNotOptimize(PlanByLayer(shared, files, messages, "").chains);
-    }
+    const int count = static_cast<int>(state.range(0));
+    DiscardingFileSystem layered, flat;
+    layered.drawing = loneLines(count, true);
+    flat.drawing = loneLines(count, false);
+    const double oneLayer = medianSeconds(5, [&] { benchmark::DoNotOptimize(planDrawing(flat)); });
+    const double read = medianSeconds(5, [&] { benchmark::DoNotOptimize(readDrawing(layered)); });
+    std::vector<double> times;
+    for (auto _ : state)
+        times.push_back(medianSeconds(1, [&] { benchmark::DoNotOptimize(planDrawing(layered)); }));
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+    const double layers = times[times.size() / 2];
+    state.counters["to_one_layer"] = layers / oneLayer;
+    state.counters["to_read"] = layers / read;
+    state.counters["plan_to_read"] = (layers - read) / read;
+    state.counters["plan_ms"] = layers * 1000;
 }
-BENCHMARK(manyLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(manyLayers)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The slope of log time over log segments, least squares through the points.
+double logLogSlope(const std::vector<std::pair<double, double>>& sizeAndTime)
+{
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& [size, time] : sizeAndTime) {
+        const double x = std::log(size), y = std::log(time);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double n = static_cast<double>(sizeAndTime.size());
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// The first `count` links of the zigzag, shuffled and every other one drawn the other way round, or
+// last to first.
+std::vector<std::string> chainOf(int count, bool shuffled)
+{
+    std::vector<std::string> pool;
+    std::mt19937 random(7);
+    for (int index = 0; index < count; ++index) {
+        const double x1 = 100.0 * index, y1 = (index % 2) * 50.0, x2 = 100.0 * (index + 1),
+                     y2 = ((index + 1) % 2) * 50.0;
+        pool.push_back(shuffled && random() % 2 ? lineRecord(x2, y2, x1, y1) : lineRecord(x1, y1, x2, y2));
+    }
+    if (shuffled)
+        std::shuffle(pool.begin(), pool.end(), random);
+    else
+        std::reverse(pool.begin(), pool.end());
+    return pool;
+}
+
+// Reading and chaining 2,000 to 32,000 segments; "slope" is log time over log n, 1 for linear growth.
+void chainingGrowth(benchmark::State& state, bool shuffled)
+{
+    std::vector<std::vector<std::string>> pools;
+    for (int count = 2000; count <= 32000; count *= 2)
+        pools.push_back(chainOf(count, shuffled));
+    std::vector<std::pair<double, double>> points;
+    for (auto _ : state) {
+        points.clear();
+        for (const std::vector<std::string>& pool : pools) {
+            const int runs = 5 * 32000 / static_cast<int>(pool.size());
+            const double time = medianSeconds(runs, [&] { benchmark::DoNotOptimize(chainSegments(pool).size()); });
+            points.emplace_back(static_cast<double>(pool.size()), time);
+        }
+    }
+    state.counters["slope"] = logLogSlope(points);
+    for (const auto& [size, time] : points)
+        state.counters["us_per_segment_" + std::to_string(static_cast<int>(size))] = time / size * 1e6;
+}
+BENCHMARK_CAPTURE(chainingGrowth, shuffled, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(chainingGrowth, last_to_first, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace dxfcut

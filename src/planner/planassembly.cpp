@@ -47,36 +47,64 @@ void putLeadingMark(WorkingList& plan, WorkingList& scratch)
     scratch.clear();
 }
 
+namespace {
+
+// Hands what the collapse keeps of `record` to `keep`, in order, and moves the state on.
+template <typename Keep>
+void collapseRecord(const std::string& record, CollapseState& state, Keep&& keep)
+{
+    switch (recordKind(record)) {
+    case RecordKind::TravelMark:
+        if (!state.lastIsMark)
+            keep(record);
+        state = {true, false};
+        break;
+    case RecordKind::Circle:
+        if (!state.lastIsMark)
+            keep(std::string(kTravelMark));
+        keep(record);
+        state = {false, true};
+        break;
+    case RecordKind::Line:
+    case RecordKind::Arc:
+        if (state.lastIsCircle)
+            keep(std::string(kTravelMark));
+        keep(record);
+        state = {false, false};
+        break;
+    case RecordKind::Other: break; // dropped
+    }
+}
+
+} // namespace
+
 void collapsePlan(const WorkingList& plan, WorkingList& collapsed)
 {
-    bool lastIsMark = false;
-    bool lastIsCircle = false;
-    for (const std::string& record : plan.lines()) {
-        switch (recordKind(record)) {
-        case RecordKind::TravelMark:
-            if (!lastIsMark)
-                collapsed.append(record);
-            lastIsMark = true;
-            lastIsCircle = false;
-            break;
-        case RecordKind::Circle:
-            if (!lastIsMark)
-                collapsed.append(std::string(kTravelMark));
-            collapsed.append(record);
-            lastIsMark = false;
-            lastIsCircle = true;
-            break;
+    CollapseState state;
+    for (const std::string& record : plan.lines())
+        collapseRecord(record, state, [&collapsed](const std::string& kept) { collapsed.append(kept); });
+}
+
+CollapseState collapseStateAfter(const std::vector<std::string>& plan, std::size_t end)
+{
+    // The collapse keeps every mark, circle and segment it ends on, so the last such record tells.
+    for (std::size_t position = end; position-- > 0;) {
+        switch (recordKind(plan[position])) {
+        case RecordKind::TravelMark: return {true, false};
+        case RecordKind::Circle: return {false, true};
         case RecordKind::Line:
-        case RecordKind::Arc:
-            if (lastIsCircle)
-                collapsed.append(std::string(kTravelMark));
-            collapsed.append(record);
-            lastIsMark = false;
-            lastIsCircle = false;
-            break;
-        case RecordKind::Other: break; // dropped
+        case RecordKind::Arc: return {false, false};
+        case RecordKind::Other: break;
         }
     }
+    return {};
+}
+
+void collapseFrom(const std::vector<std::string>& records, std::size_t first, CollapseState& state,
+                  std::vector<std::string>& collapsed)
+{
+    for (std::size_t position = first; position < records.size(); ++position)
+        collapseRecord(records[position], state, [&collapsed](const std::string& kept) { collapsed.push_back(kept); });
 }
 
 } // namespace dxfcut

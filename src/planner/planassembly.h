@@ -29,4 +29,17 @@ void putLeadingMark(WorkingList& plan, WorkingList& scratch);
 // comes out the same, so a pass with nothing new leaves the plan as it was.
 void collapsePlan(const WorkingList& plan, WorkingList& collapsed);
 
+// Where the collapse stands after the records it has gone through: a travel mark was the last record
+// kept, a circle was, or neither (also before the first record).
+struct CollapseState {
+    bool lastIsMark = false;
+    bool lastIsCircle = false;
+};
+// Where the collapse stands at the end of a plan that came out of it: a collapse that went on from there
+// through more records writes what a collapse of the whole plan with those records would write after it.
+CollapseState collapseStateAfter(const std::vector<std::string>& plan, std::size_t end);
+// The collapse of `records` from `first` on, picking up at `state` (which moves on), appended to `collapsed`.
+void collapseFrom(const std::vector<std::string>& records, std::size_t first, CollapseState& state,
+                  std::vector<std::string>& collapsed);
+
 } // namespace dxfcut

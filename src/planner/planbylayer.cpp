@@ -22,7 +22,8 @@ void clearScratch(SharedState& state)
 // Plans every layer group into the one plan of List6 and leaves the whole program in List1.
 // Each pass re-emits the whole plan and the next pass throws that away, so only the last group gets a
 // full LIT; the plan grows by appending, so a program too long for List1 on an earlier pass is too
-// long on the last one as well. This keeps a drawing of many layers from costing layers x plan.
+// long on the last one as well. The earlier groups are added to the plan where it ends, the plan before
+// them left as it is. This keeps a drawing of many layers from costing layers x plan.
 PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& duplicates)
 {
     for (const std::string& record : state.List1.lines())
@@ -39,7 +40,7 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& du
         for (const std::string& body : groups[index].bodies)
             state.List1.append(body);
         const bool last = index + 1 == groups.size();
-        const PassResult pass = last ? LIT(state, dumps) : extendPlan(state);
+        const PassResult pass = last ? LIT(state, dumps) : extendCollapsedPlan(state);
         total.chains += pass.chains;
         total.nearMisses.insert(total.nearMisses.end(), pass.nearMisses.begin(), pass.nearMisses.end());
         total.travelSaved += pass.travelSaved;

@@ -57,7 +57,11 @@ double recordTolerance(double drawingUnits)
     return std::clamp(tolerance, kSmallestTolerance, kLargestTolerance) * kHundredthsPerUnit;
 }
 
-PassResult extendPlan(SharedState& state)
+namespace {
+
+// Appends the group of List1 to the plan in List6, uncollapsed: its chains, then its circles, or all of
+// them in their cutting order.
+PassResult appendGroup(SharedState& state)
 {
     const std::vector<std::string> group = state.List1.lines();
     const std::vector<std::string> pool = takePool(group, state.List2);
@@ -72,6 +76,36 @@ PassResult extendPlan(SharedState& state)
         appendChains(pool, chains, state.List5, state.List6);
         appendCircles(group, state.List6);
     }
+    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance), travelSaved};
+}
+
+// The leading mark and the collapse of a plan whose first `planned` lines came out of them already: the
+// collapse of the whole plan starts with those lines unchanged, so only the group's part is rewritten.
+// The lists the whole rewrite goes through are checked by count: List7 would hold the plan and its
+// leading mark, List1 the collapsed plan.
+void collapseGroupPart(SharedState& state, std::size_t planned)
+{
+    WorkingList& plan = state.List6;
+    if (plan.count() >= WorkingList::kMaxLines)
+        throw ListFullError(state.List7.name());
+    CollapseState collapse = planned == 0 ? CollapseState{true, false} : collapseStateAfter(plan.lines(), planned);
+    std::vector<std::string> part;
+    if (planned == 0)
+        part.emplace_back(kTravelMark);
+    collapseFrom(plan.lines(), planned, collapse, part);
+    if (planned + part.size() > static_cast<std::size_t>(WorkingList::kMaxLines))
+        throw ListFullError(state.List1.name());
+    while (static_cast<std::size_t>(plan.count()) > planned)
+        plan.remove(plan.count() - 1);
+    for (std::string& record : part)
+        plan.append(std::move(record));
+}
+
+} // namespace
+
+PassResult extendPlan(SharedState& state)
+{
+    PassResult result = appendGroup(state);
     putLeadingMark(state.List6, state.List7);
 
     state.List1.clear();
@@ -79,7 +113,16 @@ PassResult extendPlan(SharedState& state)
     state.List6.clear();
     for (const std::string& record : state.List1.lines())
         state.List6.append(record);
-    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance), travelSaved};
+    return result;
+}
+
+PassResult extendCollapsedPlan(SharedState& state)
+{
+    const auto planned = static_cast<std::size_t>(state.List6.count());
+    PassResult result = appendGroup(state);
+    collapseGroupPart(state, planned);
+    state.List7.clear();
+    return result;
 }
 
 void emitPlan(SharedState& state)

@@ -17,6 +17,12 @@ double recordTolerance(double drawingUnits);
 // collapses the plan into List1 and back into List6. List2 to List5 and List7 end empty.
 PassResult extendPlan(SharedState& state);
 
+// extendPlan for a plan in List6 that is empty or came out of extendPlan or this function: the plan and
+// the lists end as extendPlan leaves them, List1 aside (it keeps the group), but only the group's part of
+// the plan is collapsed, so a pass costs its group and not the whole plan. A list that extendPlan would
+// fill past its limit (List6, the leading mark's List7, the collapse's List1) throws the same ListFullError.
+PassResult extendCollapsedPlan(SharedState& state);
+
 // Emits the plan of List6 as the cutting program in List1 and the drill block in List9, with the axis
 // factors in force.
 void emitPlan(SharedState& state);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace dxfcut {
 namespace {
@@ -28,20 +29,24 @@ struct EndsKey {
     bool operator==(const EndsKey&) const = default;
 };
 
-struct EndsKeyHash {
-    std::size_t operator()(const EndsKey& key) const
-    {
-        std::uint64_t hash = 0;
-        for (std::uint64_t bits : key.bits)
-            hash = mix(hash ^ bits);
-        return static_cast<std::size_t>(hash);
-    }
-};
+std::size_t endsHash(const EndsKey& key)
+{
+    std::uint64_t hash = 0;
+    for (std::uint64_t bits : key.bits)
+        hash = mix(hash ^ bits);
+    return static_cast<std::size_t>(hash);
+}
 
 EndsKey endsKey(const SegmentEnds& ends)
 {
     return {{std::bit_cast<std::uint64_t>(ends.first.x), std::bit_cast<std::uint64_t>(ends.first.y),
              std::bit_cast<std::uint64_t>(ends.second.x), std::bit_cast<std::uint64_t>(ends.second.y)}};
+}
+
+// A power of two at least twice `entries`, so that an open-addressed table stays at most half full.
+std::size_t tableSize(std::size_t entries)
+{
+    return std::bit_ceil(std::max<std::size_t>(16, 2 * entries));
 }
 
 std::int64_t cellCoordinate(double value, double cellSize)
@@ -59,29 +64,39 @@ bool touchesWithin(Point a, Point b, double tolerance)
     return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
 }
 
-std::size_t SegmentIndex::CellKeyHash::operator()(const CellKey& key) const
+SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed, double tolerance)
+    : m_cellSize(2 * tolerance), m_inPool(ends.size(), true), m_groupOf(ends.size(), -1),
+      m_nextInGroup(ends.size(), -1), m_slots(tableSize(2 * ends.size()), -1)
 {
-    return static_cast<std::size_t>(
-        mix(static_cast<std::uint64_t>(key.x) * 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(key.y)));
+    // At most one group per record and two cells per group: reserved, so that neither is copied as it grows.
+    m_groups.reserve(ends.size());
+    m_cells.reserve(2 * ends.size());
+    makeGroups(ends, indexed);
+    for (Group& group : m_groups) {
+        addToCell(group, group.ends.first);
+        addToCell(group, group.ends.second);
+    }
+    listGroupsInCells();
 }
 
-SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed, double tolerance)
-    : m_cellSize(2 * tolerance), m_inPool(ends.size(), true), m_groupOf(ends.size(), -1), m_nextInGroup(ends.size(), -1)
+// The groups in order of their first member, each record linked into its group.
+void SegmentIndex::makeGroups(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed)
 {
-    std::unordered_map<EndsKey, int, EndsKeyHash> groupByEnds;
-    groupByEnds.reserve(ends.size());
-    m_cells.reserve(2 * ends.size());
+    std::vector<int> groupByEnds(tableSize(ends.size()), -1);
+    const std::size_t mask = groupByEnds.size() - 1;
     for (std::size_t record = 0; record < ends.size(); ++record) {
         if (!indexed[record])
             continue;
-        const auto [found, isNew] = groupByEnds.try_emplace(endsKey(ends[record]), static_cast<int>(m_groups.size()));
-        const int group = found->second;
-        if (isNew) {
-            m_groups.push_back({ends[record], static_cast<int>(record), -1, static_cast<int>(record), 0, {}});
-            // Records are taken in pool order, so every cell's groups stay ordered by first member.
-            addToCell(group, ends[record].first);
-            addToCell(group, ends[record].second);
+        const EndsKey key = endsKey(ends[record]);
+        std::size_t place = endsHash(key) & mask;
+        while (groupByEnds[place] >= 0 &&
+               !(endsKey(m_groups[static_cast<std::size_t>(groupByEnds[place])].ends) == key))
+            place = (place + 1) & mask;
+        if (groupByEnds[place] < 0) {
+            groupByEnds[place] = static_cast<int>(m_groups.size());
+            m_groups.push_back({ends[record], static_cast<int>(record), -1, static_cast<int>(record), 0, {-1, -1}});
         }
+        const int group = groupByEnds[place];
         Group& owner = m_groups[static_cast<std::size_t>(group)];
         if (owner.lastMember >= 0)
             m_nextInGroup[static_cast<std::size_t>(owner.lastMember)] = static_cast<int>(record);
@@ -96,15 +111,65 @@ SegmentIndex::CellKey SegmentIndex::cellOf(Point point) const
     return {cellCoordinate(point.x, m_cellSize), cellCoordinate(point.y, m_cellSize)};
 }
 
-void SegmentIndex::addToCell(int group, Point end)
+// Cells of one block of 4 x 4 take neighbouring places, so the 3 x 3 cells of a search mostly share a few
+// cache lines instead of landing all over the table.
+std::size_t SegmentIndex::firstSlot(CellKey key) const
 {
-    // Unordered_map nodes never move, so a group may keep pointers to its cells.
-    Cell* cell = &m_cells[cellOf(end)];
-    Group& owner = m_groups[static_cast<std::size_t>(group)];
-    if (owner.cells[0] == cell)
+    const std::uint64_t block =
+        mix(static_cast<std::uint64_t>(key.x >> 2) * 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(key.y >> 2));
+    const auto within = static_cast<std::uint64_t>((key.x & 3) << 2 | (key.y & 3));
+    return static_cast<std::size_t>((block << 4 | within) & (m_slots.size() - 1));
+}
+
+int SegmentIndex::findCell(CellKey key) const
+{
+    for (std::size_t place = firstSlot(key);; place = (place + 1) & (m_slots.size() - 1)) {
+        const int cell = m_slots[place];
+        if (cell < 0 || m_cells[static_cast<std::size_t>(cell)].key == key)
+            return cell;
+    }
+}
+
+int SegmentIndex::addCell(CellKey key)
+{
+    for (std::size_t place = firstSlot(key);; place = (place + 1) & (m_slots.size() - 1)) {
+        int& cell = m_slots[place];
+        if (cell < 0) {
+            cell = static_cast<int>(m_cells.size());
+            m_cells.push_back({key});
+            return cell;
+        }
+        if (m_cells[static_cast<std::size_t>(cell)].key == key)
+            return cell;
+    }
+}
+
+// While the groups are made, a cell's `end` counts them.
+void SegmentIndex::addToCell(Group& group, Point end)
+{
+    const int cell = addCell(cellOf(end));
+    if (group.cells[0] == cell)
         return; // both ends in one cell: listed once
-    cell->groups.push_back(group);
-    owner.cells[owner.cells[0] ? 1 : 0] = cell;
+    ++m_cells[static_cast<std::size_t>(cell)].end;
+    group.cells[group.cells[0] >= 0 ? 1 : 0] = cell;
+}
+
+// The cells' groups in one array, each cell's in order of their first member as the groups were made.
+void SegmentIndex::listGroupsInCells()
+{
+    std::uint32_t listed = 0;
+    for (Cell& cell : m_cells) {
+        const std::uint32_t count = cell.end;
+        cell.begin = cell.front = cell.end = listed;
+        listed += count;
+    }
+    m_cellGroups.resize(listed);
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        for (int cell : m_groups[group].cells) {
+            if (cell >= 0)
+                m_cellGroups[m_cells[static_cast<std::size_t>(cell)].end++] = static_cast<int>(group);
+        }
+    }
 }
 
 void SegmentIndex::remove(int record)
@@ -129,21 +194,30 @@ int SegmentIndex::firstMemberInPool(Group& group)
 // segments, a pile of copies) is not walked over and over.
 void SegmentIndex::groupSpent(const Group& group)
 {
-    for (Cell* cell : group.cells) {
-        if (!cell || ++cell->spent * 2 <= cell->groups.size())
+    for (int index : group.cells) {
+        if (index < 0)
             continue;
-        std::erase_if(cell->groups,
-                      [this](int member) { return m_groups[static_cast<std::size_t>(member)].left == 0; });
-        cell->front = 0;
-        cell->spent = 0;
+        Cell& cell = m_cells[static_cast<std::size_t>(index)];
+        if (++cell.spent * 2 <= cell.end - cell.begin)
+            continue;
+        const auto first = m_cellGroups.begin() + cell.begin;
+        const auto kept = std::remove_if(first, m_cellGroups.begin() + cell.end, [this](int member) {
+            return m_groups[static_cast<std::size_t>(member)].left == 0;
+        });
+        cell.end = cell.begin + static_cast<std::uint32_t>(kept - first);
+        cell.front = cell.begin;
+        cell.spent = 0;
     }
 }
 
-SegmentIndex::Cell* SegmentIndex::skipSpent(Cell* cell)
+SegmentIndex::Cell* SegmentIndex::skipSpent(int index)
 {
-    while (cell->front < cell->groups.size() && m_groups[static_cast<std::size_t>(cell->groups[cell->front])].left == 0)
-        ++cell->front;
-    return cell->front < cell->groups.size() ? cell : nullptr;
+    if (index < 0)
+        return nullptr;
+    Cell& cell = m_cells[static_cast<std::size_t>(index)];
+    while (cell.front < cell.end && m_groups[static_cast<std::size_t>(m_cellGroups[cell.front])].left == 0)
+        ++cell.front;
+    return cell.front < cell.end ? &cell : nullptr;
 }
 
 } // namespace dxfcut

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace dxfcut {
@@ -48,13 +47,13 @@ private:
         std::int64_t y = 0;
         bool operator==(const CellKey&) const = default;
     };
-    struct CellKeyHash {
-        std::size_t operator()(const CellKey& key) const;
-    };
+    // The groups of a cell are m_cellGroups[begin, end), ordered by the groups' first member.
     struct Cell {
-        std::vector<int> groups; // ordered by the groups' first member
-        std::size_t front = 0;   // groups before it are all spent
-        std::size_t spent = 0;   // spent groups still in `groups`
+        CellKey key;
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+        std::uint32_t front = 0; // groups before it are all spent
+        std::uint32_t spent = 0; // spent groups still in the cell
     };
     // The records with these ends, linked in ascending order through m_nextInGroup.
     struct Group {
@@ -63,21 +62,30 @@ private:
         int lastMember = -1;
         int firstLeft = -1; // members before it have left the pool; -1 when all have
         int left = 0;       // members still in the pool
-        std::array<Cell*, 2> cells{};
+        std::array<int, 2> cells{-1, -1};
     };
 
+    void makeGroups(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
     CellKey cellOf(Point point) const;
-    void addToCell(int group, Point end);
+    std::size_t firstSlot(CellKey key) const;
+    int findCell(CellKey key) const;
+    int addCell(CellKey key);
+    void addToCell(Group& group, Point end);
+    void listGroupsInCells();
     int firstMemberInPool(Group& group);
     void groupSpent(const Group& group);
-    Cell* skipSpent(Cell* cell);
+    Cell* skipSpent(int cell);
 
     double m_cellSize;
     std::vector<bool> m_inPool;
     std::vector<int> m_groupOf;     // -1: not indexed
     std::vector<int> m_nextInGroup; // the next record with the same ends, -1 after the last
     std::vector<Group> m_groups;
-    std::unordered_map<CellKey, Cell, CellKeyHash> m_cells;
+    std::vector<Cell> m_cells;
+    // The open-addressed table of the cells: a cell's index, or -1 for a free place; a power of two of them,
+    // at most half taken. Small, so that the many searches that find an empty cell stay in the cache.
+    std::vector<int> m_slots;
+    std::vector<int> m_cellGroups;
 };
 
 template <typename Accepts>
@@ -87,12 +95,11 @@ int SegmentIndex::earliest(Point at, Accepts&& accepts)
     int best = -1;
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto found = m_cells.find({centre.x + dx, centre.y + dy});
-            Cell* cell = found == m_cells.end() ? nullptr : skipSpent(&found->second);
+            Cell* cell = skipSpent(findCell({centre.x + dx, centre.y + dy}));
             if (!cell)
                 continue;
-            for (std::size_t k = cell->front; k < cell->groups.size(); ++k) {
-                Group& group = m_groups[static_cast<std::size_t>(cell->groups[k])];
+            for (std::uint32_t k = cell->front; k < cell->end; ++k) {
+                Group& group = m_groups[static_cast<std::size_t>(m_cellGroups[k])];
                 // Groups come in order of their first member, and no member in the pool is earlier.
                 if (best >= 0 && group.firstMember >= best)
                     break;

@@ -6,6 +6,7 @@
 #include "previewcolours.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <variant>
@@ -80,10 +81,41 @@ private:
     int m_asked = 0; // plan lines asked about so far
 };
 
+// The cosine and sine of ANG of every whole degree an arc's steps can reach: most arcs start on a whole
+// degree, so their steps all land on one and need no cosine or sine of their own.
+constexpr int kTabledDegrees = 1080;
+
+struct CosineAndSine {
+    double cosine = 0;
+    double sine = 0;
+};
+
+const std::array<CosineAndSine, 2 * kTabledDegrees + 1>& wholeDegrees()
+{
+    static const auto table = [] {
+        std::array<CosineAndSine, 2 * kTabledDegrees + 1> values{};
+        for (int degrees = -kTabledDegrees; degrees <= kTabledDegrees; ++degrees)
+            values[static_cast<std::size_t>(degrees + kTabledDegrees)] = {std::cos(ANG(degrees)),
+                                                                          std::sin(ANG(degrees))};
+        return values;
+    }();
+    return table;
+}
+
+CosineAndSine cosineAndSine(double degrees)
+{
+    // -0 is left to the functions: its sine is -0, the table's +0.
+    if (degrees >= -kTabledDegrees && degrees <= kTabledDegrees && degrees == std::trunc(degrees) &&
+        !std::signbit(degrees))
+        return wholeDegrees()[static_cast<std::size_t>(static_cast<int>(degrees) + kTabledDegrees)];
+    return {std::cos(ANG(degrees)), std::sin(ANG(degrees))};
+}
+
 Point pointOnArc(double x, double y, double r, double degrees)
 {
+    const CosineAndSine at = cosineAndSine(degrees);
     // The picture's y grows downward, the plan's upward.
-    return {x + r * std::cos(ANG(degrees)), y - r * std::sin(ANG(degrees))};
+    return {x + r * at.cosine, y - r * at.sine};
 }
 
 } // namespace

@@ -60,9 +60,10 @@ void PreviewControls::Option1_Click(int index)
     prepareView(index);
     if (m_view.StepMode)
         return;
-    顯示(m_plan, m_view, m_canvas, m_messages);
+    // Not in step mode, so the drawing asks nothing and may be kept for the next time this view is drawn.
+    m_path.draw(m_plan, m_view, m_canvas, [this](Canvas& canvas) { 顯示(m_plan, m_view, canvas, m_messages); });
     if (m_orderMarks)
-        drawOrderMarks(m_plan, m_view, m_canvas);
+        m_marks.draw(m_plan, m_view, m_canvas, [this](Canvas& canvas) { drawOrderMarks(m_plan, m_view, canvas); });
     if (m_nearMisses)
         drawNearMisses(*m_nearMisses, m_view, m_canvas);
     if (m_duplicates)

@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "duplicates.h"
+#include "keptdrawing.h"
 #include "messagebox.h"
 #include "nearmisses.h"
 #include "stepbox.h"
@@ -86,6 +87,8 @@ private:
     double m_areaWidth = 8000; // picture units
     double m_areaHeight = 8000;
     bool m_fitted = false; // the view is as 全圖 left it: no zoom, drag or quadrant choice since
+    KeptDrawing m_path;    // the plan as the last complete drawing drew it
+    KeptDrawing m_marks;   // its order marks
 };
 
 } // namespace dxfcut

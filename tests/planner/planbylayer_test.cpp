@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace dxfcut {
 namespace {
 
@@ -165,6 +167,106 @@ TEST(PlanByLayer, ThePlanIsWhatAWholePassPerLayerWouldLeave)
     EXPECT_EQ(read.state.List9.lines(), literal.List9.lines());
     EXPECT_EQ(read.file("LIST1.txt"), files.files["out/LIST1.txt"]);
     EXPECT_EQ(read.file("LIST6.txt"), files.files["out/LIST6.txt"]);
+}
+
+Lines linesOf(const std::string& crLfText)
+{
+    Lines lines;
+    for (std::size_t start = 0; start < crLfText.size();) {
+        const std::size_t end = crLfText.find("\r\n", start);
+        lines.push_back(crLfText.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// Lines, arcs and circles on a few layers, on a coarse grid so that many ends meet, with repeats.
+std::string randomEntities(std::mt19937& random)
+{
+    const auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    const int layers = 1 + pick(6);
+    std::string entities;
+    for (int entity = 0, count = 1 + pick(40); entity < count; ++entity) {
+        const std::string layer = std::to_string(pick(layers) * 3 - 2);
+        const double x = pick(5), y = pick(5);
+        switch (pick(4)) {
+        case 0: entities += circleEntity(layer, x, y, 1 + pick(2)); break;
+        case 1:
+            entities += "0\nARC\n8\n" + layer + "\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) +
+                        "\n40\n1\n50\n" + std::to_string(90 * pick(4)) + "\n51\n" + std::to_string(90 * pick(4)) + "\n";
+            break;
+        default: entities += lineEntity(layer, x, y, pick(5), pick(5));
+        }
+    }
+    return entities;
+}
+
+TEST(PlanByLayer, ManyRandomDrawingsArePlannedAsAWholePassPerLayerWouldPlanThem)
+{
+    std::mt19937 random(15);
+    for (int drawingNumber = 0; drawingNumber < 300; ++drawingNumber) {
+        SCOPED_TRACE(drawingNumber);
+        Read read(drawing(randomEntities(random)));
+        read.state.Options.shortestTravel = random() % 2;
+        read.state.Options.insideFirst = random() % 3 == 0;
+        read.run();
+
+        testing::FakeFileSystem files;
+        DumpWriter dumps(files, "out");
+        SharedState literal;
+        literal.Options = read.state.Options;
+        planLiterally(literal, dumps, linesOf(read.file("TRY1.txt")));
+        ASSERT_EQ(read.state.List6.lines(), literal.List6.lines());
+        ASSERT_EQ(read.state.List1.lines(), literal.List1.lines());
+        ASSERT_EQ(read.state.List9.lines(), literal.List9.lines());
+        ASSERT_EQ(read.file("LIST6.txt"), files.files["out/LIST6.txt"]);
+        read.expectWorkingListsEmpty();
+    }
+}
+
+// An earlier layer whose plan alone is too long: the list that a whole pass would fill first is named.
+TEST(PlanByLayer, AnEarlierLayerPastTheListLimitNamesTheListAWholePassWouldFill)
+{
+    const auto circles = [](int count, const std::string& layer = "0") {
+        std::string entities;
+        for (int index = 0; index < count; ++index)
+            entities += circleEntity(layer, 3 * index, 0, 1);
+        return entities;
+    };
+    const std::string lastLayer = lineEntity("1", 0, 5, 1, 5);
+    const struct {
+        const char* name;
+        std::string entities;
+        std::string list;
+    } rows[] = {
+        // Each circle is a mark and the circle: 32,768 lines in the plan.
+        {"the layer's own records", circles(16384) + lastLayer, "List6"},
+        // A chain of two and its mark, then the circles: 32,767 lines, one more with the leading mark.
+        {"the leading mark", lineEntity("0", -5, 0, -4, 0) + lineEntity("0", -4, 0, -4, 1) + circles(16382) + lastLayer,
+         "List7"},
+        // A line, the circles, a line: the plan just fits with the leading mark, so only the program does not.
+        // Had the mark closing the first layer stayed in front of the circles' first mark, the plan would not.
+        {"the program", lineEntity("0", -5, 0, -4, 0) + circles(16381, "1") + lineEntity("2", -5, 5, -4, 5), "List1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Read read(drawing(row.entities));
+        const PlanSummary summary = read.run();
+        EXPECT_TRUE(summary.planFull);
+        ASSERT_EQ(read.messages.shown.size(), 1u);
+        EXPECT_EQ(read.messages.shown[0].text, listFullMessage(row.list));
+        read.expectEmptyPlan();
+
+        testing::FakeFileSystem files;
+        DumpWriter dumps(files, "out");
+        SharedState literal;
+        try {
+            planLiterally(literal, dumps, linesOf(read.file("TRY1.txt")));
+            ADD_FAILURE() << "the whole passes fitted";
+        } catch (const ListFullError& error) {
+            EXPECT_EQ(error.listName(), row.list);
+        }
+    }
 }
 
 TEST(PlanByLayer, AFailedReadPlansNothingOfTheDrawing)

@@ -5,16 +5,31 @@
 #include <QFont>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace dxfcut {
 
+namespace {
+
+// Nothing but whole pixels ever lands in it: no antialiasing, and every colour opaque.
+struct ImagePicture : CanvasPicture {
+    QImage image;
+};
+
+} // namespace
+
 ImageCanvas::ImageCanvas(QSize pixels, double pixelsPerTwip)
-    : m_image(pixels, QImage::Format_RGB32), m_unitWidth(0.751875 * pixelsPerTwip),
-      m_unitHeight(0.815625 * pixelsPerTwip)
+    : ImageCanvas(pixels, pixelsPerTwip, QImage::Format_RGB32, kBackground)
 {
-    m_image.fill(kBackground);
+}
+
+ImageCanvas::ImageCanvas(QSize pixels, double pixelsPerTwip, QImage::Format format, QRgb background)
+    : m_image(pixels, format), m_unitWidth(0.751875 * pixelsPerTwip), m_unitHeight(0.815625 * pixelsPerTwip),
+      m_pixelsPerTwip(pixelsPerTwip)
+{
+    m_image.fill(background);
 }
 
 ImageCanvas::~ImageCanvas() = default;
@@ -22,10 +37,24 @@ ImageCanvas::~ImageCanvas() = default;
 QPainter& ImageCanvas::painter()
 {
     if (!m_painter) {
+        m_penColour.reset();
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setRenderHint(QPainter::Antialiasing, false); // one-pixel lines in their exact colour
     }
     return *m_painter;
+}
+
+QPainter& ImageCanvas::painterWithPen(Colour colour)
+{
+    QPainter& p = painter();
+    if (m_penColour == colour)
+        return p;
+    auto pen = std::find_if(m_pens.begin(), m_pens.end(), [colour](const auto& kept) { return kept.first == colour; });
+    if (pen == m_pens.end())
+        pen = m_pens.insert(m_pens.end(), {colour, QPen(QColor(colour.red, colour.green, colour.blue), 0)});
+    p.setPen(pen->second);
+    m_penColour = colour;
+    return p;
 }
 
 const QImage& ImageCanvas::image()
@@ -34,10 +63,8 @@ const QImage& ImageCanvas::image()
     return m_image;
 }
 
-void ImageCanvas::clear()
+void ImageCanvas::changed()
 {
-    m_painter.reset();
-    m_image.fill(kBackground);
     if (m_changed)
         m_changed();
 }
@@ -51,13 +78,59 @@ void ImageCanvas::resize(QSize pixels)
         m_changed();
 }
 
+void ImageCanvas::clear()
+{
+    m_painter.reset();
+    // On a picture too: put down, its opaque background covers the area as a clear would.
+    m_image.fill(kBackground);
+    changed();
+}
+
+std::unique_ptr<CanvasPicture> ImageCanvas::keep(const std::function<void(Canvas&)>& draw)
+{
+    // Recorded first, so that the lines reach the painter in batches of one colour.
+    m_recording.forget();
+    draw(m_recording);
+    ImageCanvas layer(m_image.size(), m_pixelsPerTwip, QImage::Format_ARGB32_Premultiplied, 0x00000000);
+    m_recording.replay(layer);
+    auto picture = std::make_unique<ImagePicture>();
+    picture->image = layer.image();
+    return picture;
+}
+
+bool ImageCanvas::fits(const CanvasPicture& picture) const
+{
+    const auto* image = dynamic_cast<const ImagePicture*>(&picture);
+    return !image || image->image.size() == m_image.size();
+}
+
+void ImageCanvas::place(const CanvasPicture& picture)
+{
+    const auto* image = dynamic_cast<const ImagePicture*>(&picture);
+    if (!image)
+        return Canvas::place(picture);
+    painter().drawImage(QPointF(0, 0), image->image);
+    changed();
+}
+
 void ImageCanvas::line(float x1, float y1, float x2, float y2, Colour colour)
 {
-    QPainter& p = painter();
-    p.setPen(QPen(QColor(colour.red, colour.green, colour.blue), 0));
-    p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
-    if (m_changed)
-        m_changed();
+    painterWithPen(colour).drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    changed();
+}
+
+void ImageCanvas::lines(std::span<const CanvasLine> lines, Colour colour)
+{
+    QPainter& p = painterWithPen(colour);
+    // A few thousand at a time: an arc is hundreds of lines, but a whole plan's in pixels is tens of megabytes.
+    constexpr std::size_t kChunk = 4096;
+    for (std::size_t first = 0; first < lines.size(); first += kChunk) {
+        m_pixelLines.clear();
+        for (const CanvasLine& line : lines.subspan(first, std::min(kChunk, lines.size() - first)))
+            m_pixelLines.emplace_back(toPixels(line.x1, line.y1), toPixels(line.x2, line.y2));
+        p.drawLines(m_pixelLines.data(), static_cast<int>(m_pixelLines.size()));
+    }
+    changed();
 }
 
 void ImageCanvas::arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour)
@@ -67,14 +140,12 @@ void ImageCanvas::arc(float x, float y, float radius, float startRadians, float 
         span += 2 * std::numbers::pi;
     const QPointF centre = toPixels(x, y);
     const double r = radius * m_unitWidth; // the radius counts in horizontal units, so circles stay round
-    QPainter& p = painter();
-    p.setPen(QPen(QColor(colour.red, colour.green, colour.blue), 0));
+    QPainter& p = painterWithPen(colour);
     const auto sixteenths = [](double radians) {
         return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
     };
     p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), sixteenths(startRadians), sixteenths(span));
-    if (m_changed)
-        m_changed();
+    changed();
 }
 
 void ImageCanvas::text(float x, float y, const std::string& text, Colour colour)
@@ -85,9 +156,9 @@ void ImageCanvas::text(float x, float y, const std::string& text, Colour colour)
     font.setStyleStrategy(QFont::NoAntialias); // whole pixels in the colour, as the lines are
     p.setFont(font);
     p.setPen(QColor(colour.red, colour.green, colour.blue));
+    m_penColour.reset(); // a text pen, not the one-pixel line pen of the cache
     p.drawText(toPixels(x, y), QString::fromStdString(text));
-    if (m_changed)
-        m_changed();
+    changed();
 }
 
 } // namespace dxfcut

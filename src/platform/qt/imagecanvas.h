@@ -3,12 +3,19 @@
 #pragma once
 
 #include "canvas.h"
+#include "canvasrecording.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QPen>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace dxfcut {
 
@@ -20,8 +27,14 @@ public:
 
     void clear() override;
     void line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void lines(std::span<const CanvasLine> lines, Colour colour) override;
     void arc(float x, float y, float radius, float startRadians, float endRadians, Colour colour) override;
     void text(float x, float y, const std::string& text, Colour colour) override;
+    // A picture is an image of the area's size, clear where the drawing left nothing: put down, it leaves
+    // the pixels drawing again would, since every pixel drawn is drawn in its full colour.
+    std::unique_ptr<CanvasPicture> keep(const std::function<void(Canvas&)>& draw) override;
+    void place(const CanvasPicture& picture) override;
+    bool fits(const CanvasPicture& picture) const override;
 
     // The image as drawn so far; ends the painting that is under way so that every line is in it.
     const QImage& image();
@@ -35,13 +48,22 @@ public:
     static constexpr QRgb kBackground = 0xFF000000; // black: red, yellow and blue all stand out on it
 
 private:
+    ImageCanvas(QSize pixels, double pixelsPerTwip, QImage::Format format, QRgb background);
     QPainter& painter();
+    void changed();
+    // The painter with the one-pixel pen of the colour, each pen built once and set only when it changes.
+    QPainter& painterWithPen(Colour colour);
 
     QImage m_image;
     std::unique_ptr<QPainter> m_painter; // kept open between shapes: an arc is hundreds of lines
     double m_unitWidth;                  // pixels per picture unit, across
     double m_unitHeight;                 // pixels per picture unit, down
+    double m_pixelsPerTwip;
     std::function<void()> m_changed;
+    std::vector<std::pair<Colour, QPen>> m_pens; // the few colours of the preview, each with its pen
+    std::optional<Colour> m_penColour;           // the colour of the pen the painter holds
+    std::vector<QLineF> m_pixelLines;            // lines() in pixels, kept for its capacity
+    CanvasRecording m_recording;                 // the drawing of the last keep(), kept for its capacity
 };
 
 } // namespace dxfcut
