@@ -73,8 +73,9 @@ void BlockPlacer::countPassedOver(const BlockItem& item)
         // In the order the names come, so that the kinds counted each on their own are those an entity by
         // entity count would name.
         for (const PassedOverCount& passed : item.passedOver)
-            counts.push_back(passed.asKind ? &passedOverKindCount(m_passedOverKinds, passed.name)
-                                           : &m_passedOver[passed.name]);
+            counts.push_back(passed.incomplete ? &m_incomplete[passed.name]
+                             : passed.asKind   ? &passedOverKindCount(m_passedOverKinds, passed.name)
+                                               : &m_passedOver[passed.name]);
     }
     // Arrays of a block of many entities can pass over more than an int counts: the count stops at its top.
     for (std::size_t index = 0; index < counts.size(); ++index) {

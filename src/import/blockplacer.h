@@ -31,10 +31,12 @@ public:
     static constexpr long kMostCopies = 1'000'000;
 
     // `passedOver` takes the counts that say why a thing was left out, `passedOverKinds` the kinds passed
-    // over as they are named, as the drawing's own entities are counted.
+    // over as they are named, as the drawing's own entities are counted, and `incomplete` the block's
+    // entities that lack what they need, once per copy placed, as the drawing's own incomplete ones are.
     BlockPlacer(const BlockTable& blocks, RecordWriter& writer, std::map<std::string, int>& passedOver,
-                std::map<std::string, int>& passedOverKinds)
-        : m_blocks(blocks), m_writer(writer), m_passedOver(passedOver), m_passedOverKinds(passedOverKinds)
+                std::map<std::string, int>& passedOverKinds, std::map<std::string, int>& incomplete)
+        : m_blocks(blocks), m_writer(writer), m_passedOver(passedOver), m_passedOverKinds(passedOverKinds),
+          m_incomplete(incomplete)
     {
     }
 
@@ -55,6 +57,7 @@ private:
     RecordWriter& m_writer;
     std::map<std::string, int>& m_passedOver;
     std::map<std::string, int>& m_passedOverKinds;
+    std::map<std::string, int>& m_incomplete;
     // The counts each gathered item adds to, found the first time it is placed (map entries stay put).
     std::unordered_map<const BlockItem*, std::vector<int*>> m_counts;
     std::vector<std::string_view> m_path; // the blocks being placed, outermost first

@@ -41,6 +41,7 @@ InsertEntity insertEntity(const DxfEntity& entity);
 struct PassedOverCount {
     std::string name;
     bool asKind = false;
+    bool incomplete = false; // an entity the block holds but that lacks what it needs, counted as incomplete
     int count = 0;
 };
 

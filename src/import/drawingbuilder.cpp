@@ -32,7 +32,7 @@ bool hasSegments(const Polyline& polyline)
 
 DrawingBuilder::DrawingBuilder(WorkingList& records, DrawingScales scales, ReadOptions options, ReadReport& report)
     : m_report(report), m_writer(records, scales, options.endTolerance), m_curveTolerance(options.curveTolerance),
-      m_placer(m_blocks, m_writer, report.passedOver, m_passedOverKinds)
+      m_placer(m_blocks, m_writer, report.passedOver, m_passedOverKinds, report.incomplete)
 {
 }
 
@@ -111,7 +111,7 @@ void DrawingBuilder::finishPolyline()
     if (pending.facing == Facing::Down)
         mirrorPolyline(pending.polyline);
     if (pending.inBlocks)
-        keepPolyline(pending.polyline, pending.blockLayer);
+        keepPolyline(pending.polyline, "POLYLINE", pending.blockLayer);
     else
         writePolyline(pending.polyline, "POLYLINE", pending.layer, pending.line);
 }
@@ -181,8 +181,10 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
         startPolyline(entity);
         return;
     }
-    if (entity.kind != nullptr && !entity.complete())
+    if (entity.kind != nullptr && !entity.complete()) {
+        keepIncomplete(entity.name, blockLayer(entity));
         return;
+    }
     // A block's entities lie where its INSERT puts them: only a tilted one is passed over there.
     if (entity.facing() == Facing::Tilted) {
         keepPassedOver(entity.name + kTilted, blockLayer(entity));
@@ -203,20 +205,22 @@ void DrawingBuilder::takeInBlocks(const DxfEntity& entity)
         Polyline polyline = lightweightPolyline(entity);
         if (entity.facing() == Facing::Down)
             mirrorPolyline(polyline);
-        keepPolyline(polyline, blockLayer(entity));
+        keepPolyline(polyline, entity.name, blockLayer(entity));
     } else if (entity.name == "INSERT") {
         m_block->items.push_back({blockLayer(entity), std::nullopt, insertEntity(entity), {}});
     }
 }
 
-// A block's curve lies where each INSERT puts it, as its arcs and lines; one that cannot be drawn is left out,
-// as a block's incomplete LINE is.
+// A block's curve lies where each INSERT puts it, as its arcs and lines; one that cannot be drawn is counted
+// as incomplete at each placement, as a block's incomplete LINE is.
 void DrawingBuilder::keepCurve(const DxfEntity& entity)
 {
     const auto curve = curveOf(entity);
     const auto fit = curve ? fittedCurve(*curve, m_curveTolerance) : std::nullopt;
-    if (!fit)
+    if (!fit) {
+        keepIncomplete(entity.name, blockLayer(entity));
         return;
+    }
     for (const Shape& shape : fit->shapes)
         m_block->items.push_back({blockLayer(entity), shape, std::nullopt, {}});
 }
@@ -271,26 +275,35 @@ void DrawingBuilder::writePolyline(const Polyline& polyline, const std::string& 
     ++m_report.read[kind];
 }
 
-void DrawingBuilder::keepPolyline(const Polyline& polyline, BlockLayer layer)
+void DrawingBuilder::keepPolyline(const Polyline& polyline, const std::string& kind, BlockLayer layer)
 {
-    if (m_block == nullptr || !hasSegments(polyline))
+    if (m_block == nullptr)
         return;
+    if (!hasSegments(polyline)) {
+        keepIncomplete(kind, layer);
+        return;
+    }
     for (const Shape& shape : polylineShapes(polyline))
         m_block->items.push_back({layer, shape, std::nullopt, {}});
 }
 
 void DrawingBuilder::keepPassedOver(const std::string& name, BlockLayer layer)
 {
-    keepPassedOverCount(name, false, layer);
+    keepPassedOverCount(name, false, false, layer);
 }
 
 void DrawingBuilder::keepPassedOverKind(const std::string& kind, BlockLayer layer)
 {
-    keepPassedOverCount(kind, true, layer);
+    keepPassedOverCount(kind, true, false, layer);
+}
+
+void DrawingBuilder::keepIncomplete(const std::string& kind, BlockLayer layer)
+{
+    keepPassedOverCount(kind, false, true, layer);
 }
 
 // Passed-over entities that follow each other join one item, one count for each name.
-void DrawingBuilder::keepPassedOverCount(const std::string& name, bool asKind, BlockLayer layer)
+void DrawingBuilder::keepPassedOverCount(const std::string& name, bool asKind, bool incomplete, BlockLayer layer)
 {
     if (m_block == nullptr)
         return;
@@ -298,12 +311,12 @@ void DrawingBuilder::keepPassedOverCount(const std::string& name, bool asKind, B
         m_block->items.push_back({layer, std::nullopt, std::nullopt, {}});
     std::vector<PassedOverCount>& counts = m_block->items.back().passedOver;
     for (PassedOverCount& count : counts) {
-        if (count.name == name && count.asKind == asKind) {
+        if (count.name == name && count.asKind == asKind && count.incomplete == incomplete) {
             ++count.count;
             return;
         }
     }
-    counts.push_back({name, asKind, 1});
+    counts.push_back({name, asKind, incomplete, 1});
 }
 
 } // namespace dxfcut

@@ -48,10 +48,11 @@ private:
     void writeRecord(const DxfEntity& entity);
     void writeCurve(const DxfEntity& entity);
     void writePolyline(const Polyline& polyline, const std::string& kind, std::int32_t layer, long line);
-    void keepPolyline(const Polyline& polyline, BlockLayer layer);
+    void keepPolyline(const Polyline& polyline, const std::string& kind, BlockLayer layer);
     void keepPassedOver(const std::string& name, BlockLayer layer);
     void keepPassedOverKind(const std::string& kind, BlockLayer layer);
-    void keepPassedOverCount(const std::string& name, bool asKind, BlockLayer layer);
+    void keepIncomplete(const std::string& kind, BlockLayer layer);
+    void keepPassedOverCount(const std::string& name, bool asKind, bool incomplete, BlockLayer layer);
     void keepShape(const DxfEntity& entity);
     void keepCurve(const DxfEntity& entity);
 

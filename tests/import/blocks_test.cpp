@@ -314,6 +314,50 @@ TEST(Blocks, EverythingAPlacementPassesOverIsCountedByKindOncePerCopy)
     }
 }
 
+// An entity of a block that lacks what it needs is left out of every copy and counted as incomplete once per
+// copy, as the drawing's own incomplete entities are: never dropped without a word.
+TEST(Blocks, IncompleteEntitiesOfABlockAreCountedOncePerCopy)
+{
+    const std::string lineWithoutEnd = lines({"0", "LINE", "8", "0", "10", "0", "20", "0", "11", "5"});
+    const std::string lonePoint = lines({"0", "LWPOLYLINE", "8", "0", "90", "1", "70", "0", "10", "1", "20", "1"});
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool polylines;
+        std::size_t records;
+        Counts incomplete;
+    } rows[] = {
+        {"a LINE without its end Y, one copy",
+         drawing(block("I", "0", "0", lineWithoutEnd + kLine), insert("I")),
+         false,
+         1,
+         {{"LINE", 1}}},
+        {"the same in an array of 2 by 2",
+         drawing(block("I", "0", "0", lineWithoutEnd + kLine), insert("I", {"70", "2", "71", "2"})),
+         false,
+         4,
+         {{"LINE", 4}}},
+        {"with the drawing's own incomplete LINE",
+         drawing(block("I", "0", "0", lineWithoutEnd), lineWithoutEnd + insert("I")),
+         false,
+         0,
+         {{"LINE", 2}}},
+        {"an LWPOLYLINE of one vertex",
+         drawing(block("P", "0", "0", lonePoint), insert("P")),
+         true,
+         0,
+         {{"LWPOLYLINE", 1}}},
+        {"a block never placed", drawing(block("I", "0", "0", lineWithoutEnd) + kBlockL, insert("L")), false, 1, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Read read = readText(row.bytes, row.polylines);
+        ASSERT_FALSE(read.report.failed) << read.report.failure;
+        EXPECT_EQ(read.records.size(), row.records);
+        EXPECT_EQ(read.report.incomplete, row.incomplete);
+    }
+}
+
 TEST(Blocks, PlacedKindsJoinTheCountedKindsInTheOrderTheyArePlaced)
 {
     // 256 kinds of the drawing's own come first: a kind placed from a block after them is counted with the
