@@ -1,15 +1,16 @@
 // How fast drawings are read: bytes per second through the DXF reader, and its time as a ratio to a bare line split.
 //
-// The ratio benchmarks time, in turn, a streamed line split over a drawing's bytes (1 MiB blocks, memchr per
-// line) and the reader on the same bytes, and print reader / line split for each repetition pair with the
-// median and the spread. Pin them to one core for steady figures:
+// BM_ReaderToLineSplit times, in turn, a streamed line split over a drawing's bytes (1 MiB blocks, memchr per
+// line) and the reader on the same bytes, and prints reader / line split with its median and spread over the
+// repetitions. Pin it to one core for steady figures:
 //
-//     taskset -c 2 dxfcut_reader_bench --benchmark_filter=Ratio
+//     taskset -c 2 dxfcut_reader_bench --benchmark_filter=ToLineSplit
 #include "dxfreader.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -158,73 +159,70 @@ std::size_t splitLines(std::istream& input, std::vector<char>& block)
     return lineBytes;
 }
 
-void BM_RatioLineSplit(benchmark::State& state)
+// The two passes one after the other in each iteration, so that both meet the same load on the machine; the
+// benchmark's time is the reader's, and its counter `ratio` the reader's time over the line split's.
+void BM_ReaderToLineSplit(benchmark::State& state)
 {
-    const std::string& drawing = randomDrawing(static_cast<int>(state.range(0)));
-    std::vector<char> block(1 << 20);
-    for (auto _ : state) {
-        MemoryBuffer buffer(drawing);
-        std::istream input(&buffer);
-        benchmark::DoNotOptimize(splitLines(input, block));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(drawing.size()));
-}
-
-void BM_RatioReader(benchmark::State& state)
-{
+    using Clock = std::chrono::steady_clock;
     const int count = static_cast<int>(state.range(0));
     const std::string& drawing = randomDrawing(count);
+    std::vector<char> block(1 << 20);
+    Clock::duration splitTime{};
+    Clock::duration readTime{};
     int records = 0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            MemoryBuffer buffer(drawing);
+            std::istream input(&buffer);
+            benchmark::DoNotOptimize(splitLines(input, block));
+        }
+        const Clock::time_point split = Clock::now();
         MemoryBuffer buffer(drawing);
         std::istream input(&buffer);
         dxfcut::WorkingList list("List1");
         const dxfcut::ReadReport report = dxfcut::readDrawing(input, 100, 100, list);
+        const Clock::time_point read = Clock::now();
         if (report.failed) {
             state.SkipWithError(report.failure.c_str());
             break;
         }
         records = list.count();
+        splitTime += split - start;
+        readTime += read - split;
+        state.SetIterationTime(std::chrono::duration<double>(read - split).count());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(drawing.size()));
     state.counters["records"] = records;
     state.counters["bytes/entity"] = static_cast<double>(drawing.size()) / count;
+    state.counters["ratio"] = std::chrono::duration<double>(readTime).count() /
+                              std::max(std::chrono::duration<double>(splitTime).count(), 1e-12);
 }
 
-// Collects the time of each repetition of the ratio benchmarks, then prints reader / line split per drawing.
+// Collects the ratio of each repetition, then prints its median and spread per drawing.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name][run.run_name.args].push_back(run.GetAdjustedRealTime());
+        for (const Run& run : runs) {
+            const auto ratio = run.counters.find("ratio");
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && ratio != run.counters.end())
+                m_ratios[run.run_name.args].push_back(ratio->second.value);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const
     {
-        const auto split = m_times.find("BM_RatioLineSplit");
-        const auto reader = m_times.find("BM_RatioReader");
-        if (split == m_times.end() || reader == m_times.end())
-            return;
-        for (const auto& [args, readerTimes] : reader->second) {
-            const auto splitTimes = split->second.find(args);
-            if (splitTimes == split->second.end())
-                continue;
-            std::vector<double> ratios;
-            for (std::size_t run = 0; run < std::min(readerTimes.size(), splitTimes->second.size()); ++run)
-                ratios.push_back(readerTimes[run] / splitTimes->second[run]);
-            if (ratios.empty())
-                continue;
+        for (auto [args, ratios] : m_ratios) {
             std::sort(ratios.begin(), ratios.end());
-            std::printf("reader / line split, %s entities: median %.2f, runs %.2f to %.2f (%zu pairs)\n", args.c_str(),
+            std::printf("reader / line split, %s entities: median %.2f, runs %.2f to %.2f (%zu runs)\n", args.c_str(),
                         ratios[ratios.size() / 2], ratios.front(), ratios.back(), ratios.size());
         }
     }
 
 private:
-    std::map<std::string, std::map<std::string, std::vector<double>>> m_times;
+    std::map<std::string, std::vector<double>> m_ratios;
 };
 
 } // namespace
@@ -232,18 +230,17 @@ private:
 BENCHMARK(BM_ReadLines)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadArcs)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPassedOverTexts)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RatioLineSplit)->Arg(30000)->Arg(100000)->Repetitions(7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RatioReader)->Arg(30000)->Arg(100000)->Repetitions(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReaderToLineSplit)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Repetitions(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// The repetitions of the two passes are interleaved, so that each pair of a ratio is timed in turn.
 int main(int argc, char** argv)
 {
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaved);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
