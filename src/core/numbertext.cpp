@@ -2,7 +2,6 @@
 #include "numbertext.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -108,50 +107,31 @@ void incrementDigits(std::string& digits)
 
 } // namespace
 
-// printf("%.15G") by way of the shortest digits that read back as the value: when those are 15 or fewer,
-// they are exactly the digits "%.15G" keeps (the value lies far closer to them than half a step of the
-// fifteenth digit), and finding them is several times quicker than rounding to 15 digits. Not so for
-// subnormal values, whose steps are coarse: they take the slow road.
+// printf("%.15G") in one conversion into a buffer on the stack. Only ASCII letters come out of it (the E
+// of an exponent, INF, NAN), so they are upper-cased by hand: no locale is asked.
+std::size_t writeNumberText(double value, char* text)
+{
+    if (value == 0) { // -0.0 too: a record never says "-0"
+        text[0] = '0';
+        return 1;
+    }
+    const char* end = std::to_chars(text, text + kNumberTextRoom, value, std::chars_format::general, 15).ptr;
+    for (char* at = text; at != end; ++at)
+        if (*at >= 'a' && *at <= 'z')
+            *at = static_cast<char>(*at - 'a' + 'A');
+    return static_cast<std::size_t>(end - text);
+}
+
+void appendNumberText(std::string& text, double value)
+{
+    char buffer[kNumberTextRoom];
+    text.append(buffer, writeNumberText(value, buffer));
+}
+
 std::string numberText(double value)
 {
-    if (value == 0)
-        return "0";
-    char buffer[64];
-    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(shortest.ptr - buffer));
-    const std::size_t exponentAt = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(value < 0 ? 1 : 0, exponentAt - (value < 0 ? 1 : 0)))
-        if (c != '.')
-            digits.push_back(c);
-    if (exponentAt == std::string_view::npos || digits.size() > 15 || !std::isnormal(value)) {
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-        std::string text(buffer, result.ptr);
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return text;
-    }
-    int exponent = 0;
-    const char* exponentText = scientific.data() + exponentAt + 1;
-    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), scientific.data() + scientific.size(), exponent);
-
-    std::string text = value < 0 ? "-" : "";
-    if (exponent < -4 || exponent >= 15) {
-        text.push_back(digits[0]);
-        if (digits.size() > 1)
-            text.append(".").append(digits, 1, std::string::npos);
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        text.append(exponent < 0 ? "E-" : "E+").append(magnitude < 10 ? "0" : "").append(std::to_string(magnitude));
-    } else if (exponent < 0) {
-        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
-    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
-        text.append(digits).append(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
-    } else {
-        text.append(digits, 0, static_cast<std::size_t>(exponent) + 1)
-            .append(".")
-            .append(digits, static_cast<std::size_t>(exponent) + 1, std::string::npos);
-    }
-    return text;
+    char buffer[kNumberTextRoom];
+    return std::string(buffer, writeNumberText(value, buffer));
 }
 
 std::string ROUND(double value, int decimals)

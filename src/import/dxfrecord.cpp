@@ -31,7 +31,7 @@ std::string recordText(std::int32_t layer, std::string_view kindName, const Reco
     for (std::size_t index = 0; index < numbers.count; ++index) {
         if (index > 0)
             text.push_back(',');
-        text.append(numberText(numbers.numbers[index]));
+        appendNumberText(text, numbers.numbers[index]);
     }
     return text;
 }
