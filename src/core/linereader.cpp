@@ -46,12 +46,21 @@ std::size_t LineReader::nextLineEnd()
 
 bool LineReader::next(std::string& line)
 {
-    line.clear();
+    std::string_view view;
+    const bool found = next(view);
+    line.assign(view);
+    return found;
+}
+
+bool LineReader::next(std::string_view& line)
+{
+    m_straddling.clear();
     bool any = false;
     for (;;) {
         if (m_position == m_size && !fill()) {
             if (any)
                 ++m_lineNumber;
+            line = m_straddling;
             return any;
         }
         if (m_pendingLineFeed) {
@@ -62,22 +71,31 @@ bool LineReader::next(std::string& line)
             }
         }
         const std::size_t stop = nextLineEnd();
-        line.append(m_buffer.data() + m_position, m_buffer.data() + stop);
-        if (line.size() > m_longestLine) {
+        const std::string_view piece(m_buffer.data() + m_position, stop - m_position);
+        if (m_straddling.size() + piece.size() > m_longestLine) {
             m_failed = true;
             m_lineTooLong = true;
             m_position = m_size = 0; // nothing after it is read: fill() gives no more once failed
-            line.clear();
+            m_straddling.clear();
+            line = {};
             return false;
         }
         any = true;
         m_position = stop;
-        if (stop != m_size) {
-            m_pendingLineFeed = m_buffer[stop] == '\r';
-            ++m_position;
-            ++m_lineNumber;
-            return true;
+        if (stop == m_size) {
+            m_straddling.append(piece);
+            continue;
         }
+        if (m_straddling.empty()) {
+            line = piece;
+        } else {
+            m_straddling.append(piece);
+            line = m_straddling;
+        }
+        m_pendingLineFeed = m_buffer[stop] == '\r';
+        ++m_position;
+        ++m_lineNumber;
+        return true;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dxfcut {
@@ -21,6 +22,9 @@ public:
     // The next line without its end; false when the input is exhausted. A last line without a line end
     // still counts; an input ending in a line end has no empty line after it.
     bool next(std::string& line);
+    // The same line as a view, valid until the next call: into the block read, or for a line that
+    // straddles two blocks into a copy the reader keeps, so that a line costs no copy of its own.
+    bool next(std::string_view& line);
     // 1-based number of the line that next() returned last.
     long lineNumber() const { return m_lineNumber; }
     // True when the stream reported an error other than its end, or a line was longer than the longest;
@@ -37,6 +41,7 @@ private:
     std::istream& m_input;
     std::size_t m_longestLine;
     std::vector<char> m_buffer;
+    std::string m_straddling; // the part of a line read before its block ran out
     std::size_t m_position = 0;
     std::size_t m_size = 0;
     long m_lineNumber = 0;

@@ -37,7 +37,7 @@ bool groupCode(std::string_view line, int& code)
     return true;
 }
 
-bool DxfPairReader::nextLine(std::string& line)
+bool DxfPairReader::nextLine(std::string_view& line)
 {
     if (m_lines.next(line))
         return true;
@@ -50,23 +50,26 @@ bool DxfPairReader::nextLine(std::string& line)
 
 bool DxfPairReader::next(DxfPair& pair)
 {
-    if (!nextLine(m_codeLine))
+    // The code line is a view into the line reader, gone once the value line is read: it is used up first.
+    std::string_view codeText;
+    if (!nextLine(codeText))
         return false;
     pair.codeLine = m_lines.lineNumber();
-    std::string_view codeText = m_codeLine;
     if (pair.codeLine == 1 && codeText.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         codeText.remove_prefix(kByteOrderMark.size());
         // A file of the mark alone is as empty as a file of no bytes.
-        if (codeText.empty() && !nextLine(m_valueLine))
+        std::string_view nextLineText;
+        if (codeText.empty() && !nextLine(nextLineText))
             return false;
         if (codeText.empty())
             throw DxfError(pair.codeLine, "群組碼必須是整數");
     }
     if (!groupCode(trimSpaces(codeText), pair.code))
         throw DxfError(pair.codeLine, "群組碼必須是整數");
-    if (!nextLine(m_valueLine))
+    std::string_view valueLine;
+    if (!nextLine(valueLine))
         throw DxfError(pair.codeLine, "圖檔在群組碼之後結束,缺少它的值");
-    pair.value = trimSpaces(m_valueLine);
+    pair.value = trimSpaces(valueLine);
     pair.valueLine = m_lines.lineNumber();
     return true;
 }

@@ -11,7 +11,7 @@ namespace dxfcut {
 
 struct DxfPair {
     int code = 0;
-    std::string_view value; // trimmed of spaces; valid until the next pair is read
+    std::string_view value; // trimmed of spaces; valid until the next pair is read (a view into the reader)
     long codeLine = 0;      // 1-based line of the group code
     long valueLine = 0;     // 1-based line of the value
 };
@@ -38,11 +38,9 @@ public:
     long lineNumber() const { return m_lines.lineNumber(); }
 
 private:
-    bool nextLine(std::string& line);
+    bool nextLine(std::string_view& line);
 
     LineReader m_lines;
-    std::string m_codeLine;
-    std::string m_valueLine;
 };
 
 } // namespace dxfcut
