@@ -2,9 +2,12 @@
 #include "numbertext.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace dxfcut {
@@ -107,19 +110,171 @@ void incrementDigits(std::string& digits)
 
 } // namespace
 
-// printf("%.15G") in one conversion into a buffer on the stack. Only ASCII letters come out of it (the E
-// of an exponent, INF, NAN), so they are upper-cased by hand: no locale is asked.
+namespace {
+
+// printf("%.15G") by one conversion with 15 digits. Only ASCII letters come out of it (the E of an exponent,
+// INF, NAN), so they are upper-cased by hand: no locale is asked.
+std::size_t writeRoundedToFifteen(double value, char* text)
+{
+    const char* end = std::to_chars(text, text + kNumberTextRoom, value, std::chars_format::general, 15).ptr;
+    for (char* at = text; at != end; ++at)
+        if (*at >= 'a' && *at <= 'z')
+            *at = static_cast<char>(*at - 'a' + 'A');
+    return static_cast<std::size_t>(end - text);
+}
+
+// The significant digits of a decimal, without a sign or trailing zeros, and the exponent of the first one.
+struct Digits {
+    char digits[20];
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+// Powers of ten up to 10^27, each exact in an extended double: 5^27 still fits its 64-bit significand.
+constexpr int kLargestExactPower = 27;
+constexpr auto kPowersOfTen = [] {
+    std::array<long double, kLargestExactPower + 1> powers{};
+    long double power = 1;
+    for (long double& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// "00" to "99": two digits at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t pair = 0; pair < 100; ++pair) {
+        pairs[2 * pair] = static_cast<char>('0' + pair / 10);
+        pairs[2 * pair + 1] = static_cast<char>('0' + pair % 10);
+    }
+    return pairs;
+}();
+
+// A number below 100,000 as exactly five digits, leading zeros and all.
+void writeFiveDigits(std::uint32_t number, char* text)
+{
+    const std::uint32_t lastFour = number % 10'000;
+    text[0] = static_cast<char>('0' + number / 10'000);
+    std::memcpy(text + 1, kDigitPairs.data() + 2 * (lastFour / 100), 2);
+    std::memcpy(text + 3, kDigitPairs.data() + 2 * (lastFour % 100), 2);
+}
+
+// The value times 10^(14 - exponent) in extended precision: one rounding of the exact product or quotient,
+// off by at most 2^-64 of a result below 10^15, so by less than 0.0001.
+long double scaledToFifteenDigits(double value, int exponent)
+{
+    const int shift = 14 - exponent;
+    const long double magnitude = std::fabs(static_cast<long double>(value));
+    return shift >= 0 ? magnitude * kPowersOfTen[static_cast<std::size_t>(shift)]
+                      : magnitude / kPowersOfTen[static_cast<std::size_t>(-shift)];
+}
+
+// The value's 15 significant digits rounded as "%.15G" rounds them, found with one extended multiplication.
+// False where that cannot be sure: no extended type of 64 bits, a magnitude beyond the exact powers of ten,
+// or a value so near a half step of the fifteenth digit that the product's own error could decide it (those,
+// exact halves among them, are left to the exact conversion).
+bool fifteenDigits(double value, Digits& digits)
+{
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        return false;
+    } else {
+        // The decimal exponent of the first digit is this or one more: 2^binary <= |value| < 2^(binary + 1).
+        const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
+        int exponent = static_cast<int>(std::floor(binary * 0.30102999566398120));
+        if (exponent < 14 - kLargestExactPower || exponent > 13 + kLargestExactPower)
+            return false;
+        long double scaled = scaledToFifteenDigits(value, exponent);
+        if (scaled >= 1e15L) {
+            ++exponent;
+            scaled = scaledToFifteenDigits(value, exponent);
+        }
+        if (scaled < 1e14L - 0.25L || scaled >= 1e15L)
+            return false;
+        // Rounded to the nearest whole number by the addition itself: at 2^63 a step of the 64-bit significand
+        // is 1. No floorl and no conversion of the extended type: both switch the x87 rounding mode, slowly.
+        const long double rounded = (scaled + 0x1p63L) - 0x1p63L;
+        if (std::fabs(scaled - rounded) > 0.499L)
+            return false;
+        auto number = static_cast<std::uint64_t>(static_cast<double>(rounded)); // exact: below 2^53
+        if (number == 1'000'000'000'000'000) { // 9.999999999999997 and the like round up to one digit more
+            number /= 10;
+            ++exponent;
+        }
+        digits.exponent = exponent;
+        digits.count = 15;
+        // Three groups of five, independent of each other: one division per digit in a row would be slower.
+        const std::uint64_t lastTen = number % 10'000'000'000;
+        writeFiveDigits(static_cast<std::uint32_t>(number / 10'000'000'000), digits.digits);
+        writeFiveDigits(static_cast<std::uint32_t>(lastTen / 100'000), digits.digits + 5);
+        writeFiveDigits(static_cast<std::uint32_t>(lastTen % 100'000), digits.digits + 10);
+        while (digits.count > 1 && digits.digits[digits.count - 1] == '0')
+            --digits.count;
+        return true;
+    }
+}
+
+char* writeDigits(char* text, const char* digits, std::size_t count)
+{
+    std::memcpy(text, digits, count);
+    return text + count;
+}
+
+// The digits as "%.15G" places them: the exponent form below 1E-4 and from 1E+15, the plain decimal between.
+std::size_t writeDecimal(bool negative, const Digits& digits, char* text)
+{
+    char* at = text;
+    if (negative)
+        *at++ = '-';
+    const int exponent = digits.exponent;
+    const std::size_t count = digits.count;
+    if (exponent < -4 || exponent >= 15) {
+        *at++ = digits.digits[0];
+        if (count > 1) {
+            *at++ = '.';
+            at = writeDigits(at, digits.digits + 1, count - 1);
+        }
+        *at++ = 'E';
+        *at++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude >= 100)
+            *at++ = static_cast<char>('0' + magnitude / 100);
+        *at++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *at++ = static_cast<char>('0' + magnitude % 10);
+    } else if (exponent < 0) {
+        *at++ = '0';
+        *at++ = '.';
+        for (int zero = 0; zero < -exponent - 1; ++zero)
+            *at++ = '0';
+        at = writeDigits(at, digits.digits, count);
+    } else if (static_cast<std::size_t>(exponent) + 1 >= count) {
+        at = writeDigits(at, digits.digits, count);
+        for (std::size_t zero = count; zero < static_cast<std::size_t>(exponent) + 1; ++zero)
+            *at++ = '0';
+    } else {
+        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+        at = writeDigits(at, digits.digits, integerDigits);
+        *at++ = '.';
+        at = writeDigits(at, digits.digits + integerDigits, count - integerDigits);
+    }
+    return static_cast<std::size_t>(at - text);
+}
+
+} // namespace
+
+// printf("%.15G"): the digits from one extended multiplication where they are sure, else the exact
+// conversion (subnormal values, infinities and NaN among them).
 std::size_t writeNumberText(double value, char* text)
 {
     if (value == 0) { // -0.0 too: a record never says "-0"
         text[0] = '0';
         return 1;
     }
-    const char* end = std::to_chars(text, text + kNumberTextRoom, value, std::chars_format::general, 15).ptr;
-    for (char* at = text; at != end; ++at)
-        if (*at >= 'a' && *at <= 'z')
-            *at = static_cast<char>(*at - 'a' + 'A');
-    return static_cast<std::size_t>(end - text);
+    Digits digits;
+    if (!std::isnormal(value) || !fifteenDigits(value, digits))
+        return writeRoundedToFifteen(value, text);
+    return writeDecimal(value < 0, digits, text);
 }
 
 void appendNumberText(std::string& text, double value)

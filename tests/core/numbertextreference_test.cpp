@@ -131,6 +131,27 @@ double scaledCoordinate(std::mt19937_64& random)
     return std::strtod(text, nullptr) * 100;
 }
 
+// Within a few steps of a half step of the fifteenth digit, where rounding the shortest digits to 15 could go
+// the other way than rounding the value: a 15-digit decimal with a 5 after it, nudged by up to 40 steps.
+double nearFifteenDigitHalf(std::mt19937_64& random)
+{
+    const std::uint64_t significand = 100000000000000 + random() % 900000000000000;
+    char text[64];
+    std::snprintf(text, sizeof text, "%llu5e%d", static_cast<unsigned long long>(significand),
+                  static_cast<int>(random() % 600) - 300);
+    const double half = std::strtod(text, nullptr);
+    const auto steps = static_cast<std::int64_t>(random() % 81) - 40;
+    const double value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(half) + static_cast<std::uint64_t>(steps));
+    return random() & 1 ? -value : value;
+}
+
+std::string printfText(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15G", value);
+    return text;
+}
+
 // Within a few steps of 1E+300, where the record check looks, and of the other powers of ten, where the text
 // switches between the fixed and the exponent form or rounds up to one digit more.
 double nearPowerOfTen(std::mt19937_64& random)
@@ -142,7 +163,7 @@ double nearPowerOfTen(std::mt19937_64& random)
     return random() & 1 ? -value : value;
 }
 
-TEST(NumberTextReference, OneConversionWritesTheTextOfTheShortestDigitsRoad)
+TEST(NumberTextReference, WritesWhatTheEarlierRoadAndPrintfWrite)
 {
     const Family families[] = {
         {"any bit pattern", anyBits},
@@ -154,6 +175,7 @@ TEST(NumberTextReference, OneConversionWritesTheTextOfTheShortestDigitsRoad)
         {"1 to 14 significant digits", fewDigits},
         {"scaled coordinate", scaledCoordinate},
         {"near a power of ten", nearPowerOfTen},
+        {"near a half step of the fifteenth digit", nearFifteenDigitHalf},
     };
     std::mt19937_64 random(20261225);
     for (const Family& family : families) {
@@ -162,6 +184,9 @@ TEST(NumberTextReference, OneConversionWritesTheTextOfTheShortestDigitsRoad)
             const double value = family.draw(random);
             const std::string expected = referenceNumberText(value);
             ASSERT_EQ(numberText(value), expected) << std::hexfloat << value;
+            if (std::isfinite(value) && value != 0) {
+                ASSERT_EQ(expected, printfText(value)) << std::hexfloat << value;
+            }
             std::string appended = "x";
             appendNumberText(appended, value);
             ASSERT_EQ(appended, "x" + expected) << std::hexfloat << value;
