@@ -130,12 +130,12 @@ struct Digits {
     int exponent = 0;
 };
 
-// Powers of ten up to 10^27, each exact in an extended double: 5^27 still fits its 64-bit significand.
-constexpr int kLargestExactPower = 27;
+// Powers of ten up to 10^22, each exact in a double: 5^22 still fits its 53-bit significand.
+constexpr int kLargestExactPower = 22;
 constexpr auto kPowersOfTen = [] {
-    std::array<long double, kLargestExactPower + 1> powers{};
-    long double power = 1;
-    for (long double& entry : powers) {
+    std::array<double, kLargestExactPower + 1> powers{};
+    double power = 1;
+    for (double& entry : powers) {
         entry = power;
         power *= 10;
     }
@@ -161,58 +161,76 @@ void writeFiveDigits(std::uint32_t number, char* text)
     std::memcpy(text + 3, kDigitPairs.data() + 2 * (lastFour % 100), 2);
 }
 
-// The value times 10^(14 - exponent) in extended precision: one rounding of the exact product or quotient,
-// off by at most 2^-64 of a result below 10^15, so by less than 0.0001.
-long double scaledToFifteenDigits(double value, int exponent)
+// A double as the sum of two halves of 26 bits each, whose products with each other are exact.
+struct SplitDouble {
+    double high;
+    double low;
+};
+SplitDouble split(double value)
 {
-    const int shift = 14 - exponent;
-    const long double magnitude = std::fabs(static_cast<long double>(value));
-    return shift >= 0 ? magnitude * kPowersOfTen[static_cast<std::size_t>(shift)]
-                      : magnitude / kPowersOfTen[static_cast<std::size_t>(-shift)];
+    const double scaled = value * 134217729.0; // 2^27 + 1
+    const double high = scaled - (scaled - value);
+    return {high, value - high};
 }
 
-// The value's 15 significant digits rounded as "%.15G" rounds them, found with one extended multiplication.
-// False where that cannot be sure: no extended type of 64 bits, a magnitude beyond the exact powers of ten,
-// or a value so near a half step of the fifteenth digit that the product's own error could decide it (those,
-// exact halves among them, are left to the exact conversion).
+// The product of two doubles as its rounded value and the exact error of that rounding (Dekker's product:
+// plain multiplications and additions, nothing fused, so every processor and emulator gives the same).
+struct ExactProduct {
+    double rounded;
+    double error;
+};
+ExactProduct exactProduct(double a, double b)
+{
+    const double rounded = a * b;
+    const SplitDouble x = split(a);
+    const SplitDouble y = split(b);
+    const double error = ((x.high * y.high - rounded) + x.high * y.low + x.low * y.high) + x.low * y.low;
+    return {rounded, error};
+}
+
+// The value's 15 significant digits rounded as "%.15G" rounds them, from the exact product of the value and a
+// power of ten. False where that is not sure or not quick: a magnitude below 1E-8 or from 1E+15 (no exact power
+// of ten scales it to 15 digits), or a product within 1E-9 of a half step of the fifteenth digit, exact halves
+// among them: those are left to the exact conversion.
 bool fifteenDigits(double value, Digits& digits)
 {
-    if constexpr (std::numeric_limits<long double>::digits < 64) {
+    // The decimal exponent of the first digit is this or one more: 2^binary <= |value| < 2^(binary + 1).
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
+    int exponent = static_cast<int>(std::floor(binary * 0.30102999566398120));
+    if (exponent < 14 - kLargestExactPower || exponent > 14)
         return false;
-    } else {
-        // The decimal exponent of the first digit is this or one more: 2^binary <= |value| < 2^(binary + 1).
-        const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
-        int exponent = static_cast<int>(std::floor(binary * 0.30102999566398120));
-        if (exponent < 14 - kLargestExactPower || exponent > 13 + kLargestExactPower)
+    const double magnitude = std::fabs(value);
+    ExactProduct scaled = exactProduct(magnitude, kPowersOfTen[static_cast<std::size_t>(14 - exponent)]);
+    if (scaled.rounded >= 1e15) { // rounding never carries a product across a power of ten it can hold
+        if (++exponent > 14)
             return false;
-        long double scaled = scaledToFifteenDigits(value, exponent);
-        if (scaled >= 1e15L) {
-            ++exponent;
-            scaled = scaledToFifteenDigits(value, exponent);
-        }
-        if (scaled < 1e14L - 0.25L || scaled >= 1e15L)
-            return false;
-        // Rounded to the nearest whole number by the addition itself: at 2^63 a step of the 64-bit significand
-        // is 1. No floorl and no conversion of the extended type: both switch the x87 rounding mode, slowly.
-        const long double rounded = (scaled + 0x1p63L) - 0x1p63L;
-        if (std::fabs(scaled - rounded) > 0.499L)
-            return false;
-        auto number = static_cast<std::uint64_t>(static_cast<double>(rounded)); // exact: below 2^53
-        if (number == 1'000'000'000'000'000) { // 9.999999999999997 and the like round up to one digit more
-            number /= 10;
-            ++exponent;
-        }
-        digits.exponent = exponent;
-        digits.count = 15;
-        // Three groups of five, independent of each other: one division per digit in a row would be slower.
-        const std::uint64_t lastTen = number % 10'000'000'000;
-        writeFiveDigits(static_cast<std::uint32_t>(number / 10'000'000'000), digits.digits);
-        writeFiveDigits(static_cast<std::uint32_t>(lastTen / 100'000), digits.digits + 5);
-        writeFiveDigits(static_cast<std::uint32_t>(lastTen % 100'000), digits.digits + 10);
-        while (digits.count > 1 && digits.digits[digits.count - 1] == '0')
-            --digits.count;
-        return true;
+        scaled = exactProduct(magnitude, kPowersOfTen[static_cast<std::size_t>(14 - exponent)]);
     }
+    // Below 2^52 the addition rounds to the nearest whole number; what is left of the product is then exact to
+    // far better than 1E-9.
+    const double nearest = (scaled.rounded + 0x1p52) - 0x1p52;
+    const double left = (scaled.rounded - nearest) + scaled.error;
+    if (std::fabs(std::fabs(left) - 0.5) < 1e-9)
+        return false;
+    auto number = static_cast<std::uint64_t>(nearest);
+    if (left > 0.5)
+        ++number;
+    else if (left < -0.5)
+        --number;
+    if (number == 1'000'000'000'000'000) { // 9.999999999999997 and the like round up to one digit more
+        number /= 10;
+        ++exponent;
+    }
+    digits.exponent = exponent;
+    digits.count = 15;
+    // Three groups of five, independent of each other: one division per digit in a row would be slower.
+    const std::uint64_t lastTen = number % 10'000'000'000;
+    writeFiveDigits(static_cast<std::uint32_t>(number / 10'000'000'000), digits.digits);
+    writeFiveDigits(static_cast<std::uint32_t>(lastTen / 100'000), digits.digits + 5);
+    writeFiveDigits(static_cast<std::uint32_t>(lastTen % 100'000), digits.digits + 10);
+    while (digits.count > 1 && digits.digits[digits.count - 1] == '0')
+        --digits.count;
+    return true;
 }
 
 char* writeDigits(char* text, const char* digits, std::size_t count)
@@ -263,8 +281,8 @@ std::size_t writeDecimal(bool negative, const Digits& digits, char* text)
 
 } // namespace
 
-// printf("%.15G"): the digits from one extended multiplication where they are sure, else the exact
-// conversion (subnormal values, infinities and NaN among them).
+// printf("%.15G"): the digits from one exact multiplication where they are sure, else the exact conversion
+// (subnormal values, infinities and NaN among them).
 std::size_t writeNumberText(double value, char* text)
 {
     if (value == 0) { // -0.0 too: a record never says "-0"
