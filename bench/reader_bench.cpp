@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <random>
 #include <sstream>
@@ -159,11 +160,24 @@ std::size_t splitLines(std::istream& input, std::vector<char>& block)
     return lineBytes;
 }
 
-// The two passes one after the other in each iteration, so that both meet the same load on the machine; the
-// benchmark's time is the reader's, and its counter `ratio` the reader's time over the line split's.
+// The processor time of this thread: time the machine gave to other programs does not count.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock>;
+    static time_point now()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return time_point(duration(static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec));
+    }
+};
+
+// The two passes one after the other in each iteration, so that both meet the same load on the machine, each
+// timed by the processor time it took; the benchmark's time is the reader's, and its counter `ratio` the
+// reader's time over the line split's.
 void BM_ReaderToLineSplit(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadClock;
     const int count = static_cast<int>(state.range(0));
     const std::string& drawing = randomDrawing(count);
     std::vector<char> block(1 << 20);
