@@ -1,9 +1,6 @@
 // Splits a byte stream into lines: CR LF, a lone LF and a lone CR each end a line.
 #include "linereader.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace dxfcut {
 
 namespace {
@@ -11,7 +8,7 @@ constexpr std::size_t kBlockSize = 1 << 16;
 }
 
 LineReader::LineReader(std::istream& input, std::size_t longestLine)
-    : m_input(input), m_longestLine(longestLine), m_buffer(kBlockSize)
+    : m_input(input), m_longestLine(longestLine), m_buffer(kBlockSize + 1, '\n')
 {
 }
 
@@ -19,29 +16,13 @@ bool LineReader::fill()
 {
     if (m_failed || !m_input)
         return false;
-    m_input.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    m_input.read(m_buffer.data(), static_cast<std::streamsize>(kBlockSize));
     m_size = static_cast<std::size_t>(m_input.gcount());
     m_position = 0;
-    m_nextLineFeed = findInBlock('\n');
-    m_nextCarriageReturn = findInBlock('\r');
+    m_buffer[m_size] = '\n';
     if (m_input.bad())
         m_failed = true;
     return m_size > 0;
-}
-
-std::size_t LineReader::findInBlock(char wanted) const
-{
-    const void* found = std::memchr(m_buffer.data() + m_position, wanted, m_size - m_position);
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.data()) : m_size;
-}
-
-std::size_t LineReader::nextLineEnd()
-{
-    if (m_nextLineFeed < m_position)
-        m_nextLineFeed = findInBlock('\n');
-    if (m_nextCarriageReturn < m_position)
-        m_nextCarriageReturn = findInBlock('\r');
-    return std::min(m_nextLineFeed, m_nextCarriageReturn);
 }
 
 bool LineReader::next(std::string& line)
@@ -52,7 +33,7 @@ bool LineReader::next(std::string& line)
     return found;
 }
 
-bool LineReader::next(std::string_view& line)
+bool LineReader::nextAcrossBlocks(std::string_view& line)
 {
     m_straddling.clear();
     bool any = false;
@@ -70,8 +51,9 @@ bool LineReader::next(std::string_view& line)
                 continue;
             }
         }
-        const std::size_t stop = nextLineEnd();
-        const std::string_view piece(m_buffer.data() + m_position, stop - m_position);
+        const char* begin = m_buffer.data() + m_position;
+        const char* stop = lineEndFrom(begin);
+        const std::string_view piece(begin, static_cast<std::size_t>(stop - begin));
         if (m_straddling.size() + piece.size() > m_longestLine) {
             m_failed = true;
             m_lineTooLong = true;
@@ -81,9 +63,9 @@ bool LineReader::next(std::string_view& line)
             return false;
         }
         any = true;
-        m_position = stop;
-        if (stop == m_size) {
+        if (stop == m_buffer.data() + m_size) {
             m_straddling.append(piece);
+            m_position = m_size;
             continue;
         }
         if (m_straddling.empty()) {
@@ -92,9 +74,7 @@ bool LineReader::next(std::string_view& line)
             m_straddling.append(piece);
             line = m_straddling;
         }
-        m_pendingLineFeed = m_buffer[stop] == '\r';
-        ++m_position;
-        ++m_lineNumber;
+        passLineEnd(stop);
         return true;
     }
 }
