@@ -356,8 +356,53 @@ std::string ROUND(double value, int decimals)
     return text;
 }
 
+namespace {
+
+// The plain decimal most values of a drawing are, [+-] digits [. digits] of at most 19 digits and no exponent,
+// read in one pass: its digits as a whole number below 2^53 and a power of ten up to 10^22 are both exact, so
+// one division gives the correctly rounded value, as the general reading would. False for every other text,
+// which takes the general reading.
+bool readPlainDecimal(std::string_view text, double& value)
+{
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        ++at;
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int decimals = 0;
+    bool seenPoint = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '.' && !seenPoint) {
+            seenPoint = true;
+            continue;
+        }
+        if (!isDigit(c))
+            break;
+        if (++digitCount > 19)
+            return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        decimals += seenPoint ? 1 : 0;
+    }
+    if (digitCount == 0 || digits > (std::uint64_t{1} << 53) || decimals > kLargestExactPower)
+        return false;
+    if (at < text.size() && (text[at] == 'E' || text[at] == 'e'))
+        return false;
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
 double textToNumber(std::string_view text)
 {
+    double plain = 0;
+    if (readPlainDecimal(text, plain))
+        return plain;
     const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
     std::string_view number = text.substr(start);
     number = number.substr(0, numberPrefixLength(number));
