@@ -125,7 +125,7 @@ std::size_t writeRoundedToFifteen(double value, char* text)
 
 // The significant digits of a decimal, without a sign or trailing zeros, and the exponent of the first one.
 struct Digits {
-    char digits[20];
+    char digits[32]; // 15 digits, and room for a copy of 16 bytes from any of them
     std::size_t count = 0;
     int exponent = 0;
 };
@@ -196,7 +196,7 @@ bool fifteenDigits(double value, Digits& digits)
 {
     // The decimal exponent of the first digit is this or one more: 2^binary <= |value| < 2^(binary + 1).
     const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
-    int exponent = static_cast<int>(std::floor(binary * 0.30102999566398120));
+    int exponent = (binary * 78913) >> 18; // floor(binary * log10(2)) for every binary exponent of a double
     if (exponent < 14 - kLargestExactPower || exponent > 14)
         return false;
     const double magnitude = std::fabs(value);
@@ -233,9 +233,10 @@ bool fifteenDigits(double value, Digits& digits)
     return true;
 }
 
+// Up to 15 digits, copied as 16 bytes at once: both the digits and the text have room beyond their ends.
 char* writeDigits(char* text, const char* digits, std::size_t count)
 {
-    std::memcpy(text, digits, count);
+    std::memcpy(text, digits, 16);
     return text + count;
 }
 
@@ -371,27 +372,24 @@ bool readPlainDecimal(std::string_view text, double& value)
     if (at < text.size() && (text[at] == '-' || text[at] == '+'))
         ++at;
     std::uint64_t digits = 0;
-    int digitCount = 0;
-    int decimals = 0;
-    bool seenPoint = false;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '.' && !seenPoint) {
-            seenPoint = true;
-            continue;
-        }
-        if (!isDigit(c))
-            break;
-        if (++digitCount > 19)
-            return false;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        decimals += seenPoint ? 1 : 0;
+    const std::size_t integerStart = at;
+    for (; at < text.size() && isDigit(text[at]); ++at)
+        digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
+    std::size_t digitCount = at - integerStart;
+    std::size_t decimals = 0;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fractionStart = ++at;
+        for (; at < text.size() && isDigit(text[at]); ++at)
+            digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        decimals = at - fractionStart;
+        digitCount += decimals;
     }
-    if (digitCount == 0 || digits > (std::uint64_t{1} << 53) || decimals > kLargestExactPower)
+    // Beyond 19 digits the whole number may have wrapped: the general reading takes it.
+    if (digitCount == 0 || digitCount > 19 || digits > (std::uint64_t{1} << 53) || decimals > kLargestExactPower)
         return false;
     if (at < text.size() && (text[at] == 'E' || text[at] == 'e'))
         return false;
-    const double magnitude = static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
     value = negative ? -magnitude : magnitude;
     return true;
 }

@@ -11,8 +11,9 @@ namespace dxfcut {
 // 12.5 -> "12.5", 1e-5 -> "1E-05", 1e15 -> "1E+15", -0.0 -> "0".
 std::string numberText(double value);
 
-// Room enough for any default number text: "-1.79769313486232E+308" is 22 characters.
-inline constexpr std::size_t kNumberTextRoom = 32;
+// Room enough for any default number text ("-1.79769313486232E+308" is 22 characters) and for the digits
+// written 16 bytes at a time.
+inline constexpr std::size_t kNumberTextRoom = 48;
 // The default number text written into `text` (kNumberTextRoom characters); returns its length.
 std::size_t writeNumberText(double value, char* text);
 // The default number text appended to `text`, with no string of its own on the way.
