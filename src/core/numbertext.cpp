@@ -166,12 +166,20 @@ struct SplitDouble {
     double high;
     double low;
 };
-SplitDouble split(double value)
+constexpr SplitDouble split(double value)
 {
     const double scaled = value * 134217729.0; // 2^27 + 1
     const double high = scaled - (scaled - value);
     return {high, value - high};
 }
+
+// The powers of ten in halves, split once.
+constexpr auto kSplitPowersOfTen = [] {
+    std::array<SplitDouble, kLargestExactPower + 1> powers{};
+    for (std::size_t exponent = 0; exponent < powers.size(); ++exponent)
+        powers[exponent] = split(kPowersOfTen[exponent]);
+    return powers;
+}();
 
 // The product of two doubles as its rounded value and the exact error of that rounding (Dekker's product:
 // plain multiplications and additions, nothing fused, so every processor and emulator gives the same).
@@ -179,11 +187,13 @@ struct ExactProduct {
     double rounded;
     double error;
 };
-ExactProduct exactProduct(double a, double b)
+
+// The product of a double and 10^exponent (0 to 22), whose halves are known beforehand.
+ExactProduct exactProduct(double a, std::size_t exponent)
 {
-    const double rounded = a * b;
+    const double rounded = a * kPowersOfTen[exponent];
     const SplitDouble x = split(a);
-    const SplitDouble y = split(b);
+    const SplitDouble& y = kSplitPowersOfTen[exponent];
     const double error = ((x.high * y.high - rounded) + x.high * y.low + x.low * y.high) + x.low * y.low;
     return {rounded, error};
 }
@@ -200,11 +210,11 @@ bool fifteenDigits(double value, Digits& digits)
     if (exponent < 14 - kLargestExactPower || exponent > 14)
         return false;
     const double magnitude = std::fabs(value);
-    ExactProduct scaled = exactProduct(magnitude, kPowersOfTen[static_cast<std::size_t>(14 - exponent)]);
+    ExactProduct scaled = exactProduct(magnitude, static_cast<std::size_t>(14 - exponent));
     if (scaled.rounded >= 1e15) { // rounding never carries a product across a power of ten it can hold
         if (++exponent > 14)
             return false;
-        scaled = exactProduct(magnitude, kPowersOfTen[static_cast<std::size_t>(14 - exponent)]);
+        scaled = exactProduct(magnitude, static_cast<std::size_t>(14 - exponent));
     }
     // Below 2^52 the addition rounds to the nearest whole number; what is left of the product is then exact to
     // far better than 1E-9.
@@ -225,9 +235,14 @@ bool fifteenDigits(double value, Digits& digits)
     digits.count = 15;
     // Three groups of five, independent of each other: one division per digit in a row would be slower.
     const std::uint64_t lastTen = number % 10'000'000'000;
+    const auto middle = static_cast<std::uint32_t>(lastTen / 100'000);
+    const auto last = static_cast<std::uint32_t>(lastTen % 100'000);
     writeFiveDigits(static_cast<std::uint32_t>(number / 10'000'000'000), digits.digits);
-    writeFiveDigits(static_cast<std::uint32_t>(lastTen / 100'000), digits.digits + 5);
-    writeFiveDigits(static_cast<std::uint32_t>(lastTen % 100'000), digits.digits + 10);
+    writeFiveDigits(middle, digits.digits + 5);
+    writeFiveDigits(last, digits.digits + 10);
+    // Whole groups of zeros at the end go at once, the zeros before them one by one.
+    if (last == 0)
+        digits.count = middle == 0 ? 5 : 10;
     while (digits.count > 1 && digits.digits[digits.count - 1] == '0')
         --digits.count;
     return true;
