@@ -1,9 +1,6 @@
 // Splits a byte stream into lines: CR LF, a lone LF and a lone CR each end a line.
 #include "linereader.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace dxfcut {
 
 namespace {
@@ -11,7 +8,7 @@ constexpr std::size_t kBlockSize = 1 << 16;
 }
 
 LineReader::LineReader(std::istream& input, std::size_t longestLine)
-    : m_input(input), m_longestLine(longestLine), m_buffer(kBlockSize)
+    : m_input(input), m_longestLine(longestLine), m_buffer(kBlockSize + 1, '\n')
 {
 }
 
@@ -19,39 +16,32 @@ bool LineReader::fill()
 {
     if (m_failed || !m_input)
         return false;
-    m_input.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    m_input.read(m_buffer.data(), static_cast<std::streamsize>(kBlockSize));
     m_size = static_cast<std::size_t>(m_input.gcount());
     m_position = 0;
-    m_nextLineFeed = findInBlock('\n');
-    m_nextCarriageReturn = findInBlock('\r');
+    m_buffer[m_size] = '\n';
     if (m_input.bad())
         m_failed = true;
     return m_size > 0;
 }
 
-std::size_t LineReader::findInBlock(char wanted) const
-{
-    const void* found = std::memchr(m_buffer.data() + m_position, wanted, m_size - m_position);
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.data()) : m_size;
-}
-
-std::size_t LineReader::nextLineEnd()
-{
-    if (m_nextLineFeed < m_position)
-        m_nextLineFeed = findInBlock('\n');
-    if (m_nextCarriageReturn < m_position)
-        m_nextCarriageReturn = findInBlock('\r');
-    return std::min(m_nextLineFeed, m_nextCarriageReturn);
-}
-
 bool LineReader::next(std::string& line)
 {
-    line.clear();
+    std::string_view view;
+    const bool found = next(view);
+    line.assign(view);
+    return found;
+}
+
+bool LineReader::nextAcrossBlocks(std::string_view& line)
+{
+    m_straddling.clear();
     bool any = false;
     for (;;) {
         if (m_position == m_size && !fill()) {
             if (any)
                 ++m_lineNumber;
+            line = m_straddling;
             return any;
         }
         if (m_pendingLineFeed) {
@@ -61,23 +51,31 @@ bool LineReader::next(std::string& line)
                 continue;
             }
         }
-        const std::size_t stop = nextLineEnd();
-        line.append(m_buffer.data() + m_position, m_buffer.data() + stop);
-        if (line.size() > m_longestLine) {
+        const char* begin = m_buffer.data() + m_position;
+        const char* stop = lineEndFrom(begin);
+        const std::string_view piece(begin, static_cast<std::size_t>(stop - begin));
+        if (m_straddling.size() + piece.size() > m_longestLine) {
             m_failed = true;
             m_lineTooLong = true;
             m_position = m_size = 0; // nothing after it is read: fill() gives no more once failed
-            line.clear();
+            m_straddling.clear();
+            line = {};
             return false;
         }
         any = true;
-        m_position = stop;
-        if (stop != m_size) {
-            m_pendingLineFeed = m_buffer[stop] == '\r';
-            ++m_position;
-            ++m_lineNumber;
-            return true;
+        if (stop == m_buffer.data() + m_size) {
+            m_straddling.append(piece);
+            m_position = m_size;
+            continue;
         }
+        if (m_straddling.empty()) {
+            line = piece;
+        } else {
+            m_straddling.append(piece);
+            line = m_straddling;
+        }
+        passLineEnd(stop);
+        return true;
     }
 }
 

@@ -11,6 +11,14 @@ namespace dxfcut {
 // 12.5 -> "12.5", 1e-5 -> "1E-05", 1e15 -> "1E+15", -0.0 -> "0".
 std::string numberText(double value);
 
+// Room enough for any default number text ("-1.79769313486232E+308" is 22 characters) and for the digits
+// written 16 bytes at a time.
+inline constexpr std::size_t kNumberTextRoom = 48;
+// The default number text written into `text` (kNumberTextRoom characters); returns its length.
+std::size_t writeNumberText(double value, char* text);
+// The default number text appended to `text`, with no string of its own on the way.
+void appendNumberText(std::string& text, double value);
+
 // Fixed decimals: the value is first written with 15 significant digits, then that decimal is rounded
 // half away from zero to `decimals` places (none when decimals <= 0) and padded to exactly that many.
 // A result of zero carries no "-". ROUND(2.675, 2) = "2.68", ROUND(-0.005, 2) = "-0.01".

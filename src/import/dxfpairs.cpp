@@ -6,41 +6,11 @@
 namespace dxfcut {
 namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr int kLargestCode = 1'000'000'000;
 } // namespace
 
-std::string_view trimSpaces(std::string_view line)
+// Throws for a line too long or a failed stream; false at the clean end of the drawing.
+bool DxfPairReader::endOfLines() const
 {
-    std::size_t begin = 0;
-    std::size_t end = line.size();
-    while (begin < end && line[begin] == ' ')
-        ++begin;
-    while (end > begin && line[end - 1] == ' ')
-        --end;
-    return line.substr(begin, end - begin);
-}
-
-bool groupCode(std::string_view line, int& code)
-{
-    const bool negative = !line.empty() && line.front() == '-';
-    const std::string_view digits = negative ? line.substr(1) : line;
-    if (digits.empty())
-        return false;
-    int value = 0;
-    for (const char c : digits) {
-        const int digit = c - '0';
-        if (digit < 0 || digit > 9)
-            return false;
-        value = value < kLargestCode / 10 ? value * 10 + digit : kLargestCode;
-    }
-    code = negative ? -value : value;
-    return true;
-}
-
-bool DxfPairReader::nextLine(std::string& line)
-{
-    if (m_lines.next(line))
-        return true;
     if (m_lines.lineTooLong())
         throw DxfError(m_lines.lineNumber() + 1, "這一行超過 1048576 個位元組,不是 DXF 圖檔的內容");
     if (m_lines.failed())
@@ -48,27 +18,29 @@ bool DxfPairReader::nextLine(std::string& line)
     return false;
 }
 
-bool DxfPairReader::next(DxfPair& pair)
+void DxfPairReader::throwNoGroupCode(long line)
 {
-    if (!nextLine(m_codeLine))
+    throw DxfError(line, "群組碼必須是整數");
+}
+
+void DxfPairReader::throwNoValue(long line)
+{
+    throw DxfError(line, "圖檔在群組碼之後結束,缺少它的值");
+}
+
+// Takes a UTF-8 byte-order mark off the first line; false when the file holds nothing else.
+bool DxfPairReader::skipByteOrderMark(std::string_view& codeText, long codeLine)
+{
+    if (codeText.substr(0, kByteOrderMark.size()) != kByteOrderMark)
+        return true;
+    codeText.remove_prefix(kByteOrderMark.size());
+    if (!codeText.empty())
+        return true;
+    // A file of the mark alone is as empty as a file of no bytes.
+    std::string_view nextLineText;
+    if (!nextLine(nextLineText))
         return false;
-    pair.codeLine = m_lines.lineNumber();
-    std::string_view codeText = m_codeLine;
-    if (pair.codeLine == 1 && codeText.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        codeText.remove_prefix(kByteOrderMark.size());
-        // A file of the mark alone is as empty as a file of no bytes.
-        if (codeText.empty() && !nextLine(m_valueLine))
-            return false;
-        if (codeText.empty())
-            throw DxfError(pair.codeLine, "群組碼必須是整數");
-    }
-    if (!groupCode(trimSpaces(codeText), pair.code))
-        throw DxfError(pair.codeLine, "群組碼必須是整數");
-    if (!nextLine(m_valueLine))
-        throw DxfError(pair.codeLine, "圖檔在群組碼之後結束,缺少它的值");
-    pair.value = trimSpaces(m_valueLine);
-    pair.valueLine = m_lines.lineNumber();
-    return true;
+    throwNoGroupCode(codeLine);
 }
 
 } // namespace dxfcut

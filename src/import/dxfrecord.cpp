@@ -26,13 +26,18 @@ RecordNumbers recordNumbers(const EntityKind& kind, const std::array<double, kMa
 
 std::string recordText(std::int32_t layer, std::string_view kindName, const RecordNumbers& numbers)
 {
-    std::string text = std::to_string(layer);
-    text.append(" ").append(kindName).append(" ");
+    // Formed on the stack and copied once into a string of its own length: one allocation per record.
+    char numberTexts[std::tuple_size_v<decltype(numbers.numbers)> * (kNumberTextRoom + 1)];
+    std::size_t length = 0;
     for (std::size_t index = 0; index < numbers.count; ++index) {
         if (index > 0)
-            text.push_back(',');
-        text.append(numberText(numbers.numbers[index]));
+            numberTexts[length++] = ',';
+        length += writeNumberText(numbers.numbers[index], numberTexts + length);
     }
+    const std::string layerText = std::to_string(layer);
+    std::string text;
+    text.reserve(layerText.size() + kindName.size() + 2 + length);
+    text.append(layerText).append(" ").append(kindName).append(" ").append(numberTexts, length);
     return text;
 }
 

@@ -8,18 +8,28 @@
 namespace dxfcut {
 namespace {
 
-std::vector<std::string> splitLines(const std::string& bytes)
+// The lines of `bytes`, read as copies (`Line` std::string) or as views into the reader (std::string_view).
+template <typename Line>
+std::vector<std::string> linesAs(const std::string& bytes)
 {
     std::istringstream input(bytes);
     LineReader reader(input);
     std::vector<std::string> lines;
-    std::string line;
+    Line line;
     while (reader.next(line)) {
-        lines.push_back(line);
+        lines.emplace_back(line);
         EXPECT_EQ(reader.lineNumber(), static_cast<long>(lines.size()));
     }
     EXPECT_FALSE(reader.failed());
     return lines;
+}
+
+// Both ways of reading give the same lines; the views are taken before the next line is read.
+std::vector<std::string> splitLines(const std::string& bytes)
+{
+    const std::vector<std::string> copies = linesAs<std::string>(bytes);
+    EXPECT_EQ(linesAs<std::string_view>(bytes), copies);
+    return copies;
 }
 
 TEST(LineReader, EachLineEndEndsALine)

@@ -133,6 +133,35 @@ TEST(NumberText, ReadsTheLongestLeadingNumber)
     }
 }
 
+TEST(NumberText, ReadsDecimalsOfEveryLengthCorrectlyRounded)
+{
+    // Plain decimals are read by a quick road up to 19 digits, 2^53 and 22 decimals, the rest by the general
+    // one: lengths on both sides of each limit, signs, blanks, leading zeros and a tail after the number.
+    std::mt19937_64 random(20261225);
+    for (int i = 0; i < 300000; ++i) {
+        std::string text(random() % 3 == 0 ? " " : "");
+        text += random() % 3 == 0 ? "-" : random() % 5 == 0 ? "+" : "";
+        const int integerDigits = static_cast<int>(random() % 18);
+        const int decimals = static_cast<int>(random() % 26);
+        for (int digit = 0; digit < integerDigits; ++digit)
+            text += static_cast<char>('0' + (digit == 0 && random() % 4 == 0 ? 0 : random() % 10));
+        if (decimals > 0 || random() % 2 == 0)
+            text += '.';
+        for (int digit = 0; digit < decimals; ++digit)
+            text += static_cast<char>('0' + random() % 10);
+        const bool anyDigit = integerDigits > 0 || decimals > 0;
+        const std::string tail = !anyDigit ? "" : random() % 4 == 0 ? " 7" : random() % 8 == 0 ? "e2" : "";
+        const double expected = std::strtod(text.c_str(), nullptr); // a lone "." or sign reads as 0 here too
+        const double read = textToNumber(text + tail);
+        if (tail == "e2") {
+            ASSERT_EQ(read, std::strtod((text + tail).c_str(), nullptr)) << text + tail;
+            continue;
+        }
+        ASSERT_EQ(read, expected) << text + tail;
+        ASSERT_EQ(std::signbit(read), std::signbit(expected)) << text + tail;
+    }
+}
+
 TEST(NumberText, ReadsNumbersBeyondTheDoubleAsInfinite)
 {
     EXPECT_EQ(textToNumber("1e400"), std::numeric_limits<double>::infinity());

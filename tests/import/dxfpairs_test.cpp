@@ -126,6 +126,23 @@ TEST(DxfPairs, EveryLineEndGivesTheSamePairs)
     EXPECT_EQ(readPairs("0\r\nLINE\n8\r2"), expected); // mixed, and no end after the last line
 }
 
+TEST(DxfPairs, PairsAcrossTheLineReadersBlocksStayWhole)
+{
+    // The values are views into the line reader's 64 KiB blocks: a code, a value or a CR LF cut by the end of
+    // a block, at every offset around it, must read as if whole.
+    const std::string comment(65500, 'c');
+    for (std::size_t pad = 0; pad < 40; ++pad) {
+        SCOPED_TRACE(pad);
+        const std::string bytes = lines(
+            {"999", comment + std::string(pad, 'p'), " 10", "  123.456789  ", "20", "-7.25", "0", "ENDSEC"}, "\r\n");
+        const std::vector<ReadPair> expected = {{999, comment + std::string(pad, 'p'), 1, 2},
+                                                {10, "123.456789", 3, 4},
+                                                {20, "-7.25", 5, 6},
+                                                {0, "ENDSEC", 7, 8}};
+        EXPECT_EQ(readPairs(bytes), expected);
+    }
+}
+
 TEST(DxfPairs, AByteOrderMarkIsSkippedOnlyAtTheStart)
 {
     const std::vector<ReadPair> expected = {{0, "SECTION", 1, 2}};
