@@ -9,10 +9,11 @@ namespace {
 const std::string kEscape = "\x1b";
 
 // Arrival times are taken when the controller reads, which can only be later than the write. A gap can
-// thus look shorter than the pause by the reading delay of its first byte: a few milliseconds on a
-// loaded machine. The sum of the program's pauses has the same allowance only once, so a pause that is
-// a little short on every line is still caught there.
-constexpr double kReadingAllowance = 10.0;
+// thus look shorter than the pause by the reading delay of its first byte: a few milliseconds, and past
+// 10 ms seen on two busy cores running the whole test suite. Half a program line's pause still tells a
+// missing or halved pause from a late read. The sum of the program's pauses has the allowance only once,
+// so a pause that is a little short on every line is still caught there.
+constexpr double kReadingAllowance = 25.0;
 // Far above any pause, and below the one-second stall of a write that waits for nothing.
 constexpr double kLongestGap = 1000.0;
 
