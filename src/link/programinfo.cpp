@@ -53,7 +53,7 @@ std::vector<std::string> programInfoLines(const ProgramInfo& info)
     std::vector<std::string> lines = {
         "fingerprint=" + info.fingerprint,
         "sha256=" + info.digest,
-        "program=LIST4.txt",
+        "program=" + info.programFile,
         "program_lines=" + std::to_string(info.programLines),
         "made=" + utcTimeText(info.record.made),
         "drawing=" + pathText(info.drawing),
@@ -62,6 +62,9 @@ std::vector<std::string> programInfoLines(const ProgramInfo& info)
         "x_direction=" + std::to_string(info.xDirection),
         "y_direction=" + std::to_string(info.yDirection),
     };
+    // Only a restart says where it starts, so the whole job's file reads as it always has.
+    if (info.restartFrom > 0)
+        lines.insert(lines.begin() + 3, "restart_from=" + std::to_string(info.restartFrom));
     for (std::size_t index = 0; index < info.record.settings.size(); ++index)
         lines.push_back(std::string("datacad.") + kSettingNames[index] + "=" +
                         readableBytes(info.record.settings[index]));
