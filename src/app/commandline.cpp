@@ -10,6 +10,7 @@
 #include "simulatedcontroller.h"
 #include "threadsleeper.h"
 #include "upload.h"
+#include "workinglist.h"
 
 #include <charconv>
 #include <iostream>
@@ -24,10 +25,10 @@ const char* const kOverview =
     "\n"
     "Usage:\n"
     "  dxfcut                 the main window (MAIN.txt must be in the current folder)\n"
-    "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse] [OPTIONS]\n"
+    "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse] [--from N] [OPTIONS]\n"
     "      Read and plan DRAWING and assemble the controller program, without serial traffic.\n"
     "  dxfcut upload DRAWING --port PORT [--speed TEXT] [--templates DIR] [--out DIR] [--x-reverse]\n"
-    "                [--y-reverse] [--start] [OPTIONS]\n"
+    "                [--y-reverse] [--start] [--from N] [OPTIONS]\n"
     "      The whole upload without windows: the same bytes and pauses as the upload window.\n"
     "  dxfcut simulate [--log FILE] [--silent] [--answer TEXT] [--flood] [--hang-up-after N]\n"
     "                  [--stop-reading-after N]\n"
@@ -43,6 +44,23 @@ int usageError(const std::string& message, const std::string& help)
     std::cerr << "dxfcut: " << message << "\n\n" << help;
     return kExitUsage;
 }
+
+// A count of bytes in decimal digits, blanks around it allowed; nothing when it is no count.
+std::optional<std::size_t> readCount(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    std::size_t count = 0;
+    const char* end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(text.data() + first, end, count);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return count;
+}
+
+const char* const kRestartRange = "--from takes the number of a contour, from 1 on";
 
 // The options `convert` and `upload` share.
 struct JobOptions {
@@ -67,12 +85,31 @@ struct JobOptions {
                                 "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
                                 "default 0.0001).",
                                 "VALUE"};
+    CommandLineOption from{"from",
+                           "Also make the program that restarts at contour N, counted in cutting order as the "
+                           "preview's order marks number them: a travel with the tool raised from the origin to "
+                           "its start, then the rest of the plan. It goes to CSR-from-N.txt and LIST4-from-N.txt; "
+                           "the whole job's files stay as they are.",
+                           "N"};
 
     void addTo(CommandLineParser& parser) const
     {
         parser.addOptions(
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
         parser.addOptions({toMillimetres, removeDuplicates});
+        parser.addOptions({from});
+    }
+
+    // The contour --from names into the request; false when it is no whole number from 1 on.
+    bool readRestart(const CommandLineParser& parser, JobRequest& request) const
+    {
+        if (!parser.isSet(from))
+            return true;
+        const std::optional<std::size_t> contour = readCount(parser.value(from));
+        if (!contour || *contour < 1 || *contour > static_cast<std::size_t>(WorkingList::kMaxLines))
+            return false;
+        request.restartFrom = static_cast<int>(*contour);
+        return true;
     }
 
     // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
@@ -108,21 +145,6 @@ private:
         return options;
     }
 };
-
-// A count of bytes in decimal digits, blanks around it allowed; nothing when it is no count.
-std::optional<std::size_t> readCount(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t last = text.find_last_not_of(' ');
-    if (first == std::string::npos)
-        return std::nullopt;
-    std::size_t count = 0;
-    const char* end = text.data() + last + 1;
-    const auto [stop, error] = std::from_chars(text.data() + first, end, count);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return count;
-}
 
 const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
@@ -162,9 +184,11 @@ int runUploadVerb(const std::vector<std::string>& arguments)
     parser.addOptions({port, speed, start});
     if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))
         return *exit;
-    const std::optional<JobRequest> request = job.request(parser);
+    std::optional<JobRequest> request = job.request(parser);
     if (!request)
         return usageError(kToleranceRange, parser.helpText());
+    if (!job.readRestart(parser, *request))
+        return usageError(kRestartRange, parser.helpText());
 
     const UploadOptions options{*request, valueIfSet(parser, port), valueIfSet(parser, speed), parser.isSet(start)};
     std::string loadError;
@@ -255,9 +279,11 @@ int runConvertVerb(const std::vector<std::string>& arguments)
     job.addTo(parser);
     if (const auto exit = parseVerb(parser, arguments, job.help, "convert"))
         return *exit;
-    const std::optional<JobRequest> request = job.request(parser);
+    std::optional<JobRequest> request = job.request(parser);
     if (!request)
         return usageError(kToleranceRange, parser.helpText());
+    if (!job.readRestart(parser, *request))
+        return usageError(kRestartRange, parser.helpText());
     LocalFileSystem files;
     return runConvert(*request, files, std::cout, std::cerr);
 }
