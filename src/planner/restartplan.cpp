@@ -3,21 +3,15 @@
 
 #include "planwalk.h"
 
-#include <cstddef>
-
 namespace dxfcut {
-namespace {
 
-// The plan line of contour `from`'s travel mark.
-std::optional<std::size_t> travelMarkOf(const std::vector<std::string>& plan, int from)
+std::optional<std::size_t> restartMark(const std::vector<std::string>& plan, int from)
 {
     for (PlanWalk walk(plan); const std::optional<PlanStep> step = walk.next();)
         if (const Travel* travel = step->travel(); travel && travel->number == from)
             return static_cast<std::size_t>(step->record);
     return std::nullopt;
 }
-
-} // namespace
 
 int contourCount(const std::vector<std::string>& plan)
 {
@@ -31,7 +25,7 @@ std::optional<std::vector<std::string>> planFrom(const std::vector<std::string>&
 {
     if (from < 1)
         return std::nullopt;
-    const std::optional<std::size_t> mark = travelMarkOf(plan, from);
+    const std::optional<std::size_t> mark = restartMark(plan, from);
     if (!mark)
         return std::nullopt;
     return std::vector<std::string>(plan.begin() + static_cast<std::ptrdiff_t>(*mark), plan.end());

@@ -4,6 +4,7 @@
 #include "emission.h"
 #include "workinglist.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace dxfcut {
 // The contours of a plan: its travels, each leading to a chain or a circle, numbered 1, 2, ... in cutting
 // order as the order marks number them.
 int contourCount(const std::vector<std::string>& plan);
+
+// The plan line of contour `from`'s travel mark: the plan before it is what a restart from there leaves out.
+std::optional<std::size_t> restartMark(const std::vector<std::string>& plan, int from);
 
 // The plan from the travel mark of contour `from` to its end; nothing when `from` is below 1 or past the
 // last contour. Emitted, its first travel runs from the origin, where the controller starts the program,
