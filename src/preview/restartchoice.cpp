@@ -3,6 +3,7 @@
 
 #include "pathrenderer.h"
 #include "planwalk.h"
+#include "previewcolours.h"
 #include "restartplan.h"
 
 #include <algorithm>
@@ -68,6 +69,23 @@ public:
     }
 };
 
+// The whole plan's travel to the contour, which the restart does not make, in grey; then the restart's own,
+// from the origin where the controller starts, in the travels' colour.
+void restartTravel(const WorkingList& plan, const ViewState& view, Canvas& canvas, int from)
+{
+    for (PlanWalk walk(plan.lines()); const std::optional<PlanStep> step = walk.next();) {
+        const Travel* travel = step->travel();
+        if (!travel || travel->number != from)
+            continue;
+        const auto x = [&view](Point point) { return static_cast<float>(GOX(view, point.x)); };
+        const auto y = [&view](Point point) { return static_cast<float>(GOY(view, point.y)); };
+        const Point to = travel->to();
+        canvas.line(x(travel->from), y(travel->from), x(to), y(to), kBeforeRestartColour);
+        canvas.line(x(Point{}), y(Point{}), x(to), y(to), kTravelColour);
+        return;
+    }
+}
+
 } // namespace
 
 std::optional<int> contourAt(const std::vector<std::string>& plan, const ViewState& view, double x, double y,
@@ -108,6 +126,7 @@ void greyBeforeRestart(const WorkingList& plan, const ViewState& view, Canvas& c
     RecolouredCanvas grey(canvas, kBeforeRestartColour);
     GoOn answers;
     顯示(before, unstepped, grey, answers);
+    restartTravel(plan, view, canvas, from);
 }
 
 } // namespace dxfcut

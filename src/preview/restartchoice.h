@@ -21,7 +21,8 @@ std::optional<int> contourAt(const std::vector<std::string>& plan, const ViewSta
                              double reach);
 
 // Draws the plan before contour `from` again, travels and cuts, in kBeforeRestartColour over the plan as
-// drawn; nothing for the first contour or one the plan does not have.
+// drawn, and the travel to it as well; then the restart's travel, from the origin to the contour's start, in
+// the travels' colour. Nothing for the first contour or one the plan does not have.
 void greyBeforeRestart(const WorkingList& plan, const ViewState& view, Canvas& canvas, int from);
 
 } // namespace dxfcut

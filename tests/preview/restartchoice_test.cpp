@@ -1,5 +1,6 @@
 // 從此處開始 in the preview: the contour under a click or typed in, and the plan before it drawn grey.
 #include "pathrenderer.h"
+#include "previewcolours.h"
 #include "previewcontrols.h"
 #include "restartchoice.h"
 
@@ -53,7 +54,8 @@ TEST(RestartChoice, AClickFindsTheContourWhoseCutPassesNearest)
     EXPECT_EQ(contourAt(kPlan, ViewState{}, 250, 8000, 160), std::nullopt); // no view chosen yet
 }
 
-// What the grey covers: the drawing of the whole plan up to the travel to the chosen contour, in grey.
+// What the grey covers: the drawing of the whole plan up to the chosen contour, its travel there included;
+// then the restart's own travel from the origin.
 TEST(RestartChoice, GreysThePlanBeforeTheContourOverItsOwnDrawing)
 {
     WorkingList plan;
@@ -71,9 +73,10 @@ TEST(RestartChoice, GreysThePlanBeforeTheContourOverItsOwnDrawing)
 
     testing::RecordingCanvas grey;
     greyBeforeRestart(plan, view, grey, 3);
-    std::vector<DrawnShape> expected(whole.shapes.begin(), travelToThird);
+    std::vector<DrawnShape> expected(whole.shapes.begin(), travelToThird + 1);
     for (DrawnShape& shape : expected)
         shape.colour = kBeforeRestartColour;
+    expected.push_back({DrawnShape::Line, 0, 8000, 3000, 7750, 0, kTravelColour});
     ASSERT_EQ(grey.shapes.size(), expected.size());
     for (std::size_t index = 0; index < expected.size(); ++index) {
         SCOPED_TRACE(index);
@@ -82,7 +85,7 @@ TEST(RestartChoice, GreysThePlanBeforeTheContourOverItsOwnDrawing)
         EXPECT_EQ(grey.shapes[index].b, expected[index].b);
         EXPECT_EQ(grey.shapes[index].c, expected[index].c);
         EXPECT_EQ(grey.shapes[index].d, expected[index].d);
-        EXPECT_EQ(grey.shapes[index].colour, kBeforeRestartColour);
+        EXPECT_EQ(grey.shapes[index].colour, expected[index].colour);
     }
 
     // From the first contour, or one the plan lacks, nothing is left out.
