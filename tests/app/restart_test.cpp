@@ -103,6 +103,24 @@ TEST(ConvertFrom, AContourPastTheLastEndsWithUsageBeforeAnyProgramFile)
     EXPECT_EQ(job.out.str(), "");
 }
 
+// A restart's file that cannot be written is named; the whole job's files, written before it, stand.
+TEST(ConvertFrom, ARestartFileThatCannotBeWrittenFailsTheJobAndLeavesTheWholeJobs)
+{
+    for (const char* failing : {"out/CSR-from-2.txt", "out/LIST4-from-2.info.txt", "out/LIST4-from-2.txt"}) {
+        SCOPED_TRACE(failing);
+        ConvertJob whole, job;
+        ASSERT_EQ(whole.run(), kExitSuccess);
+        job.request.restartFrom = 2;
+        job.files.unwritable.insert(failing);
+        EXPECT_EQ(job.run(), kExitFailure);
+        EXPECT_NE(job.err.str().find(failing), std::string::npos) << job.err.str();
+        EXPECT_EQ(job.files.files.count("out/LIST4-from-2.txt"), 0u);
+        for (const char* name : {"CSR.txt", "LIST4.txt", "LIST4.info.txt"})
+            EXPECT_EQ(job.file(name), whole.file(name)) << name;
+        EXPECT_EQ(job.out.str().find("restart:"), std::string::npos);
+    }
+}
+
 TEST(ConvertFrom, ADrawingThatFailedToReadMakesNoRestart)
 {
     ConvertJob job;
