@@ -25,7 +25,8 @@ const char* const kOverview =
     "\n"
     "Usage:\n"
     "  dxfcut                 the main window (MAIN.txt must be in the current folder)\n"
-    "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse] [--from N] [OPTIONS]\n"
+    "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse] [--from N]\n"
+    "                 [OPTIONS]\n"
     "      Read and plan DRAWING and assemble the controller program, without serial traffic.\n"
     "  dxfcut upload DRAWING --port PORT [--speed TEXT] [--templates DIR] [--out DIR] [--x-reverse]\n"
     "                [--y-reverse] [--start] [--from N] [OPTIONS]\n"
@@ -44,23 +45,6 @@ int usageError(const std::string& message, const std::string& help)
     std::cerr << "dxfcut: " << message << "\n\n" << help;
     return kExitUsage;
 }
-
-// A count of bytes in decimal digits, blanks around it allowed; nothing when it is no count.
-std::optional<std::size_t> readCount(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t last = text.find_last_not_of(' ');
-    if (first == std::string::npos)
-        return std::nullopt;
-    std::size_t count = 0;
-    const char* end = text.data() + last + 1;
-    const auto [stop, error] = std::from_chars(text.data() + first, end, count);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return count;
-}
-
-const char* const kRestartRange = "--from takes the number of a contour, from 1 on";
 
 // The options `convert` and `upload` share.
 struct JobOptions {
@@ -86,10 +70,10 @@ struct JobOptions {
                                 "default 0.0001).",
                                 "VALUE"};
     CommandLineOption from{"from",
-                           "Also make the program that restarts at contour N, counted in cutting order as the "
-                           "preview's order marks number them: a travel with the tool raised from the origin to "
-                           "its start, then the rest of the plan. It goes to CSR-from-N.txt and LIST4-from-N.txt; "
-                           "the whole job's files stay as they are.",
+                           "Start the program at contour N, counted in cutting order as the preview's order marks "
+                           "number them: a travel with the tool raised from the origin to its start, then the rest "
+                           "of the plan. Written to CSR-from-N.txt and LIST4-from-N.txt (convert writes the whole "
+                           "job's files as well, upload only the restart's).",
                            "N"};
 
     void addTo(CommandLineParser& parser) const
@@ -98,18 +82,6 @@ struct JobOptions {
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
         parser.addOptions({toMillimetres, removeDuplicates});
         parser.addOptions({from});
-    }
-
-    // The contour --from names into the request; false when it is no whole number from 1 on.
-    bool readRestart(const CommandLineParser& parser, JobRequest& request) const
-    {
-        if (!parser.isSet(from))
-            return true;
-        const std::optional<std::size_t> contour = readCount(parser.value(from));
-        if (!contour || *contour < 1 || *contour > static_cast<std::size_t>(WorkingList::kMaxLines))
-            return false;
-        request.restartFrom = static_cast<int>(*contour);
-        return true;
     }
 
     // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
@@ -146,7 +118,35 @@ private:
     }
 };
 
+// A count of bytes in decimal digits, blanks around it allowed; nothing when it is no count.
+std::optional<std::size_t> readCount(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    std::size_t count = 0;
+    const char* end = text.data() + last + 1;
+    const auto [stop, error] = std::from_chars(text.data() + first, end, count);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return count;
+}
+
 const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
+const char* const kRestartRange = "--from takes the number of a contour, from 1 on";
+
+// The contour --from names into the request; false when it is no whole number from 1 on.
+bool readRestart(const CommandLineParser& parser, const JobOptions& job, JobRequest& request)
+{
+    if (!parser.isSet(job.from))
+        return true;
+    const std::optional<std::size_t> contour = readCount(parser.value(job.from));
+    if (!contour || *contour < 1 || *contour > static_cast<std::size_t>(WorkingList::kMaxLines))
+        return false;
+    request.restartFrom = static_cast<int>(*contour);
+    return true;
+}
 
 std::optional<std::string> valueIfSet(const CommandLineParser& parser, const CommandLineOption& option)
 {
@@ -187,7 +187,7 @@ int runUploadVerb(const std::vector<std::string>& arguments)
     std::optional<JobRequest> request = job.request(parser);
     if (!request)
         return usageError(kToleranceRange, parser.helpText());
-    if (!job.readRestart(parser, *request))
+    if (!readRestart(parser, job, *request))
         return usageError(kRestartRange, parser.helpText());
 
     const UploadOptions options{*request, valueIfSet(parser, port), valueIfSet(parser, speed), parser.isSet(start)};
@@ -282,7 +282,7 @@ int runConvertVerb(const std::vector<std::string>& arguments)
     std::optional<JobRequest> request = job.request(parser);
     if (!request)
         return usageError(kToleranceRange, parser.helpText());
-    if (!job.readRestart(parser, *request))
+    if (!readRestart(parser, job, *request))
         return usageError(kRestartRange, parser.helpText());
     LocalFileSystem files;
     return runConvert(*request, files, std::cout, std::cerr);
