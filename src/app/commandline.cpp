@@ -10,6 +10,7 @@
 #include "simulatedcontroller.h"
 #include "threadsleeper.h"
 #include "upload.h"
+#include "workinglist.h"
 
 #include <charconv>
 #include <iostream>
@@ -24,10 +25,11 @@ const char* const kOverview =
     "\n"
     "Usage:\n"
     "  dxfcut                 the main window (MAIN.txt must be in the current folder)\n"
-    "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse] [OPTIONS]\n"
+    "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse] [--from N]\n"
+    "                 [OPTIONS]\n"
     "      Read and plan DRAWING and assemble the controller program, without serial traffic.\n"
     "  dxfcut upload DRAWING --port PORT [--speed TEXT] [--templates DIR] [--out DIR] [--x-reverse]\n"
-    "                [--y-reverse] [--start] [OPTIONS]\n"
+    "                [--y-reverse] [--start] [--from N] [OPTIONS]\n"
     "      The whole upload without windows: the same bytes and pauses as the upload window.\n"
     "  dxfcut simulate [--log FILE] [--silent] [--answer TEXT] [--flood] [--hang-up-after N]\n"
     "                  [--stop-reading-after N]\n"
@@ -73,6 +75,12 @@ struct JobOptions {
                                      "The arcs and lines of a curve lie within VALUE drawing units of it (0.0001 "
                                      "to 1, default 0.01).",
                                      "VALUE"};
+    CommandLineOption from{"from",
+                           "Start the program at contour N, counted in cutting order as the preview's order marks "
+                           "number them: a travel with the tool raised from the origin to its start, then the rest "
+                           "of the plan. Written to CSR-from-N.txt and LIST4-from-N.txt (convert writes the whole "
+                           "job's files as well, upload only the restart's).",
+                           "N"};
 
     void addTo(CommandLineParser& parser) const
     {
@@ -80,6 +88,7 @@ struct JobOptions {
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
         parser.addOptions({toMillimetres, removeDuplicates});
         parser.addOptions({curves, curveTolerance});
+        parser.addOptions({from});
     }
 
     // What a refused request got wrong: the range of the flag whose value is out of it.
@@ -146,6 +155,20 @@ std::optional<std::size_t> readCount(const std::string& text)
     return count;
 }
 
+const char* const kRestartRange = "--from takes the number of a contour, from 1 on";
+
+// The contour --from names into the request; false when it is no whole number from 1 on.
+bool readRestart(const CommandLineParser& parser, const JobOptions& job, JobRequest& request)
+{
+    if (!parser.isSet(job.from))
+        return true;
+    const std::optional<std::size_t> contour = readCount(parser.value(job.from));
+    if (!contour || *contour < 1 || *contour > static_cast<std::size_t>(WorkingList::kMaxLines))
+        return false;
+    request.restartFrom = static_cast<int>(*contour);
+    return true;
+}
+
 std::optional<std::string> valueIfSet(const CommandLineParser& parser, const CommandLineOption& option)
 {
     return parser.isSet(option) ? std::optional<std::string>(parser.value(option)) : std::nullopt;
@@ -182,9 +205,11 @@ int runUploadVerb(const std::vector<std::string>& arguments)
     parser.addOptions({port, speed, start});
     if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))
         return *exit;
-    const std::optional<JobRequest> request = job.request(parser);
+    std::optional<JobRequest> request = job.request(parser);
     if (!request)
         return usageError(job.refusal(parser), parser.helpText());
+    if (!readRestart(parser, job, *request))
+        return usageError(kRestartRange, parser.helpText());
 
     const UploadOptions options{*request, valueIfSet(parser, port), valueIfSet(parser, speed), parser.isSet(start)};
     std::string loadError;
@@ -275,9 +300,11 @@ int runConvertVerb(const std::vector<std::string>& arguments)
     job.addTo(parser);
     if (const auto exit = parseVerb(parser, arguments, job.help, "convert"))
         return *exit;
-    const std::optional<JobRequest> request = job.request(parser);
+    std::optional<JobRequest> request = job.request(parser);
     if (!request)
         return usageError(job.refusal(parser), parser.helpText());
+    if (!readRestart(parser, job, *request))
+        return usageError(kRestartRange, parser.helpText());
     LocalFileSystem files;
     return runConvert(*request, files, std::cout, std::cerr);
 }

@@ -4,6 +4,8 @@
 
 #include "lit.h"
 #include "programfingerprint.h"
+#include "restartfiles.h"
+#include "restartplan.h"
 #include "templates.h"
 #include "textfiles.h"
 
@@ -24,16 +26,30 @@ void showFailure(MessageBox& messages, const std::string& text)
     messages.show(text + "\n沒有組合出控制器程式,也沒有傳送任何資料。", MessageButtons::Ok, kMessageTitle);
 }
 
-bool fitsInList(std::size_t templateLines, const SharedState& state)
+// What goes between the templates and which files it is written to: the whole program of List1 and List9,
+// or a restart's from one contour on, emitted beside them.
+struct ProgramToAssemble {
+    explicit ProgramToAssemble(int from) : restartFrom(from), names(programFileNames(from)) {}
+
+    const WorkingList& program(const SharedState& state) const { return restartFrom > 0 ? restart : state.List1; }
+    const WorkingList& drill(const SharedState& state) const { return restartFrom > 0 ? restartDrill : state.List9; }
+
+    int restartFrom;
+    ProgramFileNames names;
+    WorkingList restart{"List1"};
+    WorkingList restartDrill{"List9"};
+};
+
+bool fitsInList(std::size_t templateLines, const WorkingList& program, const WorkingList& drill)
 {
     return templateLines <= static_cast<std::size_t>(WorkingList::kMaxLines) &&
-           assembledLineCount(static_cast<int>(templateLines), state.List1.count(), state.List9.count()) <=
+           assembledLineCount(static_cast<int>(templateLines), program.count(), drill.count()) <=
                WorkingList::kMaxLines;
 }
 
 // Fills List4 from the templates and the generated lines and checks their labels; ListFullError goes to the caller.
 AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& messages, const ProgramFolders& folders,
-                            std::vector<MissingLabel>& missing)
+                            const ProgramToAssemble& job, std::vector<MissingLabel>& missing)
 {
     const std::string headPath = pathInFolder(folders.templates, "MAIN.txt");
     const std::string tailPath = pathInFolder(folders.templates, "MAIN1.txt");
@@ -44,9 +60,9 @@ AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& m
         return AssemblyOutcome::TemplateMissing;
     }
     // A program that cannot fit is refused before List4 fills up to its limit.
-    if (!fitsInList(head->size() + tail->size(), state))
+    if (!fitsInList(head->size() + tail->size(), job.program(state), job.drill(state)))
         throw ListFullError(state.List4.name());
-    const std::vector<std::string> generated = generatedLines(state.List1.lines(), state.List9.lines());
+    const std::vector<std::string> generated = generatedLines(job.program(state).lines(), job.drill(state).lines());
     appendAll(state.List4, *head, "");
     appendAll(state.List4, generated, "");
     appendAll(state.List4, *tail, "");
@@ -55,7 +71,7 @@ AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& m
 }
 
 ProgramInfo programInfo(const SharedState& state, FileSystem& files, const std::string& digest,
-                        const ProgramRecord& record)
+                        const ProgramRecord& record, const ProgramToAssemble& job)
 {
     return {fingerprintOf(digest),
             digest,
@@ -65,21 +81,24 @@ ProgramInfo programInfo(const SharedState& state, FileSystem& files, const std::
             state.XDirection,
             state.YDirection,
             state.Options,
-            record};
+            record,
+            job.names.program,
+            job.restartFrom};
 }
 
 // The side file first, then LIST4.txt: the program is the last of the job's files to appear.
 AssemblyOutcome writeProgramFiles(const SharedState& state, FileSystem& files, MessageBox& messages,
-                                  const ProgramFolders& folders, const ProgramRecord* record, const std::string& digest)
+                                  const ProgramFolders& folders, const ProgramRecord* record, const std::string& digest,
+                                  const ProgramToAssemble& job)
 {
     if (record) {
-        const std::string infoPath = pathInFolder(folders.output, kProgramInfoFileName);
-        if (!writeTextFile(files, infoPath, programInfoLines(programInfo(state, files, digest, *record)))) {
+        const std::string infoPath = pathInFolder(folders.output, job.names.info);
+        if (!writeTextFile(files, infoPath, programInfoLines(programInfo(state, files, digest, *record, job)))) {
             showFailure(messages, "無法寫入檔案:\n" + infoPath);
             return AssemblyOutcome::InfoNotWritten;
         }
     }
-    const std::string programPath = pathInFolder(folders.output, "LIST4.txt");
+    const std::string programPath = pathInFolder(folders.output, job.names.program);
     if (!writeTextFile(files, programPath, state.List4.lines())) {
         showFailure(messages, "無法寫入檔案:\n" + programPath);
         return AssemblyOutcome::ProgramNotWritten;
@@ -88,7 +107,8 @@ AssemblyOutcome writeProgramFiles(const SharedState& state, FileSystem& files, M
 }
 
 AssemblyOutcome reemitAndWriteCommands(SharedState& state, FileSystem& files, MessageBox& messages,
-                                       const ProgramFolders& folders, std::vector<std::string>& dumpFailures)
+                                       const ProgramFolders& folders, ProgramToAssemble& job,
+                                       std::vector<std::string>& dumpFailures)
 {
     DumpWriter dumps(files, folders.output);
     try {
@@ -100,9 +120,13 @@ AssemblyOutcome reemitAndWriteCommands(SharedState& state, FileSystem& files, Me
     dumpFailures = dumps.failedPaths();
     if (!dumpFailures.empty())
         messages.show(dumps.failureMessage(), MessageButtons::Ok, kMessageTitle);
+    // The plan was checked to hold the contour, and the pass leaves the plan as it was.
+    if (job.restartFrom > 0)
+        emitRestart(state.List6.lines(), job.restartFrom, {state.XDirection, state.YDirection}, job.restart,
+                    job.restartDrill);
 
-    const std::string csrPath = pathInFolder(folders.output, "CSR.txt");
-    if (!writeTextFile(files, csrPath, state.List1.lines(), ";")) {
+    const std::string csrPath = pathInFolder(folders.output, job.names.commands);
+    if (!writeTextFile(files, csrPath, job.program(state).lines(), ";")) {
         showFailure(messages, "無法寫入檔案:\n" + csrPath);
         return AssemblyOutcome::CsrNotWritten;
     }
@@ -139,33 +163,47 @@ std::vector<std::string> assembledLines(const std::vector<std::string>& head, co
     return lines;
 }
 
+std::string noSuchContourMessage(int restartFrom, int contours)
+{
+    return "沒有第 " + std::to_string(restartFrom) + " 個輪廓可從此處開始:圖檔共有 " + std::to_string(contours) +
+           " 個輪廓。";
+}
+
 AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox& messages,
-                               const ProgramFolders& folders, const ProgramRecord* record)
+                               const ProgramFolders& folders, const ProgramRecord* record, int restartFrom)
 {
     AssemblyResult result;
     state.List4.clear();
     AssemblyOutcome& outcome = result.outcome;
+    ProgramToAssemble job(restartFrom);
+    if (const int contours = contourCount(state.List6.lines()); restartFrom > contours) {
+        showFailure(messages, noSuchContourMessage(restartFrom, contours));
+        outcome = AssemblyOutcome::NoSuchContour;
+        return result;
+    }
     const auto folderHold = holdOutputFolder(files, folders.output);
     if (!folderHold) {
         showFailure(messages, folderBusyMessage(folders.output));
         outcome = AssemblyOutcome::FolderBusy;
         return result;
     }
-    outcome = reemitAndWriteCommands(state, files, messages, folders, result.dumpFailures);
+    outcome = reemitAndWriteCommands(state, files, messages, folders, job, result.dumpFailures);
     if (outcome != AssemblyOutcome::Assembled)
         return result;
 
     try {
-        outcome = fillProgram(state, files, messages, folders, result.missingLabels);
+        outcome = fillProgram(state, files, messages, folders, job, result.missingLabels);
     } catch (const ListFullError& error) {
         showFailure(messages, listFullMessage(error.listName()));
         outcome = AssemblyOutcome::ProgramFull;
     }
     if (outcome == AssemblyOutcome::Assembled) {
         const std::string digest = programDigest(state.List4.lines());
-        outcome = writeProgramFiles(state, files, messages, folders, record, digest);
-        if (outcome == AssemblyOutcome::Assembled)
+        outcome = writeProgramFiles(state, files, messages, folders, record, digest, job);
+        if (outcome == AssemblyOutcome::Assembled) {
             result.fingerprint = fingerprintOf(digest);
+            result.programPath = pathInFolder(folders.output, job.names.program);
+        }
     }
     if (outcome != AssemblyOutcome::Assembled) {
         state.List4.clear();

@@ -26,7 +26,8 @@ enum class AssemblyOutcome {
     TemplateMissing,   // MAIN.txt or MAIN1.txt is missing or unreadable
     ProgramFull,       // the assembled program would pass 32,767 lines
     ProgramNotWritten, // LIST4.txt could not be written
-    InfoNotWritten     // LIST4.info.txt could not be written, so LIST4.txt was not written either
+    InfoNotWritten,    // LIST4.info.txt could not be written, so LIST4.txt was not written either
+    NoSuchContour      // the plan has no contour to restart from: nothing was written
 };
 
 struct AssemblyResult {
@@ -36,6 +37,7 @@ struct AssemblyResult {
     // Labels the program calls or jumps to that neither template defines: the program is assembled and
     // written all the same, but the controller would stop at them.
     std::vector<MissingLabel> missingLabels;
+    std::string programPath; // LIST4.txt, or a restart's LIST4-from-N.txt, in the output folder once written
 };
 
 // The assembled program's lines: the templates' (MAIN.txt and MAIN1.txt together), the cutting program's,
@@ -56,7 +58,14 @@ std::vector<std::string> assembledLines(const std::vector<std::string>& head, co
 // be written are reported once, and do not stop the assembly. With a record, LIST4.info.txt is written
 // beside LIST4.txt just before it, so that a LIST4.txt never stands before the description of what made it;
 // when the side file cannot be written, LIST4.txt is not written either.
+// A restart from contour N (above 0) puts the program from that contour on into List4 and writes it to
+// CSR-from-N.txt, LIST4-from-N.txt and LIST4-from-N.info.txt, leaving the whole job's files as they are;
+// List1 and List9 keep the whole program. A contour the plan does not have is shown and nothing is written.
 AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox& messages,
-                               const ProgramFolders& folders, const ProgramRecord* record = nullptr);
+                               const ProgramFolders& folders, const ProgramRecord* record = nullptr,
+                               int restartFrom = 0);
+
+// The operator's message for a restart from a contour the plan does not have.
+std::string noSuchContourMessage(int restartFrom, int contours);
 
 } // namespace dxfcut

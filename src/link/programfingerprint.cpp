@@ -3,6 +3,7 @@
 #include "programfingerprint.h"
 
 #include "programassembly.h"
+#include "restartplan.h"
 #include "sha256.h"
 #include "templatecheck.h"
 #include "templates.h"
@@ -30,12 +31,18 @@ std::string fingerprintText(const std::string& fingerprint)
 }
 
 std::optional<std::string> fingerprintOfNextUpload(const SharedState& state, FileSystem& files,
-                                                   const std::string& templateFolder)
+                                                   const std::string& templateFolder, int restartFrom)
 {
     const auto head = readTemplateLines(files, pathInFolder(templateFolder, kHeadTemplateName));
     const auto tail = head ? readTemplateLines(files, pathInFolder(templateFolder, kTailTemplateName)) : std::nullopt;
     if (!head || !tail)
         return std::nullopt;
+    if (restartFrom > 0) {
+        WorkingList program, drill;
+        if (!emitRestart(state.List6.lines(), restartFrom, {state.XDirection, state.YDirection}, program, drill))
+            return std::nullopt;
+        return fingerprintOf(programDigest(assembledLines(*head, program.lines(), drill.lines(), *tail)));
+    }
     return fingerprintOf(programDigest(assembledLines(*head, state.List1.lines(), state.List9.lines(), *tail)));
 }
 

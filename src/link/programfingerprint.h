@@ -23,8 +23,9 @@ std::string fingerprintOf(const std::string& digest);
 std::string fingerprintText(const std::string& fingerprint);
 
 // The fingerprint of the program an upload would assemble now from the templates in `templateFolder` and the
-// lines of List1 and List9; nothing when a template cannot be read.
+// lines of List1 and List9; nothing when a template cannot be read. For a restart from contour N (above 0),
+// that of the restart's program, emitted from the plan in List6; nothing when the plan lacks the contour.
 std::optional<std::string> fingerprintOfNextUpload(const SharedState& state, FileSystem& files,
-                                                   const std::string& templateFolder);
+                                                   const std::string& templateFolder, int restartFrom = 0);
 
 } // namespace dxfcut

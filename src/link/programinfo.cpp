@@ -53,15 +53,22 @@ std::vector<std::string> programInfoLines(const ProgramInfo& info)
     std::vector<std::string> lines = {
         "fingerprint=" + info.fingerprint,
         "sha256=" + info.digest,
-        "program=LIST4.txt",
-        "program_lines=" + std::to_string(info.programLines),
-        "made=" + utcTimeText(info.record.made),
-        "drawing=" + pathText(info.drawing),
-        "drawing_size=" + (info.drawingFacts ? std::to_string(info.drawingFacts->size) : std::string("unknown")),
-        "drawing_modified=" + (info.drawingFacts ? utcTimeText(info.drawingFacts->modified) : std::string("unknown")),
-        "x_direction=" + std::to_string(info.xDirection),
-        "y_direction=" + std::to_string(info.yDirection),
+        "program=" + info.programFile,
     };
+    // Only a restart says where it starts, so the whole job's file reads as it always has.
+    if (info.restartFrom > 0)
+        lines.push_back("restart_from=" + std::to_string(info.restartFrom));
+    lines.insert(lines.end(), {
+                                  "program_lines=" + std::to_string(info.programLines),
+                                  "made=" + utcTimeText(info.record.made),
+                                  "drawing=" + pathText(info.drawing),
+                                  "drawing_size=" + (info.drawingFacts ? std::to_string(info.drawingFacts->size)
+                                                                       : std::string("unknown")),
+                                  "drawing_modified=" + (info.drawingFacts ? utcTimeText(info.drawingFacts->modified)
+                                                                           : std::string("unknown")),
+                                  "x_direction=" + std::to_string(info.xDirection),
+                                  "y_direction=" + std::to_string(info.yDirection),
+                              });
     for (std::size_t index = 0; index < info.record.settings.size(); ++index)
         lines.push_back(std::string("datacad.") + kSettingNames[index] + "=" +
                         readableBytes(info.record.settings[index]));

@@ -31,6 +31,8 @@ struct ProgramInfo {
     std::int16_t yDirection = 1;
     AdvancedOptions options;
     ProgramRecord record;
+    std::string programFile = "LIST4.txt"; // the program file it describes
+    int restartFrom = 0;                   // the contour a restart's program starts at; 0: the whole job
 };
 
 // A time as UTC, to the second: "2026-12-25T16:30:05Z".

@@ -92,8 +92,8 @@ UploadResult uploadProgram(SharedState& state, FileSystem& files, const ProgramF
                             MessageButtons::Ok, kMessageTitle);
         return result;
     }
-    result.assembly =
-        assembleProgram(state, files, ports.messages, folders, request.record ? &*request.record : nullptr);
+    result.assembly = assembleProgram(state, files, ports.messages, folders,
+                                      request.record ? &*request.record : nullptr, request.restartFrom);
     if (result.assembly.outcome != AssemblyOutcome::Assembled) {
         result.outcome = UploadOutcome::AssemblyFailed;
         return result;

@@ -39,6 +39,8 @@ struct UploadRequest {
     bool lastReadFailed = false; // the last read failed or its plan passed a list's limit: the empty plan stands
     // What LIST4.info.txt records beside LIST4.txt; none: no side file.
     std::optional<ProgramRecord> record = std::nullopt;
+    // The contour the program starts at ("從此處開始"), counted in cutting order; 0: the whole job.
+    int restartFrom = 0;
 };
 
 // The platform the upload talks through.

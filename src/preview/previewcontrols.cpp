@@ -6,6 +6,8 @@
 #include "ordermarks.h"
 #include "pathrenderer.h"
 #include "previewcolours.h"
+#include "restartchoice.h"
+#include "restartplan.h"
 #include "stepboxquestions.h"
 #include "viewfit.h"
 
@@ -62,6 +64,7 @@ void PreviewControls::Option1_Click(int index)
         return;
     // Not in step mode, so the drawing asks nothing and may be kept for the next time this view is drawn.
     m_path.draw(m_plan, m_view, m_canvas, [this](Canvas& canvas) { 顯示(m_plan, m_view, canvas, m_messages); });
+    greyBeforeRestart(m_plan, m_view, m_canvas, restartFrom());
     if (m_orderMarks)
         m_marks.draw(m_plan, m_view, m_canvas, [this](Canvas& canvas) { drawOrderMarks(m_plan, m_view, canvas); });
     if (m_nearMisses)
@@ -188,6 +191,36 @@ void PreviewControls::setOrderMarks(bool shown)
 {
     m_orderMarks = shown;
     redrawSelected();
+}
+
+bool PreviewControls::chooseRestart(int from)
+{
+    const int contours = contourCount(m_plan.lines());
+    if (contours == 0) {
+        m_messages.show("沒有可從此處開始的輪廓:圖檔沒有讀入,或沒有可切割的圖元", MessageButtons::Ok, kMessageTitle);
+        return false;
+    }
+    if (from < 0 || from > contours) {
+        m_messages.show("請輸入 1 到 " + std::to_string(contours) + " 的輪廓編號(0 為整個工作)", MessageButtons::Ok,
+                        kMessageTitle);
+        return false;
+    }
+    if (m_restartFrom)
+        *m_restartFrom = from;
+    redrawSelected();
+    return true;
+}
+
+bool PreviewControls::chooseRestartAt(double x, double y)
+{
+    // About eight pixels at the usual screen setting, whatever the scale.
+    constexpr double kReach = 160;
+    if (const std::optional<int> contour = contourAt(m_plan.lines(), m_view, x, y, kReach))
+        return chooseRestart(*contour);
+    if (contourCount(m_plan.lines()) == 0)
+        return chooseRestart(1); // refused, saying why
+    m_messages.show("這裡沒有輪廓:請點在要從此處開始的輪廓上", MessageButtons::Ok, kMessageTitle);
+    return false;
 }
 
 } // namespace dxfcut

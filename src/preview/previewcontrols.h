@@ -66,6 +66,18 @@ public:
     // What the duplicate removal left out, marked over every complete drawing; null or empty: none.
     void setDuplicates(const std::vector<RemovedPiece>* pieces) { m_duplicates = pieces; }
 
+    // 從此處開始: where the contour the program is to start at is kept (0: the whole job), by the caller, so
+    // that it outlives the window; what comes before it is greyed in every complete drawing. Null: none kept.
+    void setRestartChoice(int* from) { m_restartFrom = from; }
+    int restartFrom() const { return m_restartFrom ? *m_restartFrom : 0; }
+    // A number typed beside the step controls: 0 the whole job again, 1 to the last contour a restart. Any
+    // other number, or any on a plan without contours (as after a read that failed), is refused with a
+    // message and the choice stays as it was. True when taken; the view is drawn again.
+    bool chooseRestart(int from);
+    // A click on the picture: the contour whose cut passes within a few pixels of it, nearest first; a
+    // click near no cut is refused as above.
+    bool chooseRestartAt(double x, double y);
+
     std::optional<int> selectedOption() const { return m_selected; }
     const ViewState& view() const { return m_view; }
     // Draws the selected option's view again, as Option1_Click would; nothing before the first choice.
@@ -84,6 +96,7 @@ private:
     const std::vector<NearMiss>* m_nearMisses = nullptr;
     const std::vector<RemovedPiece>* m_duplicates = nullptr;
     StepBox* m_stepBox = nullptr;
+    int* m_restartFrom = nullptr;
     double m_areaWidth = 8000; // picture units
     double m_areaHeight = 8000;
     bool m_fitted = false; // the view is as 全圖 left it: no zoom, drag or quadrant choice since

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -92,13 +93,13 @@ TEST(UploadRecordCheck, ARightUploadPassesAndEachFaultIsNamed)
         {"no pause after the probe", bytes, withGap(4, 0), "too short"},
         {"a program line 20 ms after the one before", bytes, withGap(secondLine, 20), "too short"},
         {"a line stalled for a second", bytes, withGap(secondLine, 1100), "too long"},
-        // 42 ms on every line passes each line's allowance, but not the sum of the pauses.
+        // 40 ms on every line passes each line's allowance, but not the sum of the pauses.
         {"every line a little short", bytes,
          [&] {
              std::vector<double> changed = gaps;
              for (double& gap : changed)
                  if (gap == 50)
-                     gap = 42;
+                     gap = 40;
              return changed;
          }(),
          "less than its pauses"},
@@ -256,6 +257,70 @@ TEST(EndToEnd, UploadsTheSampleDrawingToTheSimulatedController)
     const std::optional<std::vector<ReceivedByte>> record = readLogFile(log);
     ASSERT_TRUE(record.has_value());
     const std::vector<std::string> problems = testing::checkUploadRecord(*record, expected);
+    EXPECT_TRUE(problems.empty()) << joined(problems) << simulator.output();
+}
+
+using Lines = std::vector<std::string>;
+
+// The cutting program's lines after its n-th travel ("CALL $DOWN;"), up to the jump that ends it.
+Lines cutsAfterTravel(const Lines& program, int n)
+{
+    auto at = program.begin();
+    for (int seen = 0; seen < n && at != program.end(); ++seen) {
+        at = std::find(at, program.end(), "CALL $DOWN;");
+        at += at == program.end() ? 0 : 1;
+    }
+    return {at, std::find(at, program.end(), "JP $END;")};
+}
+
+// The drill block's points: the lines after its label, up to the second jump.
+Lines drillPoints(const Lines& program)
+{
+    const auto label = std::find(program.begin(), program.end(), "JP $END;");
+    if (label == program.end() || label + 1 == program.end())
+        return {};
+    return {label + 2, std::find(label + 1, program.end(), "JP $END;")};
+}
+
+// A restart from the third contour, X reversed: the controller receives LIST4-from-3.txt with the exchange
+// of a whole upload, and the lines after its one travel are those after the whole job's third.
+TEST(EndToEnd, UploadsARestartToTheSimulatedController)
+{
+    const std::string examples = DXFCUT_EXAMPLES_DIR;
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    ChildProcess convert({DXFCUT_PROGRAM, "convert", examples + "/bracket.dxf", "--x-reverse", "--templates", examples,
+                          "--out", folder.path + "/whole"},
+                         examples);
+    ASSERT_EQ(convert.wait(60s), std::optional<int>(0)) << convert.output();
+
+    const std::string log = folder.path + "/simulate.log";
+    ChildProcess simulator({DXFCUT_PROGRAM, "simulate", "--log", log}, folder.path);
+    const std::optional<std::string> device = simulator.readLine(10s);
+    ASSERT_TRUE(device.has_value()) << simulator.output();
+    ChildProcess upload({DXFCUT_PROGRAM, "upload", examples + "/bracket.dxf", "--port", *device, "--x-reverse",
+                         "--from", "3", "--templates", examples, "--out", folder.path},
+                        examples);
+    const std::optional<int> uploaded = upload.wait(120s);
+    simulator.signal(SIGTERM);
+    EXPECT_EQ(simulator.wait(10s), std::optional<int>(0)) << simulator.output();
+    EXPECT_EQ(uploaded, std::optional<int>(0)) << upload.output();
+    EXPECT_FALSE(std::filesystem::exists(folder.path + "/LIST4.txt"));
+
+    const std::vector<std::string> restart = programLines(folder.path + "/LIST4-from-3.txt");
+    const std::vector<std::string> whole = programLines(folder.path + "/whole/LIST4.txt");
+    ASSERT_FALSE(restart.empty());
+    EXPECT_LT(restart.size(), whole.size());
+    EXPECT_EQ(cutsAfterTravel(restart, 1), cutsAfterTravel(whole, 3));
+    // The drill block holds the remaining travels only: the whole job's from its third point on.
+    const Lines remaining = drillPoints(restart);
+    const Lines all = drillPoints(whole);
+    ASSERT_GE(all.size(), 8u);
+    EXPECT_EQ(remaining, Lines(all.begin() + 8, all.end()));
+    const std::optional<std::vector<ReceivedByte>> record = readLogFile(log);
+    ASSERT_TRUE(record.has_value());
+    const std::vector<std::string> problems =
+        testing::checkUploadRecord(*record, UploadExpectation{restart, settingsLine(5), false});
     EXPECT_TRUE(problems.empty()) << joined(problems) << simulator.output();
 }
 

@@ -265,6 +265,31 @@ private slots:
             QVERIFY2(info.find(line + "\r\n") != std::string::npos, qPrintable(QString::fromStdString(info)));
     }
 
+    // 從此處開始 chosen in the preview: the window says from which contour, shows the restart's fingerprint,
+    // sends LIST4-from-2.txt and leaves the whole job's LIST4.txt unwritten.
+    void aRestartChosenInThePreviewIsWhatGoesOut()
+    {
+        Upload upload;
+        upload.state.List6.remove(2);
+        for (const char* record : {"UP", "LINE 0,500,1000,500", "UP"})
+            upload.state.List6.append(record);
+        UploadContext context{upload.state,   upload.files, upload.messages,   upload.line,
+                              upload.sleeper, "cwd",        {"start", "start"}};
+        context.restartFrom = 2;
+        upload.window = std::make_unique<上傳>(context, nullptr);
+        upload.window->show();
+        QVERIFY(upload.window->restartText->text().contains("第 2 個輪廓"));
+        const QString before = upload.window->fingerprintText->text();
+        upload.window->Command1->click();
+        const std::string& program = upload.files.files.at("start/LIST4-from-2.txt");
+        QCOMPARE(before, QString::fromStdString("將傳送 指紋 " + sha256Hex(program).substr(0, 8)));
+        QVERIFY(upload.files.files.count("start/LIST4.txt") == 0);
+        const std::string sent = upload.line.bytes();
+        QVERIFY(sent.find("DL\rHEAD\rCALL $UP;\rXMA 0;\rYMA 5;\rDN;\rCALL $DOWN;\rMA -10,5;\r") != std::string::npos);
+        QVERIFY(sent.find("MA -10,0;") == std::string::npos); // the first contour is not cut again
+        QVERIFY(upload.window->fingerprintText->text().startsWith("已傳送 指紋 "));
+    }
+
     void templatesLackingALabelSendNothingAndSaySo()
     {
         Upload upload;

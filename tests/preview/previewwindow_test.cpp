@@ -1,9 +1,11 @@
 // DISP on the screen: where the colours of a drawn plan land in pixels, the icons, tab order, repaints.
 #include "previewwindowfixture.h"
+#include "restartchoice.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -174,6 +176,41 @@ private slots:
             QCOMPARE(icon.pixel(7, 12), kBlue); // the y axis
             QCOMPARE(icon.pixel(2, 7), kBlue);  // the x axis
         }
+    }
+
+    // 點選 and then a click on the circle chooses contour 2; the line before it turns grey, the circle stays
+    // red. A click without 點選 chooses nothing; the number box shows the choice and takes a typed one.
+    void aClickOrANumberChoosesWhereTheProgramStarts()
+    {
+        Window preview({"UP", "LINE 0,0,1000,0", "UP", "CIRCLE 2000,1000,500"});
+        int restartFrom = 0;
+        preview.window->setRestartChoice(&restartFrom);
+        QTest::mouseClick(preview.window->findChild<QRadioButton*>("Option1_0"), Qt::LeftButton);
+        const QPoint onCircle = preview.widgetPoint(1250, 7500); // its right side
+        QTest::mouseClick(preview.window->picture(), Qt::LeftButton, {}, onCircle);
+        QCOMPARE(restartFrom, 0);
+        QVERIFY(preview.colourNear(250, 8000, kRed));
+
+        QTest::mouseClick(preview.window->restartPick(), Qt::LeftButton);
+        QVERIFY(preview.window->restartPick()->isChecked());
+        QTest::mouseClick(preview.window->picture(), Qt::LeftButton, {}, onCircle);
+        QCOMPARE(restartFrom, 2);
+        QVERIFY(!preview.window->restartPick()->isChecked());
+        QCOMPARE(preview.window->restartBox()->value(), 2);
+        const QRgb grey = qRgb(kBeforeRestartColour.red, kBeforeRestartColour.green, kBeforeRestartColour.blue);
+        QVERIFY(preview.colourNear(250, 8000, grey));
+        QVERIFY(!preview.colourNear(250, 8000, kRed));
+        QVERIFY(preview.colourNear(1250, 7500, kRed));
+        preview.saveGrab("restart-from-2");
+
+        // Typed: 1 is the whole plan red again; 3 is past the last contour, refused, and the box shows 1.
+        preview.window->restartBox()->setValue(1);
+        QCOMPARE(restartFrom, 1);
+        QVERIFY(preview.colourNear(250, 8000, kRed));
+        preview.window->restartBox()->setValue(3);
+        QCOMPARE(restartFrom, 1);
+        QCOMPARE(preview.window->restartBox()->value(), 1);
+        QCOMPARE(preview.messages.shown.size(), std::size_t(1));
     }
 };
 

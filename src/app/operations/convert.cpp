@@ -5,6 +5,7 @@
 #include "planbylayer.h"
 #include "programassembly.h"
 #include "programfingerprint.h"
+#include "restartrequest.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
 #include "streammessagebox.h"
@@ -61,6 +62,20 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
         out << "missing label:      " << line << '\n';
 }
 
+// The restart's program beside the whole job's: assembled after it, so that the summary above stands for the
+// whole job and List4 ends holding the restart.
+bool convertRestart(const JobRequest& request, SharedState& state, FileSystem& files, MessageBox& messages,
+                    const ProgramRecord& record, std::ostream& out)
+{
+    const AssemblyResult restart =
+        assembleProgram(state, files, messages, programFolders(request), &record, request.restartFrom);
+    if (restart.outcome != AssemblyOutcome::Assembled)
+        return false;
+    out << "restart:            from contour " << request.restartFrom << ", " << state.List4.count() << " lines in "
+        << restart.programPath << ", " << fingerprintText(restart.fingerprint) << '\n';
+    return true;
+}
+
 } // namespace
 
 int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, std::ostream& err)
@@ -80,12 +95,16 @@ int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, 
     }
     if (plan.planFull)
         return kExitFailure;
+    if (!restartInPlan(request, state, err))
+        return kExitUsage;
     const SetupValues settings = LoadSettings(files, "");
     const ProgramRecord record{settings, request.made.value_or(std::chrono::system_clock::now())};
     const AssemblyResult assembly = assembleProgram(state, files, messages, programFolders(request), &record);
     if (assembly.outcome != AssemblyOutcome::Assembled)
         return kExitFailure;
     printSummary(request, plan, state, settings, assembly, out);
+    if (request.restartFrom > 0 && !convertRestart(request, state, files, messages, record, out))
+        return kExitFailure;
     // The files stand, as the operator may mend the templates by them; but this program would stop on the
     // controller at the first call it cannot follow.
     if (!assembly.missingLabels.empty())

@@ -26,6 +26,8 @@ struct JobRequest {
     AdvancedOptions options{};
     // When the program was made, for LIST4.info.txt; none: the system clock's time when it is assembled.
     std::optional<std::chrono::system_clock::time_point> made{};
+    // The contour the restart's program starts at, counted in cutting order; 0: no restart.
+    int restartFrom = 0;
 };
 
 // Exit codes of the command line.

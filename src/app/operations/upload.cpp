@@ -6,6 +6,7 @@
 #include "planbylayer.h"
 #include "programfingerprint.h"
 #include "programupload.h"
+#include "restartrequest.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
 #include "sleeper.h"
@@ -80,9 +81,12 @@ int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line,
             err << "dxfcut: " << options.drawing << ": " << plan.read.failure << '\n';
         return kExitFailure;
     }
+    if (!restartInPlan(options, state, err))
+        return kExitUsage;
 
     StreamProgress progress(err);
     UploadRequest request{options.port.value_or(settings[0]), options.speed.value_or(settings[4])};
+    request.restartFrom = options.restartFrom;
     request.record = ProgramRecord{settingsInForce(settings, request, state),
                                    options.made.value_or(std::chrono::system_clock::now())};
     const UploadResult result =
@@ -93,7 +97,9 @@ int runUpload(const UploadOptions& options, FileSystem& files, SerialLine& line,
             << "fingerprint:        " << fingerprintText(result.assembly.fingerprint) << '\n';
     if (result.outcome != UploadOutcome::Completed)
         return kExitFailure;
-    out << "uploaded " << options.drawing << " to " << result.device << (result.programStarted ? ", started\n" : "\n");
+    out << "uploaded " << options.drawing
+        << (options.restartFrom > 0 ? " from contour " + std::to_string(options.restartFrom) : std::string()) << " to "
+        << result.device << (result.programStarted ? ", started\n" : "\n");
     return kExitSuccess;
 }
 

@@ -165,6 +165,7 @@ void MainWindow::readTakenDrawing()
     m_nearMisses = summary.nearMisses;
     m_duplicates = summary.duplicates.removed;
     m_lastReadFailed = summary.read.failed || summary.planFull;
+    m_restartFrom = 0; // a contour's number belongs to the plan it was chosen on
     followAxes();
     StatusReport status = statusReportAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
     m_statusMessage->setReport(std::move(status.parts), status.details);
@@ -280,7 +281,8 @@ void MainWindow::Command1_Click()
                                 m_ports.sleeper,
                                 m_settingsFolder,
                                 {m_state.StartFolder, m_state.StartFolder},
-                                m_lastReadFailed};
+                                m_lastReadFailed,
+                                m_restartFrom};
     m_uploadWindow = new UploadWindow(context, this);
     followAxes(); // opening it set the factors from DATACAD.TXT
     connect(m_uploadWindow, &UploadWindow::axesChanged, this, &MainWindow::followAxes);
@@ -298,6 +300,7 @@ void MainWindow::Command4_Click()
         m_preview = new PreviewWindow(m_previewPlan, m_previewView, m_ports.messages, this);
         m_preview->setNearMisses(&m_previewNearMisses);
         m_preview->setDuplicates(&m_previewDuplicates);
+        m_preview->setRestartChoice(&m_restartFrom);
         connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();

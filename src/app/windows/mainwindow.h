@@ -71,6 +71,7 @@ private:
     ViewState m_previewView;            // the preview's view outlives its window
     std::vector<NearMiss> m_nearMisses; // of the last read, marked in the preview
     bool m_lastReadFailed = false;      // the empty plan stands for a drawing that did not read
+    int m_restartFrom = 0;              // 從此處開始, chosen in the preview: 0 the whole job; cleared by a read
     // What the preview draws: the plan and its near misses as the upload would send them, mirrored where
     // an axis is reversed.
     WorkingList m_previewPlan{"preview"};

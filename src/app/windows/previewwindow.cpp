@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -47,6 +49,11 @@ const ControlPlace kFit{"Fit", "全圖", 5190, 120, 1005, 435};
 const ControlPlace kOrderMarks{"OrderMarks", "標示順序", 6300, 120, 1800, 435};
 
 constexpr int kNotch = 120; // eighths of a degree: one click of an ordinary wheel
+
+// 從此處開始 at the top of the column right of the picture, above the option buttons.
+const ControlPlace kRestartLabel{"restartLabel", "從此處開始", 8940, 120, 1650, 255};
+const ControlPlace kRestartBox{"restartBox", "", 8940, 420, 900, 345};
+const ControlPlace kRestartPick{"restartPick", "點選", 9900, 420, 690, 345};
 
 // Below the option buttons, in the column right of the picture: where the pointer's drawing point shows.
 const ControlPlace kPointer{"pointerText", "", 8940, 3060, 1650, 600};
@@ -135,6 +142,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     const QPointF shift = event->position() - *m_dragStart;
     m_dragStart.reset();
     m_dragShift = {};
+    if (shift.isNull() && m_canvas && m_clicked)
+        m_clicked(m_canvas->toPicture(event->position() - QPointF(contentsRect().topLeft())));
     if (shift.isNull() || !m_canvas || !m_dragged) {
         update();
         return;
@@ -228,6 +237,7 @@ void PreviewWindow::placeControls()
         chain(buttons[i]);
     placeViewControls();
     placeReadouts();
+    placeRestartControls();
 
     connect(buttons[0], &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(buttons[1], &QPushButton::clicked, this, [this] { m_controls->Command1_Click(); });
@@ -318,6 +328,67 @@ void PreviewWindow::redraw()
 {
     m_controls->planChanged();
     showSelectedOption();
+    showRestart();
+}
+
+// The number box and its pick button; the box's 0 is the whole job.
+void PreviewWindow::placeRestartControls()
+{
+    auto* label = new QLabel(QString::fromUtf8(kRestartLabel.caption), this);
+    label->setObjectName(kRestartLabel.name);
+    label->setGeometry(
+        twipsRect(kRestartLabel.left, kRestartLabel.top, kRestartLabel.width, kRestartLabel.height, this));
+    m_restartBox = new QSpinBox(this);
+    m_restartBox->setObjectName(kRestartBox.name);
+    m_restartBox->setGeometry(
+        twipsRect(kRestartBox.left, kRestartBox.top, kRestartBox.width, kRestartBox.height, this));
+    m_restartBox->setRange(0, WorkingList::kMaxLines); // the logic refuses a contour the plan lacks, saying why
+    m_restartBox->setSpecialValueText("全部");
+    m_restartBox->setKeyboardTracking(false); // taken on Enter, on leaving the box, or by its arrows
+    m_restartPick = new QPushButton(QString::fromUtf8(kRestartPick.caption), this);
+    m_restartPick->setObjectName(kRestartPick.name);
+    m_restartPick->setGeometry(
+        twipsRect(kRestartPick.left, kRestartPick.top, kRestartPick.width, kRestartPick.height, this));
+    m_restartPick->setCheckable(true);
+    // As 全圖 and 標示順序, these take focus by the mouse only: the tab order stays as laid out.
+    for (QWidget* widget : std::initializer_list<QWidget*>{label, m_restartBox, m_restartPick}) {
+        widget->setFocusPolicy(Qt::ClickFocus);
+        m_rightSide.emplace_back(widget, widget->geometry());
+    }
+    for (QWidget* inside : m_restartBox->findChildren<QWidget*>())
+        inside->setFocusPolicy(Qt::ClickFocus);
+    connect(m_restartBox, &QSpinBox::valueChanged, this, &PreviewWindow::restartTyped);
+    m_picture->setClickHandler([this](QPointF at) { restartClicked(at); });
+}
+
+void PreviewWindow::setRestartChoice(int* from)
+{
+    m_controls->setRestartChoice(from);
+    m_controls->redrawSelected();
+    showRestart();
+}
+
+void PreviewWindow::restartTyped(int from)
+{
+    if (from != m_controls->restartFrom())
+        m_controls->chooseRestart(from);
+    showRestart(); // a refused number gives way to the choice that stands
+}
+
+// Only while 點選 is down, so that a click on the picture means nothing else meanwhile.
+void PreviewWindow::restartClicked(QPointF at)
+{
+    if (!m_restartPick->isChecked())
+        return;
+    m_restartPick->setChecked(false);
+    m_controls->chooseRestartAt(at.x(), at.y());
+    showRestart();
+}
+
+void PreviewWindow::showRestart()
+{
+    const QSignalBlocker quiet(m_restartBox);
+    m_restartBox->setValue(m_controls->restartFrom());
 }
 
 void PreviewWindow::showSelectedOption()

@@ -22,6 +22,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace dxfcut {
 
@@ -37,6 +38,8 @@ public:
     void setDragHandler(std::function<void(QPointF by)> dragged) { m_dragged = std::move(dragged); }
     // Where the pointer is over the picture, in picture units; nullopt once it leaves.
     void setPointerHandler(std::function<void(std::optional<QPointF> at)> moved) { m_moved = std::move(moved); }
+    // A press and release of the left button without a move between, in picture units.
+    void setClickHandler(std::function<void(QPointF at)> clicked) { m_clicked = std::move(clicked); }
     // Painted over the image and not moved by a drag, in the frame's inside: the scale bar.
     void setOverlay(std::function<void(QPainter&, const QRect& inside)> overlay) { m_overlay = std::move(overlay); }
 
@@ -56,6 +59,7 @@ private:
     std::function<void(QPointF)> m_dragged;
     std::function<void(std::optional<QPointF>)> m_moved;
     std::function<void(QPainter&, const QRect&)> m_overlay;
+    std::function<void(QPointF)> m_clicked;
     int m_wheelRemainder = 0; // eighths of a degree short of a whole notch, from fine-grained wheels
     std::optional<QPointF> m_dragStart;
     QPointF m_dragShift; // pixels: while dragging, the drawn image follows the pointer; the plan is
@@ -82,6 +86,10 @@ public:
     void setNearMisses(const std::vector<NearMiss>* misses) { m_controls->setNearMisses(misses); }
     // What the duplicate removal left out, marked likewise.
     void setDuplicates(const std::vector<RemovedPiece>* pieces) { m_controls->setDuplicates(pieces); }
+    // 從此處開始: where the chosen contour is kept (0: the whole job), shown in the number box and greyed before.
+    void setRestartChoice(int* from);
+    QSpinBox* restartBox() const { return m_restartBox; }
+    QPushButton* restartPick() const { return m_restartPick; }
 
 signals:
     // The END button: the main window is to be enabled again.
@@ -99,12 +107,18 @@ private:
     void showSelectedOption();
     void showPointer(std::optional<QPointF> at);
     void paintScaleBar(QPainter& painter, const QRect& inside);
+    void placeRestartControls();
+    void restartTyped(int from);
+    void restartClicked(QPointF at);
+    void showRestart();
 
     PictureBox* m_picture;
     std::unique_ptr<PreviewControls> m_controls;
     std::unique_ptr<QtStepBox> m_stepBox;
     QButtonGroup* m_options;
     QLabel* m_pointer = nullptr;
+    QSpinBox* m_restartBox = nullptr;                    // the contour typed in; 0 shows as the whole job
+    QPushButton* m_restartPick = nullptr;                // while down, a click on the picture chooses the contour
     QSize m_startSize;                                   // the twips layout, the smallest the window gets
     std::vector<std::pair<QWidget*, QRect>> m_rightSide; // controls that keep to the right edge, as laid out
 };

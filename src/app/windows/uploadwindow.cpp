@@ -34,6 +34,8 @@ UploadWindow::UploadWindow(const UploadContext& context, QWidget* mainWindow)
     Form_Load(m_form, m_context.state, m_context.files, m_context.settingsFolder);
     showForm();
     showNextFingerprint();
+    if (m_context.restartFrom > 0)
+        restartText->setText(QString("從此處開始:第 %1 個輪廓起(檔案 LIST4-from-%1.txt)").arg(m_context.restartFrom));
 
     connect(Command1, &QPushButton::clicked, this, &UploadWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close); // 取消
@@ -81,6 +83,7 @@ void UploadWindow::Command1_Click()
     setTransferring(true);
     UploadRequest request{m_form.Text3, m_form.Text2[0]}; // a low speed that passes goes out exactly as typed
     request.lastReadFailed = m_context.lastReadFailed;
+    request.restartFrom = m_context.restartFrom;
     request.record = ProgramRecord{settingsToSave(m_form), std::chrono::system_clock::now()};
     StopButtonPauses pauses(m_context.sleeper, *Command4);
     const UploadResult result =
@@ -99,7 +102,8 @@ void UploadWindow::Command1_Click()
 
 void UploadWindow::showNextFingerprint()
 {
-    const auto fingerprint = fingerprintOfNextUpload(m_context.state, m_context.files, m_context.folders.templates);
+    const auto fingerprint =
+        fingerprintOfNextUpload(m_context.state, m_context.files, m_context.folders.templates, m_context.restartFrom);
     fingerprintText->setText(fingerprint ? QString::fromStdString("將傳送 " + dxfcut::fingerprintText(*fingerprint))
                                          : QString());
 }
@@ -159,6 +163,8 @@ void UploadWindow::placeControls()
     place(settingsText, "settingsText", 3720, 2040, 4800, 375);
     fingerprintText = new QLabel(this);
     place(fingerprintText, "fingerprintText", 3720, 2520, 4800, 375);
+    restartText = new QLabel(this);
+    place(restartText, "restartText", 3720, 1560, 4800, 375);
 
     Slider1 = new QSlider(Qt::Horizontal, this);
     place(Slider1, "Slider1", 450, 3090, 2415, 435);

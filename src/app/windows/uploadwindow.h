@@ -30,6 +30,7 @@ struct UploadContext {
     std::string settingsFolder;  // DATACAD.TXT: the current folder
     ProgramFolders folders;      // MAIN.txt, MAIN1.txt, CSR.txt, LIST4.txt and the dumps: StartFolder
     bool lastReadFailed = false; // the main window's last read failed: 上傳 refuses, saying so
+    int restartFrom = 0;         // 從此處開始 in the preview: the contour to start at; 0: the whole job
 };
 
 class UploadWindow : public QWidget, private TransferProgress {
@@ -51,6 +52,8 @@ public:
     QLabel* settingsText = nullptr;  // whether 儲存設定 saved the fields
     // The program's fingerprint: to be sent, then as sent.
     QLabel* fingerprintText = nullptr;
+    // The contour a restart starts at; empty for the whole job.
+    QLabel* restartText = nullptr;
 
     // While a transfer runs the window takes no input but the stop button's, and refuses to close.
     void setTransferring(bool transferring);

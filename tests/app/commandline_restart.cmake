@@ -1,0 +1,51 @@
+# --from N through the real program: refused numbers (exit 2), a contour past the last (exit 2), and a
+# restart written beside the whole job's files, which stay as a run without --from leaves them.
+include(${CMAKE_CURRENT_LIST_DIR}/expectexit.cmake)
+
+foreach(verb convert upload)
+    set(port "")
+    if(verb STREQUAL upload)
+        set(port --port /dev/null) # never opened: the arguments are refused first
+    endif()
+    expect_exit(0 ${verb} --help)
+    if(NOT last_output MATCHES "--from")
+        message(FATAL_ERROR "${verb} --help does not show --from:\n${last_output}")
+    endif()
+    foreach(value 0 -1 abc 1.5 99999)
+        expect_exit(2 ${verb} a.dxf ${port} --from ${value})
+        if(NOT last_output MATCHES "--from takes the number of a contour, from 1 on")
+            message(FATAL_ERROR "${verb} --from ${value} does not say why:\n${last_output}")
+        endif()
+    endforeach()
+endforeach()
+
+string(RANDOM LENGTH 12 suffix)
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/restart-${suffix}")
+file(MAKE_DIRECTORY ${dir})
+# Two lines that do not meet: two contours.
+file(WRITE ${dir}/two.dxf "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                          "0\nLINE\n8\n0\n10\n20\n20\n0\n11\n30\n21\n0\n0\nENDSEC\n0\nEOF\n")
+
+expect_exit(2 convert ${dir}/two.dxf --out ${dir}/past --templates ${EXAMPLES} --from 3)
+if(NOT last_output MATCHES "--from 3: .*two.dxf has 2 contours" OR EXISTS ${dir}/past/LIST4.txt)
+    message(FATAL_ERROR "--from past the last contour:\n${last_output}")
+endif()
+
+expect_exit(0 convert ${dir}/two.dxf --out ${dir}/whole --templates ${EXAMPLES})
+expect_exit(0 convert ${dir}/two.dxf --out ${dir}/restart --templates ${EXAMPLES} --from 2)
+foreach(name TRY1.txt LIST1.txt LIST6.txt CSR.txt)
+    file(READ ${dir}/whole/${name} whole HEX)
+    file(READ ${dir}/restart/${name} restart HEX)
+    if(NOT whole STREQUAL restart)
+        message(FATAL_ERROR "--from 2 changed the whole job's ${name}")
+    endif()
+endforeach()
+file(READ ${dir}/restart/CSR-from-2.txt commands HEX)
+string(HEX "CALL $UP;\r\nXMA 20;\r\nYMA 0;\r\nDN;\r\nCALL $DOWN;\r\nMA 30,0;\r\nDN;\r\nCALL $UP;\r\n" expected)
+if(NOT commands STREQUAL expected)
+    message(FATAL_ERROR "CSR-from-2.txt is not the travel to the second line and its cut:\n${commands}")
+endif()
+if(NOT EXISTS ${dir}/restart/LIST4-from-2.txt OR NOT EXISTS ${dir}/restart/LIST4-from-2.info.txt)
+    message(FATAL_ERROR "--from 2 did not write LIST4-from-2.txt and its side file")
+endif()
+file(REMOVE_RECURSE ${dir})
