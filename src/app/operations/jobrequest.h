@@ -26,6 +26,8 @@ struct JobRequest {
     AdvancedOptions options{};
     // When the program was made, for LIST4.info.txt; none: the system clock's time when it is assembled.
     std::optional<std::chrono::system_clock::time_point> made{};
+    // Where convert prints the job sheet as a PDF; empty: no sheet.
+    std::string sheet{};
 };
 
 // Exit codes of the command line.
