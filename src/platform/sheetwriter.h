@@ -1,9 +1,10 @@
 // The printed job sheet as the logic hands it over: headed sections of rows and a picture of the plan,
-// written as one page by an adapter (a PDF file, a printer).
+// made into one page by an adapter (the bytes of a PDF, a printer).
 #pragma once
 
 #include "canvas.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,11 +69,12 @@ struct SheetContent {
     std::vector<SheetSection> below;
 };
 
+// Makes the PDF; the logic writes its bytes through the file system like every other file it writes.
 class SheetWriter {
 public:
     virtual ~SheetWriter() = default;
-    // Writes the sheet as one A4 page to `path`; empty when written, else why not in the operator's words.
-    virtual std::string write(const SheetContent& sheet, const std::string& path) = 0;
+    // The sheet as the bytes of a PDF of one A4 page; nothing when it could not be made.
+    virtual std::optional<std::string> pdf(const SheetContent& sheet) = 0;
 };
 
 } // namespace dxfcut

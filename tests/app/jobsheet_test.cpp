@@ -46,7 +46,7 @@ struct SheetJob {
         request.sheet = "out/job.pdf";
     }
     int run() { return runConvert(request, files, out, err, &sheets); }
-    const SheetContent& sheet() const { return sheets.written.at(0).second; }
+    const SheetContent& sheet() const { return sheets.sheets.at(0); }
 };
 
 // The value of the row `label` anywhere on the sheet; "(none)" when no row has that label.
@@ -73,8 +73,8 @@ TEST(JobSheet, ConvertHandsTheWriterTheJobsFigures)
 {
     SheetJob job;
     ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
-    ASSERT_EQ(job.sheets.written.size(), 1u);
-    EXPECT_EQ(job.sheets.written[0].first, "out/job.pdf");
+    ASSERT_EQ(job.sheets.sheets.size(), 1u);
+    EXPECT_EQ(job.files.files["out/job.pdf"], "%PDF-1.4 工作單 1");
     const SheetContent& sheet = job.sheet();
     EXPECT_EQ(sheet.title, "工作單");
     // The fingerprint of the bytes convert wrote, computed here from the file itself.
@@ -157,15 +157,32 @@ TEST(JobSheet, PictureOfAnAxisReversedIsMirrored)
     EXPECT_GT(firstNumber(reversed).a, reversedCircle.a);
 }
 
+// A PDF that could not be made, or a path that cannot be written: named, the job's files standing, and a
+// sheet printed there before left as it was.
 TEST(JobSheet, ASheetThatCannotBeWrittenIsNamedAndTheFilesStand)
 {
-    SheetJob job;
-    job.sheets.failure = "Permission denied";
-    EXPECT_EQ(job.run(), kExitFailure);
-    EXPECT_NE(job.err.str().find("無法寫入工作單 out/job.pdf: Permission denied"), std::string::npos) << job.err.str();
-    for (const char* name : {"TRY1.txt", "LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.txt", "LIST4.info.txt"})
-        EXPECT_EQ(job.files.files.count(std::string("out/") + name), 1u) << name;
-    EXPECT_NE(job.out.str().find("fingerprint:"), std::string::npos); // the summary stands too
+    struct Case {
+        bool pdfFails;
+        bool pathUnwritable;
+        const char* message;
+    };
+    const Case cases[] = {
+        {true, false, "dxfcut: 無法產生工作單 out/job.pdf\n"},
+        {false, true, "dxfcut: 無法寫入工作單 out/job.pdf\n"},
+    };
+    for (const Case& each : cases) {
+        SheetJob job;
+        job.files.files["out/job.pdf"] = "an older sheet";
+        job.sheets.fails = each.pdfFails;
+        if (each.pathUnwritable)
+            job.files.unwritable.insert("out/job.pdf");
+        EXPECT_EQ(job.run(), kExitFailure) << each.message;
+        EXPECT_EQ(job.err.str(), each.message);
+        for (const char* name : {"TRY1.txt", "LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.txt", "LIST4.info.txt"})
+            EXPECT_EQ(job.files.files.count(std::string("out/") + name), 1u) << name;
+        EXPECT_EQ(job.files.files["out/job.pdf"], "an older sheet") << each.message;
+        EXPECT_NE(job.out.str().find("fingerprint:"), std::string::npos); // the summary stands too
+    }
 }
 
 TEST(JobSheet, WithoutASheetTheWriterIsNotAsked)
@@ -173,7 +190,8 @@ TEST(JobSheet, WithoutASheetTheWriterIsNotAsked)
     SheetJob job;
     job.request.sheet.clear();
     ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
-    EXPECT_TRUE(job.sheets.written.empty());
+    EXPECT_TRUE(job.sheets.sheets.empty());
+    EXPECT_EQ(job.files.files.count("out/job.pdf"), 0u);
 }
 
 // The near misses one a row up to five, then their count; what was left out only when something was.

@@ -1,24 +1,24 @@
-// A sheet writer for tests: keeps every sheet it is handed with its path, and fails when told to.
+// A sheet writer for tests: keeps every sheet it is handed and makes a stand-in PDF, or none when told to.
 #pragma once
 
 #include "sheetwriter.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace dxfcut::testing {
 
 class FakeSheetWriter : public SheetWriter {
 public:
-    std::vector<std::pair<std::string, SheetContent>> written;
-    std::string failure; // what write answers; empty: the sheet is written
+    std::vector<SheetContent> sheets;
+    bool fails = false;
 
-    std::string write(const SheetContent& sheet, const std::string& path) override
+    std::optional<std::string> pdf(const SheetContent& sheet) override
     {
-        if (failure.empty())
-            written.emplace_back(path, sheet);
-        return failure;
+        sheets.push_back(sheet);
+        if (fails)
+            return std::nullopt;
+        return "%PDF-1.4 " + sheet.title + " " + std::to_string(sheets.size());
     }
 };
 

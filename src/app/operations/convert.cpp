@@ -61,7 +61,8 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
 // The job sheet of what was just written, its picture the plan as the machine cuts it; false, after
 // saying so, when it could not be written.
 bool writeSheet(const JobRequest& request, const PlanSummary& plan, const SharedState& state,
-                const SetupValues& settings, const AssemblyResult& assembly, SheetWriter& sheets, std::ostream& err)
+                const SetupValues& settings, const AssemblyResult& assembly, SheetWriter& sheets, FileSystem& files,
+                std::ostream& err)
 {
     JobSheetFacts facts;
     facts.drawing = request.drawing;
@@ -81,10 +82,10 @@ bool writeSheet(const JobRequest& request, const PlanSummary& plan, const Shared
     WorkingList cutPlan("sheet");
     for (const std::string& record : mirroredPlan(state.List6.lines(), axes))
         cutPlan.append(record);
-    const std::string failure = sheets.write(jobSheet(facts, cutPlan), request.sheet);
+    const std::string failure = saveJobSheet(jobSheet(facts, cutPlan), sheets, files, request.sheet);
     if (failure.empty())
         return true;
-    err << "dxfcut: " << sheetFailureText(request.sheet, failure) << '\n';
+    err << "dxfcut: " << failure << '\n';
     return false;
 }
 
@@ -122,10 +123,10 @@ int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, 
     const bool dumpsFailed = !plan.dumpFailures.empty() || !assembly.dumpFailures.empty();
     bool sheetFailed = false;
     if (!request.sheet.empty() && !sheets) {
-        err << "dxfcut: " << sheetFailureText(request.sheet, "no sheet writer at hand") << '\n';
+        err << "dxfcut: no job sheet writer to print " << request.sheet << '\n';
         sheetFailed = true;
     } else if (!request.sheet.empty()) {
-        sheetFailed = !writeSheet(request, plan, state, settings, assembly, *sheets, err);
+        sheetFailed = !writeSheet(request, plan, state, settings, assembly, *sheets, files, err);
     }
     return dumpsFailed || sheetFailed || !assembly.missingLabels.empty() ? kExitFailure : kExitSuccess;
 }

@@ -12,6 +12,7 @@
 #include "programfingerprint.h"
 #include "programinfo.h"
 #include "readablebytes.h"
+#include "replacewhole.h"
 #include "viewfit.h"
 
 #include <algorithm>
@@ -198,9 +199,14 @@ SheetContent jobSheet(const JobSheetFacts& facts, const WorkingList& plan)
     return sheet;
 }
 
-std::string sheetFailureText(const std::string& path, const std::string& reason)
+std::string saveJobSheet(const SheetContent& sheet, SheetWriter& writer, FileSystem& files, const std::string& path)
 {
-    return "無法寫入工作單 " + path + (reason.empty() ? std::string() : ": " + reason);
+    const std::optional<std::string> pdf = writer.pdf(sheet);
+    if (!pdf)
+        return "無法產生工作單 " + path;
+    if (!replaceWhole(files, path, [&pdf](OutputFile& file) { return file.write(*pdf); }))
+        return "無法寫入工作單 " + path;
+    return "";
 }
 
 } // namespace dxfcut

@@ -4,6 +4,7 @@
 #include "advancedoptions.h"
 #include "duplicates.h"
 #include "dxfreader.h"
+#include "filesystem.h"
 #include "jobsummary.h"
 #include "nearmisses.h"
 #include "settingsfile.h"
@@ -53,7 +54,8 @@ SheetContent jobSheet(const JobSheetFacts& facts, const WorkingList& plan);
 // and circle numbered in cutting order beside a ring at the point where it starts.
 void drawSheetPicture(const WorkingList& plan, SheetPicture& picture);
 
-// The message when the sheet could not be written: it names the file.
-std::string sheetFailureText(const std::string& path, const std::string& reason);
+// Makes the sheet's PDF and writes it to `path`, replacing a file there whole; empty when written, else the
+// message for the operator, which names the file.
+std::string saveJobSheet(const SheetContent& sheet, SheetWriter& writer, FileSystem& files, const std::string& path);
 
 } // namespace dxfcut

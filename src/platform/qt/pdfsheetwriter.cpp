@@ -1,13 +1,12 @@
-// The job sheet as a PDF file of one A4 page, through Qt's PDF writer.
+// The job sheet as the bytes of a PDF of one A4 page, through Qt's PDF writer.
 #include "pdfsheetwriter.h"
 
 #include "sheetpainter.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace dxfcut {
 namespace {
@@ -17,14 +16,12 @@ constexpr double kMillimetresPerInch = 25.4;
 
 } // namespace
 
-std::string PdfSheetWriter::write(const SheetContent& sheet, const std::string& path)
+std::optional<std::string> PdfSheetWriter::pdf(const SheetContent& sheet)
 {
-    // By its bytes, as the system names it: a path need not be UTF-8.
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&bytes);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(kDotsPerInch);
@@ -32,13 +29,11 @@ std::string PdfSheetWriter::write(const SheetContent& sheet, const std::string& 
         pdf.setCreator("dxfcut");
         QPainter painter;
         if (!painter.begin(&pdf))
-            return "the PDF could not be started";
+            return std::nullopt;
         paintSheet(painter, QRectF(0, 0, pdf.width(), pdf.height()), kDotsPerInch / kMillimetresPerInch, sheet);
         painter.end();
     }
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return "";
+    return bytes.data().toStdString();
 }
 
 } // namespace dxfcut

@@ -1,4 +1,4 @@
-// The job sheet as a PDF file of one A4 page, through Qt's PDF writer.
+// The job sheet as the bytes of a PDF of one A4 page, through Qt's PDF writer.
 #pragma once
 
 #include "sheetwriter.h"
@@ -7,8 +7,7 @@ namespace dxfcut {
 
 class PdfSheetWriter : public SheetWriter {
 public:
-    // The file is replaced whole: a sheet that fails halfway leaves what was there before.
-    std::string write(const SheetContent& sheet, const std::string& path) override;
+    std::optional<std::string> pdf(const SheetContent& sheet) override;
 };
 
 } // namespace dxfcut

@@ -22,10 +22,7 @@ public:
         }
     }
 
-    std::string write(const SheetContent& sheet, const std::string& path) override
-    {
-        return m_writer.write(sheet, path);
-    }
+    std::optional<std::string> pdf(const SheetContent& sheet) override { return m_writer.pdf(sheet); }
 
 private:
     int m_argumentCount = 3;
