@@ -3,9 +3,12 @@
 #include "convert.h"
 #include "jobsheet.h"
 #include "sha256.h"
+#include "sheetprinting.h"
 
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakesheetwriter.h"
+#include "fakes/scriptedfiledialog.h"
+#include "fakes/scriptedmessagebox.h"
 #include "fakes/templatelabels.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +237,85 @@ TEST(JobSheet, NearMissesAndLeftOutRows)
                                          [](const SheetSection& section) { return section.heading == "未切割的圖元"; });
         EXPECT_EQ(leftOut, each.leftOutSection) << each.misses;
     }
+}
+
+// The file dialog offers the drawing's name with .pdf, beside the drawing.
+TEST(SheetPrinting, TheFileDialogOffersThePdfBesideTheDrawing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/drawings/part.dxf", "/drawings/part.pdf"},
+        {"/drawings/v1.2/part", "/drawings/v1.2/part.pdf"},
+        {"part.DXF", "part.pdf"},
+        {"", "工作單.pdf"},
+    };
+    for (const auto& [drawing, offered] : cases) {
+        const FileDialogRequest request = sheetFileRequest(drawing);
+        EXPECT_EQ(request.initialFolder, offered) << drawing;
+        EXPECT_EQ(request.filterPattern, "*.pdf");
+        EXPECT_EQ(request.title, "列印工作單");
+    }
+}
+
+// A printer when there is one, else a PDF file; every way out of it.
+TEST(SheetPrinting, OnAPrinterOrIntoTheChosenFile)
+{
+    struct Case {
+        const char* name;
+        bool printer;
+        PrintOutcome outcome;
+        std::optional<std::string> chosen; // the file dialog's answer
+        bool unwritable;
+        std::size_t printed;
+        bool written;        // the PDF stands at /drawings/part.pdf
+        const char* message; // the box shown; empty: none
+    };
+    const Case cases[] = {
+        {"printed", true, PrintOutcome::Printed, std::nullopt, false, 1, false, ""},
+        {"print cancelled", true, PrintOutcome::Cancelled, std::nullopt, false, 1, false, ""},
+        {"print failed", true, PrintOutcome::Failed, std::nullopt, false, 1, false, "無法列印工作單"},
+        {"saved", false, PrintOutcome::Printed, "/drawings/part.pdf", false, 0, true, ""},
+        {"save cancelled", false, PrintOutcome::Printed, std::nullopt, false, 0, false, ""},
+        {"unwritable", false, PrintOutcome::Printed, "/drawings/part.pdf", true, 0, false,
+         "無法寫入工作單 /drawings/part.pdf"},
+    };
+    for (const Case& each : cases) {
+        testing::FakeFileSystem files;
+        testing::FakeSheetWriter writer;
+        testing::FakeSheetPrinter printer;
+        testing::ScriptedFileDialog dialog;
+        testing::ScriptedMessageBox messages;
+        printer.present = each.printer;
+        printer.outcome = each.outcome;
+        dialog.answers = {each.chosen};
+        if (each.unwritable)
+            files.unwritable.insert("/drawings/part.pdf");
+        SheetContent sheet;
+        sheet.title = "工作單";
+        printJobSheet(sheet, &printer, writer, dialog, files, messages, "/drawings/part.dxf");
+        EXPECT_EQ(printer.printed.size(), each.printed) << each.name;
+        EXPECT_EQ(dialog.newFileRequests.size(), each.printer ? 0u : 1u) << each.name;
+        EXPECT_EQ(files.files.count("/drawings/part.pdf"), each.written ? 1u : 0u) << each.name;
+        if (each.written) {
+            EXPECT_EQ(files.files["/drawings/part.pdf"], "%PDF-1.4 工作單 1");
+        }
+        ASSERT_EQ(messages.shown.size(), std::string(each.message).empty() ? 0u : 1u) << each.name;
+        if (!messages.shown.empty()) {
+            EXPECT_EQ(messages.shown[0].text, each.message) << each.name;
+        }
+    }
+}
+
+// Without a printer port the sheet goes into a file.
+TEST(SheetPrinting, NoPrinterAtAllAsksForAFile)
+{
+    testing::FakeFileSystem files;
+    testing::FakeSheetWriter writer;
+    testing::ScriptedFileDialog dialog;
+    testing::ScriptedMessageBox messages;
+    dialog.answers = {"/out/sheet.pdf"};
+    printJobSheet(SheetContent{}, nullptr, writer, dialog, files, messages, "/drawings/part.dxf");
+    EXPECT_EQ(files.files.count("/out/sheet.pdf"), 1u);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// A sheet writer for tests: keeps every sheet it is handed and makes a stand-in PDF, or none when told to.
+// A sheet writer for tests: keeps every sheet it is handed and makes a stand-in PDF, or none when told to;
+// and a printer that is there or not and answers its dialog from the test.
 #pragma once
 
+#include "sheetprinter.h"
 #include "sheetwriter.h"
 
 #include <string>
@@ -19,6 +21,20 @@ public:
         if (fails)
             return std::nullopt;
         return "%PDF-1.4 " + sheet.title + " " + std::to_string(sheets.size());
+    }
+};
+
+class FakeSheetPrinter : public SheetPrinter {
+public:
+    bool present = false;
+    PrintOutcome outcome = PrintOutcome::Printed;
+    std::vector<SheetContent> printed; // every sheet its dialog was opened for
+
+    bool available() override { return present; }
+    PrintOutcome print(const SheetContent& sheet) override
+    {
+        printed.push_back(sheet);
+        return outcome;
     }
 };
 
