@@ -77,7 +77,7 @@ void MainWindow::placeControls()
     m_previewButton = button("Command4", "預     覽", 3480);
     m_end = button("Command3", "結束", 6840);
     m_advanced = button("AdvancedSettings", "進階設定", 8280);        // right of 結束, the four left where they were
-    m_printSheet = button("PrintJobSheet", kPrintJobSheetText, 5160); // in the gap between 預覽 and 結束
+    m_printSheet = button("PrintJobSheet", kPrintJobSheetText, 9720); // right of 進階設定
     m_printSheet->setEnabled(false);                                  // no job before the first read
     m_printSheet->setVisible(m_ports.sheets != nullptr);
 
