@@ -109,6 +109,8 @@ TEST_F(SheetFolder, ThePdfHoldsTheJobAsTextAndThePlanAsAPicture)
     const std::string pdf = m_folder + "/job.pdf";
     const Finished converted = convert({"--sheet", pdf});
     ASSERT_EQ(converted.exit, 0) << converted.output;
+    // Nothing but the summary: the graphics libraries keep their notes to themselves.
+    EXPECT_EQ(converted.output.find("QStandardPaths"), std::string::npos) << converted.output;
 
     const Finished info = run({PDFINFO_PROGRAM, pdf}, m_folder);
     ASSERT_EQ(info.exit, 0) << info.output;
@@ -153,6 +155,20 @@ TEST_F(SheetFolder, OnlyAConversionWithASheetLoadsTheModule)
     EXPECT_NE(sheet.output.find("dxfcut-sheet.so"), std::string::npos);
     EXPECT_NE(sheet.output.find("libQt6Gui"), std::string::npos);
     EXPECT_EQ(sheet.output.find("libQt6Widgets"), std::string::npos);
+}
+
+// Refused before anything is read or written (exit 2), and offered in the help.
+TEST_F(SheetFolder, TheSheetFlagsArguments)
+{
+    const Finished empty = convert({"--sheet", ""});
+    EXPECT_EQ(empty.exit, 2) << empty.output;
+    EXPECT_NE(empty.output.find("--sheet takes the path of a PDF file"), std::string::npos) << empty.output;
+    const Finished missing = convert({"--sheet"});
+    EXPECT_EQ(missing.exit, 2) << missing.output;
+    EXPECT_FALSE(std::filesystem::exists(m_folder + "/LIST4.txt"));
+    const Finished help = run({DXFCUT_PROGRAM, "convert", "--help"}, m_folder);
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_NE(help.output.find("--sheet"), std::string::npos) << help.output;
 }
 
 TEST_F(SheetFolder, ASheetPathThatCannotBeWrittenIsNamedAndTheFilesStand)

@@ -5,10 +5,19 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <memory>
 
 namespace dxfcut {
 namespace {
+
+// Qt's notes about the desktop session it finds (no runtime folder, no display) mean nothing to a command
+// line that only makes a PDF; its critical messages still reach stderr.
+void quietNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 
 // Fonts and painting want an application object; the command line has none and shows no window, so it
 // is made on the offscreen platform, before the writer, and goes after it.
@@ -17,6 +26,7 @@ public:
     ModuleSheetWriter()
     {
         if (!QGuiApplication::instance()) {
+            qInstallMessageHandler(quietNotes);
             m_application = std::make_unique<QGuiApplication>(m_argumentCount, m_arguments);
             QGuiApplication::setApplicationName("dxfcut");
         }
