@@ -64,8 +64,8 @@ public:
     }
 };
 
-// Picture units: a ring about three pixels across at the usual screen setting, whatever the scale.
-constexpr float kStartRingRadius = 40;
+// Picture units: a ring about a millimetre across on the printed page, whatever the scale.
+constexpr float kStartRingRadius = 50;
 constexpr float kFullTurn = static_cast<float>(2 * std::numbers::pi);
 
 void startRings(const WorkingList& plan, const ViewState& view, Canvas& canvas)

@@ -23,8 +23,8 @@ inline constexpr const char* kJobSheetTitle = "工作單";
 inline constexpr const char* kPrintJobSheetText = "列印工作單";
 // The picture in picture units: as wide as the page and a little over half as high, so that a drawing
 // wider than high fills it.
-inline constexpr double kSheetPictureWidth = 10000;
-inline constexpr double kSheetPictureHeight = 5400;
+inline constexpr double kSheetPictureWidth = 16000;
+inline constexpr double kSheetPictureHeight = 8640;
 // Near misses listed one by one; the count gives the rest.
 inline constexpr std::size_t kSheetNearMisses = 5;
 
