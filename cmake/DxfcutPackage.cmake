@@ -3,10 +3,12 @@
 include(GNUInstallDirs)
 
 install(TARGETS dxfcut RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# What only `dxfcut` starts or loads (the windows' program, the serial line module) is no command of its own:
+# What only `dxfcut` starts or loads (the windows' program, the serial line and job sheet modules) is no
+# command of its own:
 # it goes to the package's private folder, which `dxfcut` finds as ../lib/dxfcut from its own folder.
 install(TARGETS dxfcut-windows RUNTIME DESTINATION lib/dxfcut)
 install(TARGETS dxfcut_serial LIBRARY DESTINATION lib/dxfcut)
+install(TARGETS dxfcut_sheet LIBRARY DESTINATION lib/dxfcut)
 install(FILES packaging/dxfcut.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/dxfcut.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 

@@ -6,6 +6,7 @@
 #include "convert.h"
 #include "filesystem.h"
 #include "loadedserialline.h"
+#include "loadedsheetwriter.h"
 #include "optionsfile.h"
 #include "simulatedcontroller.h"
 #include "threadsleeper.h"
@@ -26,6 +27,7 @@ const char* const kOverview =
     "Usage:\n"
     "  dxfcut                 the main window (MAIN.txt must be in the current folder)\n"
     "  dxfcut convert DRAWING [--out DIR] [--templates DIR] [--x-reverse] [--y-reverse] [--from N]\n"
+    "                 [--sheet FILE]\n"
     "                 [OPTIONS]\n"
     "      Read and plan DRAWING and assemble the controller program, without serial traffic.\n"
     "  dxfcut upload DRAWING --port PORT [--speed TEXT] [--templates DIR] [--out DIR] [--x-reverse]\n"
@@ -298,6 +300,8 @@ int runConvertVerb(const std::vector<std::string>& arguments)
     parser.addPositionalArgument("DRAWING", "The DXF drawing to read.", "convert DRAWING");
     const JobOptions job;
     job.addTo(parser);
+    const CommandLineOption sheet("sheet", "Also print the job sheet (工作單), one A4 page, as the PDF FILE.", "FILE");
+    parser.addOptions({sheet});
     if (const auto exit = parseVerb(parser, arguments, job.help, "convert"))
         return *exit;
     std::optional<JobRequest> request = job.request(parser);
@@ -305,8 +309,21 @@ int runConvertVerb(const std::vector<std::string>& arguments)
         return usageError(job.refusal(parser), parser.helpText());
     if (!readRestart(parser, job, *request))
         return usageError(kRestartRange, parser.helpText());
+    if (parser.isSet(sheet) && parser.value(sheet).empty())
+        return usageError("--sheet takes the path of a PDF file", parser.helpText());
+    request->sheet = parser.value(sheet);
+    // The graphics libraries are loaded only for a sheet: a plain conversion starts without them.
+    std::unique_ptr<SheetWriter> sheets;
+    if (!request->sheet.empty()) {
+        std::string loadError;
+        sheets = loadSheetWriter(companionPath(kSheetWriterModule), loadError);
+        if (!sheets) {
+            std::cerr << "dxfcut: " << loadError << "\n";
+            return kExitFailure;
+        }
+    }
     LocalFileSystem files;
-    return runConvert(*request, files, std::cout, std::cerr);
+    return runConvert(*request, files, std::cout, std::cerr, sheets.get());
 }
 
 } // namespace

@@ -9,6 +9,8 @@ namespace dxfcut {
 inline constexpr const char* kWindowsProgram = "dxfcut-windows";
 // The serial line on Qt SerialPort, loaded only by an upload.
 inline constexpr const char* kSerialLineModule = "dxfcut-serial.so";
+// The job sheet's PDF writer on Qt Gui, loaded only by a conversion that prints a sheet.
+inline constexpr const char* kSheetWriterModule = "dxfcut-sheet.so";
 
 // The path of `name` beside the running program (a build folder) or, installed, in ../lib/dxfcut; the
 // first of these when neither holds it, so that a message can name where it was looked for.

@@ -3,11 +3,13 @@
 #include "filesystem.h"
 #include "mainwindow.h"
 #include "mainwindowlogic.h"
+#include "pdfsheetwriter.h"
 #include "qtfiledialog.h"
 #include "qtmessagebox.h"
 #include "qtoptionsstore.h"
 #include "qtpathnames.h"
 #include "qtserialline.h"
+#include "qtsheetprinter.h"
 #include "qttranslations.h"
 #include "sharedstate.h"
 #include "windowsleeper.h"
@@ -48,10 +50,13 @@ int main(int argc, char* argv[])
     // dxfcut.ini sits beside DATACAD.TXT, in the folder the program was started in.
     dxfcut::QtOptionsStore optionsStore(dxfcut::pathInFolder(workingFolder, dxfcut::kOptionsFileName));
     state.Options = dxfcut::loadAdvancedOptions(optionsStore, messages);
-    const dxfcut::Ports ports{files, messages, dialog, line, sleeper, &optionsStore};
+    dxfcut::PdfSheetWriter sheets;
+    dxfcut::QtSheetPrinter printer;
+    const dxfcut::Ports ports{files, messages, dialog, line, sleeper, &optionsStore, &sheets, &printer};
     dxfcut::Form1 window(state, ports, QFile::encodeName(QDir::homePath()).toStdString(), workingFolder);
     messages.setParent(&window);
     dialog.setParent(&window);
+    printer.setParent(&window);
     window.show();
     return QApplication::exec();
 }

@@ -18,6 +18,9 @@ public:
     virtual ~FileDialog() = default;
     // The chosen path; nothing when the operator cancelled or the dialog failed.
     virtual std::optional<std::string> chooseFile(const FileDialogRequest& request) = 0;
+    // The same for a file to be written, which need not exist yet; `initialFolder` may end in a file name
+    // that the dialog offers.
+    virtual std::optional<std::string> chooseNewFile(const FileDialogRequest& request) = 0;
 };
 
 } // namespace dxfcut

@@ -5,11 +5,13 @@
 #include "fakes/fakefilesystem.h"
 #include "fakes/fakeoptionsstore.h"
 #include "fakes/fakeserialline.h"
+#include "fakes/fakesheetwriter.h"
 #include "fakes/scriptedfiledialog.h"
 #include "fakes/scriptedmessagebox.h"
 #include "fakes/templatelabels.h"
 
 #include "optionsfile.h"
+#include "pdfsheetwriter.h"
 #include "qtmessagebox.h"
 #include "qtoptionsstore.h"
 
@@ -81,6 +83,8 @@ struct Session {
     testing::ScriptedMessageBox messages;
     testing::ScriptedFileDialog dialog;
     testing::FakeOptionsStore store; // dxfcut.ini
+    testing::FakeSheetWriter sheets;
+    testing::FakeSheetPrinter printer;
     std::unique_ptr<Form1> window;
 
     explicit Session(std::map<std::string, std::string> ini = {})
@@ -89,8 +93,8 @@ struct Session {
         files.files["/work/MAIN.txt"] = "";
         files.files["/drawings/part.dxf"] = kDrawing;
         store.entries = std::move(ini);
-        window = std::make_unique<Form1>(state, Ports{files, messages, dialog, line, sleeper, &store}, "/home/operator",
-                                         "/work");
+        window = std::make_unique<Form1>(
+            state, Ports{files, messages, dialog, line, sleeper, &store, &sheets, &printer}, "/home/operator", "/work");
         window->show();
     }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
@@ -147,6 +151,54 @@ private slots:
         QCOMPARE(session.dialog.requests.at(0).title, std::string("選擇欲載入之檔案"));
         QCOMPARE(session.dialog.requests.at(0).initialFolder, std::string("/home/operator"));
         QCOMPARE(session.files.files["/work/TRY1.txt"], std::string("1 LINE 0,0,1000,0\r\n1 CIRCLE 500,500,200\r\n"));
+    }
+
+    // 列印工作單 after a read: the sheet of that job into the PDF the dialog names, beside the drawing; on the
+    // printer instead once there is one; not offered after a read that failed.
+    void theJobSheetOfAReadGoesIntoAPdfOrOnThePrinter()
+    {
+        Session session;
+        QCOMPARE(session.button("PrintJobSheet")->text(), QString("列印工作單"));
+        QVERIFY(!session.enabled("PrintJobSheet"));
+        session.dialog.answers = {"/drawings/part.dxf", "/drawings/part.pdf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        QVERIFY(session.enabled("PrintJobSheet"));
+        QTest::mouseClick(session.button("PrintJobSheet"), Qt::LeftButton);
+        QCOMPARE(session.dialog.newFileRequests.size(), std::size_t(1));
+        QCOMPARE(session.dialog.newFileRequests[0].initialFolder, std::string("/drawings/part.pdf"));
+        QCOMPARE(session.files.files["/drawings/part.pdf"], std::string("%PDF-1.4 工作單 1"));
+        QCOMPARE(session.sheets.sheets.size(), std::size_t(1));
+        const SheetContent& sheet = session.sheets.sheets[0];
+        // The figures the status bar gives for this read.
+        const auto value = [&sheet](const std::string& label) {
+            for (const SheetSection& section : sheet.below)
+                for (const SheetRow& row : section.rows)
+                    if (row.label == label)
+                        return row.value;
+            return std::string("(none)");
+        };
+        QCOMPARE(value("切割長度"), std::string("22.566"));
+        QCOMPARE(value("空跑長度"), std::string("8.602"));
+        QCOMPARE(value("略過"), std::string("TEXT 1"));
+        QCOMPARE(sheet.above.at(0).rows.at(0).value, std::string("/drawings/part.dxf"));
+        QVERIFY(session.messages.shown.empty());
+
+        // The window paints the same sheet into a real PDF: text in an embedded font that maps back to
+        // characters, so that the Chinese can be searched.
+        const std::optional<std::string> pdf = PdfSheetWriter().pdf(sheet);
+        QVERIFY(pdf && pdf->rfind("%PDF-", 0) == 0);
+        QVERIFY(pdf->find("/FontFile2") != std::string::npos);
+        QVERIFY(pdf->find("/ToUnicode") != std::string::npos);
+
+        session.printer.present = true;
+        QTest::mouseClick(session.button("PrintJobSheet"), Qt::LeftButton);
+        QCOMPARE(session.printer.printed.size(), std::size_t(1));
+        QCOMPARE(session.dialog.newFileRequests.size(), std::size_t(1)); // no file asked for
+
+        session.dialog.answers = {"/drawings/missing.dxf"};
+        QTest::mouseClick(session.button("Command2"), Qt::LeftButton);
+        QVERIFY2(session.status().startsWith("讀取失敗"), qPrintable(session.status()));
+        QVERIFY(!session.enabled("PrintJobSheet"));
     }
 
     void theStatusBarShowsWhatFitsAndTheWholeReportIsOneClickAway()

@@ -1,6 +1,7 @@
 // Renders the windows from the sample drawing into PNG files for the README: `make screenshots`.
 #include "mainwindow.h"
 #include "mainwindowlogic.h"
+#include "pdfsheetwriter.h"
 #include "previewwindow.h"
 
 #include "fakes/scriptedfiledialog.h"
@@ -67,7 +68,8 @@ int main(int argc, char* argv[])
 
     dxfcut::QtSerialLine line;
     dxfcut::ThreadSleeper sleeper;
-    dxfcut::Form1 window(state, {files, messages, dialog, line, sleeper}, examples, examples);
+    dxfcut::PdfSheetWriter sheets; // so that 列印工作單 shows among the buttons
+    dxfcut::Form1 window(state, {files, messages, dialog, line, sleeper, nullptr, &sheets}, examples, examples);
     window.show();
     window.findChild<QPushButton*>("Command2")->click();
     window.findChild<QPushButton*>("Command4")->click();

@@ -2,6 +2,8 @@
 #include "convert.h"
 
 #include "jobreport.h"
+#include "jobsheet.h"
+#include "mirroredplan.h"
 #include "planbylayer.h"
 #include "programassembly.h"
 #include "programfingerprint.h"
@@ -76,9 +78,40 @@ bool convertRestart(const JobRequest& request, SharedState& state, FileSystem& f
     return true;
 }
 
+// The job sheet of what was just written, its picture the plan as the machine cuts it; false, after
+// saying so, when it could not be written.
+bool writeSheet(const JobRequest& request, const PlanSummary& plan, const SharedState& state,
+                const SetupValues& settings, const AssemblyResult& assembly, SheetWriter& sheets, FileSystem& files,
+                std::ostream& err)
+{
+    JobSheetFacts facts;
+    facts.drawing = request.drawing;
+    facts.made = request.made.value_or(std::chrono::system_clock::now());
+    facts.fingerprint = assembly.fingerprint;
+    facts.job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    facts.transferLines = state.List4.count();
+    facts.nearMisses = plan.nearMisses;
+    facts.read = plan.read;
+    facts.duplicates = plan.duplicates;
+    facts.settings = settings;
+    facts.options = request.options;
+    facts.xDirection = state.XDirection;
+    facts.yDirection = state.YDirection;
+    facts.templateFolder = request.templateFolder;
+    const AxisFactors axes{state.XDirection, state.YDirection};
+    WorkingList cutPlan("sheet");
+    for (const std::string& record : mirroredPlan(state.List6.lines(), axes))
+        cutPlan.append(record);
+    const std::string failure = saveJobSheet(jobSheet(facts, cutPlan), sheets, files, request.sheet);
+    if (failure.empty())
+        return true;
+    err << "dxfcut: " << failure << '\n';
+    return false;
+}
+
 } // namespace
 
-int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, std::ostream& err)
+int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, std::ostream& err, SheetWriter* sheets)
 {
     const auto folderHold = takeOutputFolder(request, files, err);
     if (!folderHold)
@@ -103,6 +136,14 @@ int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, 
     if (assembly.outcome != AssemblyOutcome::Assembled)
         return kExitFailure;
     printSummary(request, plan, state, settings, assembly, out);
+    // The sheet is the whole job's: written while List4 still holds the whole program.
+    bool sheetFailed = false;
+    if (!request.sheet.empty() && !sheets) {
+        err << "dxfcut: no job sheet writer to print " << request.sheet << '\n';
+        sheetFailed = true;
+    } else if (!request.sheet.empty()) {
+        sheetFailed = !writeSheet(request, plan, state, settings, assembly, *sheets, files, err);
+    }
     if (request.restartFrom > 0 && !convertRestart(request, state, files, messages, record, out))
         return kExitFailure;
     // The files stand, as the operator may mend the templates by them; but this program would stop on the
@@ -112,7 +153,7 @@ int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, 
             << " label(s) that the program calls or jumps to; the controller would stop there\n";
     // A dump that could not be written was shown already; the program stands, but the job is not whole.
     const bool dumpsFailed = !plan.dumpFailures.empty() || !assembly.dumpFailures.empty();
-    return dumpsFailed || !assembly.missingLabels.empty() ? kExitFailure : kExitSuccess;
+    return dumpsFailed || sheetFailed || !assembly.missingLabels.empty() ? kExitFailure : kExitSuccess;
 }
 
 } // namespace dxfcut

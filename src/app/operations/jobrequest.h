@@ -28,6 +28,8 @@ struct JobRequest {
     std::optional<std::chrono::system_clock::time_point> made{};
     // The contour the restart's program starts at, counted in cutting order; 0: no restart.
     int restartFrom = 0;
+    // Where convert prints the job sheet as a PDF; empty: no sheet.
+    std::string sheet{};
 };
 
 // Exit codes of the command line.

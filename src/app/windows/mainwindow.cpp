@@ -4,9 +4,11 @@
 #include "advancedwindow.h"
 #include "big5.h"
 #include "duplicatemarks.h"
+#include "jobsheet.h"
 #include "mainwindowlogic.h"
 #include "mirroredplan.h"
 #include "previewwindow.h"
+#include "sheetprinting.h"
 #include "statuslabel.h"
 #include "twips.h"
 
@@ -74,7 +76,10 @@ void MainWindow::placeControls()
     m_upload = button("Command1", "上傳至控制器", 1800);
     m_previewButton = button("Command4", "預     覽", 3480);
     m_end = button("Command3", "結束", 6840);
-    m_advanced = button("AdvancedSettings", "進階設定", 8280); // right of 結束, the four left where they were
+    m_advanced = button("AdvancedSettings", "進階設定", 8280);        // right of 結束, the four left where they were
+    m_printSheet = button("PrintJobSheet", kPrintJobSheetText, 9720); // right of 進階設定
+    m_printSheet->setEnabled(false);                                  // no job before the first read
+    m_printSheet->setVisible(m_ports.sheets != nullptr);
 
     m_listModel = new QStringListModel(this);
     m_list = new QListView(client);
@@ -93,6 +98,7 @@ void MainWindow::placeControls()
     connect(m_previewButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
     connect(m_end, &QPushButton::clicked, this, &MainWindow::Command3_Click);
     connect(m_advanced, &QPushButton::clicked, this, &MainWindow::openAdvancedSettings);
+    connect(m_printSheet, &QPushButton::clicked, this, &MainWindow::printSheet);
 }
 
 // The read's summary at the left, what fits of it, with the whole one click away; the date and the time,
@@ -133,6 +139,20 @@ void MainWindow::showStatusDetails()
     m_ports.messages.show(m_statusMessage->details().toStdString(), MessageButtons::Ok, "詳細");
 }
 
+void MainWindow::printSheet()
+{
+    if (!m_ports.sheets)
+        return;
+    if (m_lastReadFailed) {
+        m_ports.messages.show(kNoSheetText, MessageButtons::Ok, kMessageTitle);
+        return;
+    }
+    const SheetContent sheet = sheetAfterRead(m_state, m_ports.files, m_lastRead, m_settingsFolder, m_previewPlan,
+                                              std::chrono::system_clock::now());
+    printJobSheet(sheet, m_ports.printer, *m_ports.sheets, m_ports.dialog, m_ports.files, m_ports.messages,
+                  m_state.DrawingFileName);
+}
+
 void MainWindow::setButtonsEnabled(bool enabled)
 {
     for (QPushButton* each : {m_read, m_upload, m_previewButton, m_end})
@@ -166,6 +186,8 @@ void MainWindow::readTakenDrawing()
     m_duplicates = summary.duplicates.removed;
     m_lastReadFailed = summary.read.failed || summary.planFull;
     m_restartFrom = 0; // a contour's number belongs to the plan it was chosen on
+    m_lastRead = summary;
+    m_printSheet->setEnabled(!m_lastReadFailed);
     followAxes();
     StatusReport status = statusReportAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
     m_statusMessage->setReport(std::move(status.parts), status.details);

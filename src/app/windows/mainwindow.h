@@ -1,6 +1,7 @@
 // Form1, the main window: read a drawing, open the preview, end; the command program in its one list.
 #pragma once
 
+#include "planbylayer.h"
 #include "ports.h"
 #include "previewwindow.h"
 #include "recentdrawings.h"
@@ -57,6 +58,7 @@ private:
     void Command4_Click();       // 預     覽
     void Command3_Click();       // 結束
     void openAdvancedSettings(); // 進階設定
+    void printSheet();           // 列印工作單
     void setButtonsEnabled(bool enabled);
     void showList1();
     void followAxes();
@@ -72,6 +74,7 @@ private:
     std::vector<NearMiss> m_nearMisses; // of the last read, marked in the preview
     bool m_lastReadFailed = false;      // the empty plan stands for a drawing that did not read
     int m_restartFrom = 0;              // 從此處開始, chosen in the preview: 0 the whole job; cleared by a read
+    PlanSummary m_lastRead;             // what the job sheet tells of the read
     // What the preview draws: the plan and its near misses as the upload would send them, mirrored where
     // an axis is reversed.
     WorkingList m_previewPlan{"preview"};
@@ -84,6 +87,7 @@ private:
     QPushButton* m_previewButton;
     QPushButton* m_end;
     QPushButton* m_advanced;
+    QPushButton* m_printSheet;
     QToolButton* m_recent;
     QMenu* m_recentMenu;
     QListView* m_list;

@@ -1,4 +1,4 @@
-// The platform's file-open dialog behind the FileDialog port.
+// The platform's file dialogs, to open and to save, behind the FileDialog port.
 #pragma once
 
 #include "filedialog.h"
@@ -12,6 +12,7 @@ public:
     explicit QtFileDialog(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseNewFile(const FileDialogRequest& request) override;
 
 private:
     QWidget* m_parent;
