@@ -11,6 +11,11 @@ if(DXFCUT_WERROR)
     list(APPEND DXFCUT_WARNINGS -Werror)
 endif()
 
+# The test programs themselves compile lighter than what they test: their code is assertions and fixtures, and
+# the libraries they link keep the build's own optimisation. This halves the longest part of `make test` on a
+# machine of two cores. Line tables stay in the sanitizer build, whose reports name lines.
+set(DXFCUT_TEST_FLAGS $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g0> $<$<CONFIG:Debug>:-g1>)
+
 # dxfcut_library(NAME SOURCES ... DEPENDS ...): a logic library on the standard library only.
 function(dxfcut_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -30,7 +35,7 @@ set(DXFCUT_TEST_TIMEOUT 300)
 function(dxfcut_gtest name)
     cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "SOURCES;DEPENDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS})
+    target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS} ${DXFCUT_TEST_FLAGS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
@@ -60,7 +65,7 @@ function(dxfcut_qtest name source)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     add_executable(${name} ${source})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS})
+    target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS} ${DXFCUT_TEST_FLAGS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
