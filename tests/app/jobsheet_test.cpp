@@ -106,12 +106,15 @@ TEST(JobSheet, SettingsAndOptionsEachInTheirRow)
     job.files.files["DATACAD.TXT"] = "2\r\n1\r\n-1\r\n150\r\n7\r\n800\r\n100\r\n3\r\n4\r\n";
     job.request.options.blocks = true;
     job.request.options.tolerance = 0.002;
+    job.request.options.curves = true;
+    job.request.options.curveTolerance = 0.05;
     job.request.xReverse = true;
     ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
     const SheetContent& sheet = job.sheet();
     const std::pair<const char*, const char*> rows[] = {
-        {"連接埠", "2"},    {"空跑速度", "150"},  {"低速度", "7"},       {"時間 1", "3"}, {"時間 2", "4"},
-        {"放置圖塊", "是"}, {"讀取聚合線", "否"}, {"端點公差", "0.002"}, {"X軸", "反向"}, {"Y軸", "正向"},
+        {"連接埠", "2"}, {"空跑速度", "150"}, {"低速度", "7"},      {"時間 1", "3"},
+        {"時間 2", "4"}, {"放置圖塊", "是"},  {"讀取聚合線", "否"}, {"端點公差", "0.002"},
+        {"X軸", "反向"}, {"Y軸", "正向"},     {"讀取曲線", "是"},   {"曲線公差", "0.05"},
     };
     for (const auto& [label, value] : rows)
         EXPECT_EQ(row(sheet, label), value) << label;

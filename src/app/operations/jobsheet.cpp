@@ -153,6 +153,8 @@ SheetSection options(const AdvancedOptions& options)
             {
                 {kPolylinesOptionName, onOff(options.polylines)},
                 {kBlocksOptionName, onOff(options.blocks)},
+                {kCurvesOptionName, onOff(options.curves)},
+                {"曲線公差", numberText(options.curveTolerance)},
                 {"縮短空行程的切割順序", onOff(options.shortestTravel)},
                 {"先切內側的圖形", onOff(options.insideFirst)},
                 {"端點公差", numberText(options.tolerance)},
