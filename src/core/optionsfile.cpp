@@ -16,9 +16,12 @@ const SwitchKey kSwitches[] = {
     {"blocks", &AdvancedOptions::blocks},
     {"shortest_travel", &AdvancedOptions::shortestTravel},
     {"inside_first", &AdvancedOptions::insideFirst},
+    {"kerf", &AdvancedOptions::kerf},
 };
 
 const char* const kToleranceKey = "tolerance";
+const char* const kKerfWidthKey = "kerf_width";
+const char* const kDirectionKey = "direction";
 
 std::optional<bool> readSwitch(const std::string& text)
 {
@@ -37,9 +40,7 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-} // namespace
-
-std::optional<double> readTolerance(std::string_view text)
+std::optional<double> readNumberWithin(std::string_view text, double smallest, double largest)
 {
     const std::string_view number = trimmed(text);
     double value = 0;
@@ -47,9 +48,43 @@ std::optional<double> readTolerance(std::string_view text)
     if (number.empty() || error != std::errc() || end != number.data() + number.size())
         return std::nullopt;
     // Written so that a NaN, which compares false both ways, is refused too.
-    if (!(value >= kSmallestTolerance && value <= kLargestTolerance))
+    if (!(value >= smallest && value <= largest))
         return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<double> readTolerance(std::string_view text)
+{
+    return readNumberWithin(text, kSmallestTolerance, kLargestTolerance);
+}
+
+std::optional<double> readKerfWidth(std::string_view text)
+{
+    return readNumberWithin(text, kSmallestKerf, kLargestKerf);
+}
+
+std::optional<CutDirection> readDirection(std::string_view text)
+{
+    const std::string_view word = trimmed(text);
+    if (word == "as_drawn")
+        return CutDirection::AsDrawn;
+    if (word == "cw")
+        return CutDirection::OuterClockwise;
+    if (word == "ccw")
+        return CutDirection::OuterCounterClockwise;
+    return std::nullopt;
+}
+
+std::string directionText(CutDirection direction)
+{
+    switch (direction) {
+    case CutDirection::OuterClockwise: return "cw";
+    case CutDirection::OuterCounterClockwise: return "ccw";
+    case CutDirection::AsDrawn: break;
+    }
+    return "as_drawn";
 }
 
 std::string toleranceText(double tolerance)
@@ -77,6 +112,18 @@ OptionsLoad loadOptions(OptionsStore& store)
         else
             load.rejected.push_back(std::string(kToleranceKey) + "=" + *text);
     }
+    if (const std::optional<std::string> text = store.value(kKerfWidthKey)) {
+        if (const std::optional<double> width = readKerfWidth(*text))
+            load.options.kerfWidth = *width;
+        else
+            load.rejected.push_back(std::string(kKerfWidthKey) + "=" + *text);
+    }
+    if (const std::optional<std::string> text = store.value(kDirectionKey)) {
+        if (const std::optional<CutDirection> direction = readDirection(*text))
+            load.options.direction = *direction;
+        else
+            load.rejected.push_back(std::string(kDirectionKey) + "=" + *text);
+    }
     return load;
 }
 
@@ -86,6 +133,8 @@ bool saveOptions(OptionsStore& store, const AdvancedOptions& options)
     for (const SwitchKey& entry : kSwitches)
         entries.emplace_back(entry.key, options.*entry.member ? "true" : "false");
     entries.emplace_back(kToleranceKey, toleranceText(options.tolerance));
+    entries.emplace_back(kKerfWidthKey, toleranceText(options.kerfWidth));
+    entries.emplace_back(kDirectionKey, directionText(options.direction));
     return store.write(entries);
 }
 

@@ -39,6 +39,7 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps)
         const PassResult pass = last ? LIT(state, dumps) : extendPlan(state);
         total.chains += pass.chains;
         total.nearMisses.insert(total.nearMisses.end(), pass.nearMisses.begin(), pass.nearMisses.end());
+        total.kerf.add(pass.kerf);
         if (last) {
             for (const std::string& line : state.List1.lines())
                 state.List7.append(line);
@@ -77,6 +78,7 @@ PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messa
         PassResult planned = planLayers(state, dumps);
         summary.chains = planned.chains;
         summary.nearMisses = std::move(planned.nearMisses);
+        summary.kerf = std::move(planned.kerf);
     } catch (const ListFullError& error) {
         messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
         planNothing(state, dumps);

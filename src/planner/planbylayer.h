@@ -3,6 +3,7 @@
 
 #include "dxfreader.h"
 #include "filesystem.h"
+#include "kerfoffset.h"
 #include "messagebox.h"
 #include "nearmisses.h"
 #include "sharedstate.h"
@@ -17,6 +18,7 @@ struct PlanSummary {
     int chains = 0;                        // chains in the plan, over all layers
     bool planFull = false;                 // a planning list passed 32,767 lines: the empty plan stands instead
     std::vector<NearMiss> nearMisses;      // chain ends that almost touch, layer by layer (none for the empty plan)
+    KerfFigures kerf;                      // the kerf compensation's counts and what it left out, over all layers
     std::vector<std::string> dumpFailures; // dump files (TRY1, LIST1, LIST6) that could not be written
 };
 

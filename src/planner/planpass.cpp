@@ -2,14 +2,17 @@
 #include "planpass.h"
 
 #include "chaining.h"
+#include "cutdirection.h"
 #include "cuttingorder.h"
 #include "emission.h"
 #include "figureassembly.h"
+#include "kerfoffset.h"
 #include "planassembly.h"
 #include "planrecord.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -35,15 +38,37 @@ std::vector<std::string> circlesOf(const std::vector<std::string>& group)
     return circles;
 }
 
+bool shapesContours(const AdvancedOptions& options)
+{
+    return options.kerf || options.direction != CutDirection::AsDrawn;
+}
+
+// The stages that change the contours themselves, each from contours to contours: how deep each lies, then
+// the kerf, then the direction.
+void appendShapedContours(SharedState& state, const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                          const std::vector<std::string>& circles, const std::vector<Figure>& figures,
+                          const std::vector<FigureStart>& order, double tolerance, KerfFigures& kerf)
+{
+    const std::vector<int> depths = nestingDepths(figures, tolerance);
+    std::vector<CutContour> contours = placedContours(pool, chains, circles, figures, order, depths);
+    if (state.Options.kerf)
+        contours = offsetForKerf(contours, kerfHundredths(state.Options.kerfWidth) / 2, kerf);
+    contours = orientContours(std::move(contours), state.Options.direction);
+    appendContours(contours, state.List5, state.List6);
+}
+
 void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
                           const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                          const std::vector<Chain>& chains, double tolerance)
+                          const std::vector<Chain>& chains, double tolerance, KerfFigures& kerf)
 {
     const std::vector<std::string> circles = circlesOf(group);
     const std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
     const std::vector<FigureStart> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
-    appendFigures(pool, chains, circles, figures, order, state.List5, state.List6);
+    if (shapesContours(state.Options))
+        appendShapedContours(state, pool, chains, circles, figures, order, tolerance, kerf);
+    else
+        appendFigures(pool, chains, circles, figures, order, state.List5, state.List6);
 }
 
 } // namespace
@@ -55,6 +80,13 @@ double recordTolerance(double drawingUnits)
     return std::clamp(tolerance, kSmallestTolerance, kLargestTolerance) * kHundredthsPerUnit;
 }
 
+double kerfHundredths(double drawingUnits)
+{
+    const AdvancedOptions defaults;
+    const double width = std::isnan(drawingUnits) ? defaults.kerfWidth : drawingUnits;
+    return std::clamp(width, kSmallestKerf, kLargestKerf) * kHundredthsPerUnit;
+}
+
 PassResult extendPlan(SharedState& state)
 {
     const std::vector<std::string> group = state.List1.lines();
@@ -63,8 +95,9 @@ PassResult extendPlan(SharedState& state)
     // Read once here: the chaining, the figures and the near misses all look at the same segments.
     const std::vector<PoolSegment> segments = readPool(pool);
     const std::vector<Chain> chains = chainPool(segments, tolerance);
-    if (state.Options.shortestTravel || state.Options.insideFirst) {
-        appendInCuttingOrder(state, group, pool, segments, chains, tolerance);
+    KerfFigures kerf;
+    if (state.Options.shortestTravel || state.Options.insideFirst || shapesContours(state.Options)) {
+        appendInCuttingOrder(state, group, pool, segments, chains, tolerance, kerf);
     } else {
         appendChains(pool, chains, state.List5, state.List6);
         appendCircles(group, state.List6);
@@ -76,7 +109,7 @@ PassResult extendPlan(SharedState& state)
     state.List6.clear();
     for (const std::string& record : state.List1.lines())
         state.List6.append(record);
-    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance)};
+    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance), std::move(kerf)};
 }
 
 void emitPlan(SharedState& state)

@@ -82,13 +82,14 @@ TEST(OptionsFile, SavedOptionsComeBackAsTheyWere)
     options.polylines = true;
     options.insideFirst = true;
     options.tolerance = 0.005;
+    options.kerf = true;
+    options.kerfWidth = 1.25;
+    options.direction = CutDirection::OuterCounterClockwise;
     ASSERT_TRUE(saveOptions(store, options));
     // One key per option, readable by hand.
-    const std::map<std::string, std::string> expected{{"polylines", "true"},
-                                                      {"blocks", "false"},
-                                                      {"shortest_travel", "false"},
-                                                      {"inside_first", "true"},
-                                                      {"tolerance", "0.005"}};
+    const std::map<std::string, std::string> expected{
+        {"polylines", "true"},  {"blocks", "false"}, {"shortest_travel", "false"}, {"inside_first", "true"},
+        {"tolerance", "0.005"}, {"kerf", "true"},    {"kerf_width", "1.25"},       {"direction", "ccw"}};
     EXPECT_EQ(store.entries, expected);
     EXPECT_EQ(loadOptions(store).options, options);
 }
@@ -108,6 +109,26 @@ TEST(OptionsFile, AnEntryThatDoesNotReadKeepsItsDefaultAndIsNamed)
     ASSERT_EQ(messages.shown.size(), std::size_t(1));
     EXPECT_EQ(messages.shown[0].text, "/work/dxfcut.ini 中的設定 polylines=yes、tolerance=0.5 無法使用,已改用預設值");
     EXPECT_EQ(messages.shown[0].title, "訊息");
+}
+
+TEST(OptionsFile, AKerfWidthOutOfItsRangeOrAnUnknownDirectionKeepsItsDefault)
+{
+    const struct {
+        const char* width;
+        const char* direction;
+        bool taken;
+    } rows[] = {{"0.001", "cw", true}, {"100", "as_drawn", true}, {"0", "up", false}, {"-0.5", "Ccw", false},
+                {"nan", "CW", false},  {"100.5", "left", false},  {"", "", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.width);
+        MapStore store;
+        store.entries = {{"kerf", "true"}, {"kerf_width", row.width}, {"direction", row.direction}};
+        const OptionsLoad load = loadOptions(store);
+        EXPECT_TRUE(load.options.kerf);
+        EXPECT_EQ(load.rejected.size(), row.taken ? 0u : 2u);
+        EXPECT_EQ(load.options.kerfWidth, row.taken ? std::stod(row.width) : AdvancedOptions{}.kerfWidth);
+        EXPECT_EQ(load.options.direction, row.taken ? *readDirection(row.direction) : CutDirection::AsDrawn);
+    }
 }
 
 TEST(OptionsFile, AGoodFileLoadsWithoutAWord)
