@@ -35,13 +35,16 @@ const char* const kOverview =
     "  dxfcut --help | dxfcut VERB --help\n"
     "\n"
     "OPTIONS, the advanced settings of the window 進階設定, all off unless given:\n"
-    "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n";
+    "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE --kerf WIDTH\n"
+    "  --direction cw|ccw\n";
 
 int usageError(const std::string& message, const std::string& help)
 {
     std::cerr << "dxfcut: " << message << "\n\n" << help;
     return kExitUsage;
 }
+
+const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
 // The options `convert` and `upload` share.
 struct JobOptions {
@@ -61,17 +64,24 @@ struct JobOptions {
                                 "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
                                 "default 0.0001).",
                                 "VALUE"};
+    CommandLineOption kerf{"kerf",
+                           "Offset every closed chain and circle off the part by half of WIDTH drawing units, the "
+                           "width the tool cuts away (0.001 to 100).",
+                           "WIDTH"};
+    CommandLineOption direction{
+        "direction", "Cut outlines clockwise and holes counter-clockwise (cw), or the reverse (ccw).", "cw|ccw"};
 
     void addTo(CommandLineParser& parser) const
     {
-        parser.addOptions(
-            {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
+        parser.addOptions({help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst,
+                           tolerance, kerf, direction});
     }
 
-    // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
-    std::optional<JobRequest> request(const CommandLineParser& parser) const
+    // The job DRAWING and the flags ask for; nullopt, with what is wrong in `refusal`, when a flag's value is
+    // outside what it takes.
+    std::optional<JobRequest> request(const CommandLineParser& parser, std::string& refusal) const
     {
-        const std::optional<AdvancedOptions> options = advanced(parser);
+        const std::optional<AdvancedOptions> options = advanced(parser, refusal);
         if (!options)
             return std::nullopt;
         return JobRequest{parser.positionalArguments().at(1),
@@ -83,7 +93,7 @@ struct JobOptions {
     }
 
 private:
-    std::optional<AdvancedOptions> advanced(const CommandLineParser& parser) const
+    std::optional<AdvancedOptions> advanced(const CommandLineParser& parser, std::string& refusal) const
     {
         AdvancedOptions options;
         options.polylines = parser.isSet(polylines);
@@ -92,9 +102,35 @@ private:
         options.insideFirst = parser.isSet(insideFirst);
         if (parser.isSet(tolerance)) {
             const std::optional<double> value = readTolerance(parser.value(tolerance));
-            if (!value)
+            if (!value) {
+                refusal = kToleranceRange;
                 return std::nullopt;
+            }
             options.tolerance = *value;
+        }
+        return shaped(parser, options, refusal);
+    }
+
+    std::optional<AdvancedOptions> shaped(const CommandLineParser& parser, AdvancedOptions options,
+                                          std::string& refusal) const
+    {
+        if (parser.isSet(kerf)) {
+            const std::optional<double> width = readKerfWidth(parser.value(kerf));
+            if (!width) {
+                refusal = "--kerf takes a width of drawing units from " + toleranceText(kSmallestKerf) + " to " +
+                          toleranceText(kLargestKerf);
+                return std::nullopt;
+            }
+            options.kerf = true;
+            options.kerfWidth = *width;
+        }
+        if (parser.isSet(direction)) {
+            const std::optional<CutDirection> rule = readDirection(parser.value(direction));
+            if (!rule || *rule == CutDirection::AsDrawn) {
+                refusal = "--direction takes cw or ccw";
+                return std::nullopt;
+            }
+            options.direction = *rule;
         }
         return options;
     }
@@ -114,8 +150,6 @@ std::optional<std::size_t> readCount(const std::string& text)
         return std::nullopt;
     return count;
 }
-
-const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
 std::optional<std::string> valueIfSet(const CommandLineParser& parser, const CommandLineOption& option)
 {
@@ -153,9 +187,10 @@ int runUploadVerb(const std::vector<std::string>& arguments)
     parser.addOptions({port, speed, start});
     if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))
         return *exit;
-    const std::optional<JobRequest> request = job.request(parser);
+    std::string refusal;
+    const std::optional<JobRequest> request = job.request(parser, refusal);
     if (!request)
-        return usageError(kToleranceRange, parser.helpText());
+        return usageError(refusal, parser.helpText());
 
     const UploadOptions options{*request, valueIfSet(parser, port), valueIfSet(parser, speed), parser.isSet(start)};
     std::string loadError;
@@ -244,9 +279,10 @@ int runConvertVerb(const std::vector<std::string>& arguments)
     job.addTo(parser);
     if (const auto exit = parseVerb(parser, arguments, job.help, "convert"))
         return *exit;
-    const std::optional<JobRequest> request = job.request(parser);
+    std::string refusal;
+    const std::optional<JobRequest> request = job.request(parser, refusal);
     if (!request)
-        return usageError(kToleranceRange, parser.helpText());
+        return usageError(refusal, parser.helpText());
     LocalFileSystem files;
     return runConvert(*request, files, std::cout, std::cerr);
 }

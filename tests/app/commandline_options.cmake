@@ -20,7 +20,7 @@ foreach(verb convert upload)
         set(port --port /dev/null) # never opened: the arguments are refused first
     endif()
     expect_exit(0 ${verb} --help)
-    foreach(flag --polylines --blocks --shortest-travel --inside-first --tolerance)
+    foreach(flag --polylines --blocks --shortest-travel --inside-first --tolerance --kerf --direction)
         if(NOT last_output MATCHES "${flag}")
             message(FATAL_ERROR "${verb} --help does not show ${flag}:\n${last_output}")
         endif()
@@ -33,6 +33,19 @@ foreach(verb convert upload)
         endif()
     endforeach()
     expect_exit(2 ${verb} a.dxf --tolerance)
+    # A kerf of no width, a negative one, no number or one past 100 drawing units: refused with the range.
+    foreach(value 0 -0.5 nan inf 100.5 1e9 abc 0.2mm)
+        expect_exit(2 ${verb} a.dxf ${port} --kerf ${value})
+        if(NOT last_output MATCHES "--kerf takes a width of drawing units from 0.001 to 100")
+            message(FATAL_ERROR "${verb} --kerf ${value} does not say why:\n${last_output}")
+        endif()
+    endforeach()
+    foreach(value as_drawn left CW)
+        expect_exit(2 ${verb} a.dxf ${port} --direction "${value}")
+        if(NOT last_output MATCHES "--direction takes cw or ccw")
+            message(FATAL_ERROR "${verb} --direction ${value} does not say why:\n${last_output}")
+        endif()
+    endforeach()
 endforeach()
 
 string(RANDOM LENGTH 12 suffix)
@@ -70,7 +83,32 @@ if(NOT records STREQUAL expected)
     message(FATAL_ERROR "--polylines did not make the polyline a line record:\n${records}")
 endif()
 
+# A square of 10 drawing units, drawn counter-clockwise: --kerf 2 moves its first side 1 unit down and rounds
+# its corners; --direction cw turns it clockwise, its records reversed.
+file(WRITE ${dir}/square.dxf "0\nSECTION\n2\nENTITIES\n"
+                             "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n0\nLINE\n8\n0\n10\n10\n20\n0\n11\n10\n21\n10\n"
+                             "0\nLINE\n8\n0\n10\n10\n20\n10\n11\n0\n21\n10\n0\nLINE\n8\n0\n10\n0\n20\n10\n11\n0\n21\n0\n"
+                             "0\nENDSEC\n0\nEOF\n")
+expect_exit(0 convert ${dir}/square.dxf --out ${dir}/kerf --templates ${EXAMPLES} --kerf 2)
+file(STRINGS ${dir}/kerf/LIST6.txt plan)
+list(GET plan 1 first)
+string(STRIP "${first}" first)
+if(NOT first STREQUAL "LINE 0,-100,1000,-100")
+    message(FATAL_ERROR "--kerf 2 did not offset the square's first side:\n${plan}")
+endif()
+count_lines(${dir}/kerf/LIST6.txt "UP" marks)
+if(NOT marks EQUAL 2 OR NOT plan MATCHES "ARC 1000,0,100,")
+    message(FATAL_ERROR "--kerf 2 did not cut the square as one chain with round corners:\n${plan}")
+endif()
+expect_exit(0 convert ${dir}/square.dxf --out ${dir}/turned --templates ${EXAMPLES} --direction cw)
+file(STRINGS ${dir}/turned/LIST6.txt plan)
+list(GET plan 1 first)
+string(STRIP "${first}" first)
+if(NOT first STREQUAL "LINE 0,1000,0,0,B")
+    message(FATAL_ERROR "--direction cw did not turn the square round:\n${plan}")
+endif()
+
 # Every flag at once on the sample drawing: a whole job.
 expect_exit(0 convert ${EXAMPLES}/bracket.dxf --out ${dir}/all --templates ${EXAMPLES}
-            --polylines --blocks --shortest-travel --inside-first --tolerance 0.001)
+            --polylines --blocks --shortest-travel --inside-first --tolerance 0.001 --kerf 0.2 --direction cw)
 file(REMOVE_RECURSE ${dir})
