@@ -2,6 +2,7 @@
 #include "convert.h"
 
 #include "jobreport.h"
+#include "kerfreport.h"
 #include "planbylayer.h"
 #include "programassembly.h"
 #include "settingsfile.h"
@@ -47,6 +48,10 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
         << '\n';
     for (const std::string& line : jobReportLines(job, programLines, plan.nearMisses))
         out << line << '\n';
+    if (request.options.kerf) {
+        for (const std::string& line : kerfReportLines(plan.kerf))
+            out << line << '\n';
+    }
 }
 
 } // namespace

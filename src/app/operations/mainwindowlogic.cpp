@@ -2,6 +2,7 @@
 #include "mainwindowlogic.h"
 
 #include "jobreport.h"
+#include "kerfreport.h"
 #include "op.h"
 #include "opens.h"
 #include "programassembly.h"
@@ -99,7 +100,8 @@ std::string statusAfterRead(const SharedState& state, FileSystem& files, const P
     const std::string read = readSummaryText(summary, state.Options);
     if (summary.read.failed || summary.planFull)
         return read;
-    return read + " | " + jobStatus(state, files, summary.nearMisses, settingsFolder);
+    const std::string kerf = state.Options.kerf ? kerfStatusText(summary.kerf) : std::string();
+    return read + " | " + jobStatus(state, files, summary.nearMisses, settingsFolder) + kerf;
 }
 
 ListSize listSizeForWindow(int windowWidth, int windowHeight, ListSize current)
