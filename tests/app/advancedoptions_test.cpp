@@ -156,6 +156,46 @@ TEST(AdvancedForm, ShowsTheOptionsAndTakesThemBack)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST(AdvancedForm, AKerfWidthIsCheckedOnlyWhileTheKerfIsOn)
+{
+    AdvancedOptions earlier;
+    earlier.kerfWidth = 0.7;
+    const struct {
+        bool kerf;
+        const char* width;
+        int direction;
+        bool taken;
+        double expectedWidth;
+        CutDirection expectedDirection;
+    } rows[] = {
+        {true, "0.5", 1, true, 0.5, CutDirection::OuterClockwise},
+        {true, "100", 2, true, 100, CutDirection::OuterCounterClockwise},
+        {false, "abc", 0, true, 0.7, CutDirection::AsDrawn},
+        {true, "0", 0, false, 0, CutDirection::AsDrawn},
+        {true, "nan", 0, false, 0, CutDirection::AsDrawn},
+        {true, "1e6", 0, false, 0, CutDirection::AsDrawn},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.width);
+        AdvancedForm form = formOf({});
+        form.kerf = row.kerf;
+        form.kerfWidthText = row.width;
+        form.direction = row.direction;
+        testing::ScriptedMessageBox messages;
+        const std::optional<AdvancedOptions> options = checkForm(form, messages, earlier);
+        ASSERT_EQ(options.has_value(), row.taken);
+        EXPECT_EQ(messages.shown.size(), row.taken ? 0u : 1u);
+        if (!row.taken) {
+            EXPECT_NE(messages.shown[0].text.find("切縫寬度須為 0.001 到 100"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(options->kerf, row.kerf);
+        EXPECT_EQ(options->kerfWidth, row.expectedWidth);
+        EXPECT_EQ(options->direction, row.expectedDirection);
+        EXPECT_EQ(formOf(*options).direction, row.direction);
+    }
+}
+
 TEST(AdvancedForm, AToleranceOutOfRangeIsRefusedWithAMessage)
 {
     AdvancedForm form = formOf({});
