@@ -160,6 +160,7 @@ void KerfFigures::add(const KerfFigures& other)
     offset += other.offset;
     openChains += other.openChains;
     vanished.insert(vanished.end(), other.vanished.begin(), other.vanished.end());
+    drawn.insert(drawn.end(), other.drawn.begin(), other.drawn.end());
 }
 
 std::vector<CutContour> offsetForKerf(const std::vector<CutContour>& contours, double halfKerf, KerfFigures& figures)
@@ -171,6 +172,9 @@ std::vector<CutContour> offsetForKerf(const std::vector<CutContour>& contours, d
             result.push_back(contour);
             continue;
         }
+        figures.drawn.push_back(std::string(kTravelMark));
+        for (const ContourRecord& record : contour.records)
+            figures.drawn.push_back(record.reversed ? reversedRecord(record.text) : record.text);
         std::vector<CutContour> offsets;
         if (contour.kind == FigureKind::Circle) {
             if (std::optional<CutContour> circle = offsetCircle(contour, halfKerf))

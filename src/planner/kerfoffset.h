@@ -3,6 +3,7 @@
 
 #include "cutcontour.h"
 
+#include <string>
 #include <vector>
 
 namespace dxfcut {
@@ -18,6 +19,7 @@ struct KerfFigures {
     int offset = 0;     // closed chains and circles cut on their offset (a hole that splits counts once)
     int openChains = 0; // cut on their line, as no side of them is the part
     std::vector<VanishedContour> vanished;
+    std::vector<std::string> drawn; // the records of every closed chain and circle as drawn, for the preview
 
     void add(const KerfFigures& other);
 };

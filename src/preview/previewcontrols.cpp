@@ -57,11 +57,15 @@ void PreviewControls::Option1_Click(int index)
     prepareView(index);
     if (m_view.StepMode)
         return;
+    if (m_kerfMarks)
+        drawDrawnContours(*m_kerfMarks, m_view, m_canvas);
     顯示(m_plan, m_view, m_canvas, m_messages);
     if (m_orderMarks)
         drawOrderMarks(m_plan, m_view, m_canvas);
     if (m_nearMisses)
         drawNearMisses(*m_nearMisses, m_view, m_canvas);
+    if (m_kerfMarks)
+        drawLeftOutMarks(*m_kerfMarks, m_view, m_canvas);
 }
 
 void PreviewControls::相限5()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "kerfmarks.h"
 #include "messagebox.h"
 #include "nearmisses.h"
 #include "viewmapping.h"
@@ -50,6 +51,8 @@ public:
 
     // The read's near misses, marked over every complete drawing; null or empty: none.
     void setNearMisses(const std::vector<NearMiss>* misses) { m_nearMisses = misses; }
+    // The kerf's drawn contours, drawn thin under the plan, and its left-out marks over it; null: none.
+    void setKerfMarks(const KerfMarks* marks) { m_kerfMarks = marks; }
 
     std::optional<int> selectedOption() const { return m_selected; }
     const ViewState& view() const { return m_view; }
@@ -66,6 +69,7 @@ private:
     std::optional<int> m_selected;
     bool m_orderMarks = false; // off at every opening, as the box is
     const std::vector<NearMiss>* m_nearMisses = nullptr;
+    const KerfMarks* m_kerfMarks = nullptr;
 };
 
 } // namespace dxfcut

@@ -63,9 +63,9 @@ TEST(KerfReport, TheStatusBarSaysWhatWasOffsetAndWhereSomethingWasLeftOut)
         KerfFigures kerf;
         std::string text;
     } rows[] = {
-        {{3, 0, {}}, ";切縫補償 3 個輪廓"},
-        {{1, 2, {}}, ";切縫補償 1 個輪廓、2 條開放鏈沿線切割"},
-        {{1, 0, {{FigureKind::Circle, {500, 250}}, {FigureKind::ClosedChain, {-1234.5, 0}}}},
+        {{3, 0, {}, {}}, ";切縫補償 3 個輪廓"},
+        {{1, 2, {}, {}}, ";切縫補償 1 個輪廓、2 條開放鏈沿線切割"},
+        {{1, 0, {{FigureKind::Circle, {500, 250}}, {FigureKind::ClosedChain, {-1234.5, 0}}}, {}},
          ";切縫補償 1 個輪廓;2 個圖形容不下切縫,未切割:(5, 2.5)、(-12.345, 0)"},
     };
     for (const auto& row : rows)

@@ -254,6 +254,10 @@ TEST(KerfOffset, AVanishedFeatureIsNamedByWhereItLies)
     EXPECT_EQ(planned.kerf.offset, 1);
     for (const std::string& record : planned.plan)
         EXPECT_EQ(record.find("6000,2000"), std::string::npos) << record;
+    // The preview draws every closed contour as drawn, the ones left out too.
+    for (const std::string& drawn : {kPlate[0], circleRecord({6000, 2000}, 80), narrow[0]})
+        EXPECT_NE(std::find(planned.kerf.drawn.begin(), planned.kerf.drawn.end(), drawn), planned.kerf.drawn.end())
+            << drawn;
 }
 
 TEST(KerfOffset, AKerfThatLeavesNoHoleReportsThemAllAndCutsOnlyTheOutline)

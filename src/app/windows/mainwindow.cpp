@@ -111,6 +111,7 @@ void MainWindow::Command2_Click()
     setButtonsEnabled(true);
 
     m_nearMisses = summary.nearMisses;
+    m_kerfMarks = kerfMarksOf(summary.kerf);
     m_lastReadFailed = summary.read.failed || summary.planFull;
     followAxes();
     const std::string status = statusAfterRead(m_state, m_ports.files, summary, m_settingsFolder);
@@ -132,6 +133,7 @@ void MainWindow::followAxes()
     for (const std::string& record : mirrored ? mirroredPlan(m_state.List6.lines(), axes) : m_state.List6.lines())
         m_previewPlan.append(record);
     m_previewNearMisses = mirrored ? mirroredNearMisses(m_nearMisses, axes) : m_nearMisses;
+    m_previewKerfMarks = mirrored ? mirroredKerfMarks(m_kerfMarks, axes) : m_kerfMarks;
     if (m_preview)
         m_preview->redraw(); // an open preview shows the new plan
 }
@@ -182,6 +184,7 @@ void MainWindow::Command4_Click()
     if (!m_preview) {
         m_preview = new PreviewWindow(m_previewPlan, m_previewView, m_ports.messages, this);
         m_preview->setNearMisses(&m_previewNearMisses);
+        m_preview->setKerfMarks(&m_previewKerfMarks);
         connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();

@@ -59,6 +59,8 @@ private:
     // an axis is reversed.
     WorkingList m_previewPlan{"preview"};
     std::vector<NearMiss> m_previewNearMisses;
+    KerfMarks m_kerfMarks; // of the last read: the contours as drawn, and those the kerf left out
+    KerfMarks m_previewKerfMarks;
 
     QPushButton* m_read;
     QPushButton* m_upload;

@@ -67,6 +67,8 @@ public:
     void redraw() { m_controls->redrawSelected(); }
     // The read's near misses, marked over every complete drawing.
     void setNearMisses(const std::vector<NearMiss>* misses) { m_controls->setNearMisses(misses); }
+    // The kerf's drawn contours and the contours it left out.
+    void setKerfMarks(const KerfMarks* marks) { m_controls->setKerfMarks(marks); }
 
 signals:
     // The END button: the main window is to be enabled again.
