@@ -21,15 +21,18 @@ bool isOutline(const CutContour& contour)
     return contour.depth % 2 == 0;
 }
 
-// The value as the record's text will give it back.
-double asWritten(double value)
-{
-    return textToNumber(numberText(value));
-}
+// A point as the record's text gives it, and that text, formed once.
+struct WrittenPoint {
+    Point point;
+    std::string text;
+};
 
-Point asWritten(Point point)
+WrittenPoint written(Point point)
 {
-    return {asWritten(point.x), asWritten(point.y)};
+    std::string x = numberText(point.x);
+    std::string y = numberText(point.y);
+    const Point read{textToNumber(x), textToNumber(y)};
+    return {read, x + "," + y};
 }
 
 std::string pointText(Point point)
@@ -42,25 +45,25 @@ double degreesOf(Point centre, Point point)
     return std::atan2(point.y - centre.y, point.x - centre.x) * 180 / std::numbers::pi;
 }
 
-ContourRecord lineRecord(Point from, Point to)
+ContourRecord lineRecord(const WrittenPoint& from, const WrittenPoint& to)
 {
-    return {"LINE " + pointText(from) + "," + pointText(to), false};
+    return {"LINE " + from.text + "," + to.text, false};
 }
 
 // An arc is written clockwise from E to S; one cut counter-clockwise is written from S to E and reversed.
-ContourRecord arcRecord(const OffsetPiece& piece, Point from, Point to)
+ContourRecord arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const WrittenPoint& to)
 {
     const bool clockwise = piece.sweep < 0;
-    const Point atStart = clockwise ? to : from; // S, at the arc's start angle
-    const Point atEnd = clockwise ? from : to;   // E
+    const WrittenPoint& atStart = clockwise ? to : from; // S, at the arc's start angle
+    const WrittenPoint& atEnd = clockwise ? from : to;   // E
     const double sweep = std::fabs(piece.sweep) * 180 / std::numbers::pi;
-    const double startAngle = degreesOf(piece.centre, atStart);
+    const double startAngle = degreesOf(piece.centre, atStart.point);
     const std::string startText = numberText(startAngle);
     const std::string endText = numberText(startAngle + sweep);
     if (!(sweep >= kLeastArcDegrees && textToNumber(endText) > textToNumber(startText)))
         return lineRecord(from, to);
     return {"ARC " + pointText(piece.centre) + "," + numberText(piece.radius) + "," + startText + "," + endText + "," +
-                pointText(atEnd) + "," + pointText(atStart),
+                atEnd.text + "," + atStart.text,
             !clockwise};
 }
 
@@ -68,11 +71,15 @@ ContourRecord arcRecord(const OffsetPiece& piece, Point from, Point to)
 // one before it ends; a piece that shrinks to one point is left out.
 std::vector<ContourRecord> loopRecords(const OffsetLoop& loop)
 {
+    std::vector<WrittenPoint> corners;
+    corners.reserve(loop.size());
+    for (const OffsetPiece& piece : loop)
+        corners.push_back(written(piece.from));
     std::vector<ContourRecord> records;
     for (std::size_t k = 0; k < loop.size(); ++k) {
-        const Point from = asWritten(loop[k].from);
-        const Point to = asWritten(loop[(k + 1) % loop.size()].from);
-        if (from == to)
+        const WrittenPoint& from = corners[k];
+        const WrittenPoint& to = corners[(k + 1) % loop.size()];
+        if (from.point == to.point)
             continue;
         records.push_back(loop[k].arc ? arcRecord(loop[k], from, to) : lineRecord(from, to));
     }
@@ -103,7 +110,7 @@ std::optional<CutContour> offsetCircle(const CutContour& circle, double halfKerf
 {
     const Circle drawn = readCircle(circle.records.front().text);
     const double radius = isOutline(circle) ? drawn.radius + halfKerf : drawn.radius - halfKerf;
-    if (!(radius > 0) || asWritten(radius) <= 0)
+    if (!(radius > 0) || textToNumber(numberText(radius)) <= 0)
         return std::nullopt;
     CutContour offset = circle;
     offset.records = {{"CIRCLE " + pointText(drawn.centre) + "," + numberText(radius), false}};

@@ -374,6 +374,23 @@ OffsetLoop rejoined(const OffsetLoop& loop)
     return joined;
 }
 
+// Whether the untrimmed curve lies outside a chain that turns one way only, once round: then nothing of it
+// crosses or comes nearer the chain than it should, as around a convex outline offset outward.
+bool convexAndOutward(const OffsetLoop& curve, double leftward)
+{
+    double turned = 0;
+    for (const OffsetPiece& piece : curve)
+        turned += piece.arc ? piece.sweep : 0;
+    const double way = turned > 0 ? 1 : -1;
+    if (leftward * way > 0)
+        return false; // towards the inside of the turn
+    for (const OffsetPiece& piece : curve) {
+        if (piece.arc && piece.sweep * way < 0)
+            return false;
+    }
+    return std::fabs(std::fabs(turned) - kTurn) < 1e-9;
+}
+
 } // namespace
 
 Point pointOn(const OffsetPiece& piece, double fraction)
@@ -386,15 +403,14 @@ Point pointOn(const OffsetPiece& piece, double fraction)
 
 double twiceSignedArea(const OffsetLoop& loop)
 {
+    // The integral of x dy - y dx along each piece: a line's is the cross product of its ends, an arc's the
+    // cross product of its centre with its chord plus its radius squared times its sweep.
     double twice = 0;
     for (const OffsetPiece& piece : loop) {
-        const int chords = piece.arc ? std::max(1, static_cast<int>(std::ceil(std::fabs(piece.sweep) / 0.05))) : 1;
-        Point last = piece.from;
-        for (int step = 1; step <= chords; ++step) {
-            const Point next = step == chords ? piece.to : pointOn(piece, static_cast<double>(step) / chords);
-            twice += cross(last, next);
-            last = next;
-        }
+        if (piece.arc)
+            twice += cross(piece.centre, minus(piece.to, piece.from)) + piece.radius * piece.radius * piece.sweep;
+        else
+            twice += cross(piece.from, piece.to);
     }
     return twice;
 }
@@ -418,6 +434,8 @@ std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts,
     const std::optional<OffsetLoop> curve = untrimmedCurve(pieces, side == OffsetSide::Left ? away : -away);
     if (!curve)
         return std::nullopt;
+    if (convexAndOutward(*curve, side == OffsetSide::Left ? away : -away))
+        return std::vector<OffsetLoop>{*curve};
     // A part nearer the chain than the distance belongs to a corner or a narrow place the offset overran.
     OffsetLoop kept;
     const double nearest = away - std::max(kSamePoint, away * 1e-9);

@@ -35,7 +35,7 @@ std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts,
 // The chain's own lines and arcs as pieces, in its direction.
 OffsetLoop piecesOf(const std::vector<Cut>& cuts);
 
-// Twice the area the loop encloses, positive for a counter-clockwise one (arcs by chords of a few degrees).
+// Twice the area the loop encloses, positive for a counter-clockwise one; arcs exactly.
 double twiceSignedArea(const OffsetLoop& loop);
 
 // The point a fraction of the way along the piece.
