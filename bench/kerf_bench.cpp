@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -40,17 +42,40 @@ std::vector<std::string> plates()
     return records;
 }
 
+// One planner pass over the records; the plan's length.
+int planOnce(const std::vector<std::string>& records, const AdvancedOptions& options)
+{
+    SharedState shared;
+    shared.Options = options;
+    for (const std::string& record : records)
+        shared.List1.append(record);
+    benchmark::DoNotOptimize(extendPlan(shared));
+    return shared.List6.count();
+}
+
 void planPlates(benchmark::State& state, AdvancedOptions options)
 {
     const std::vector<std::string> records = plates();
+    for (auto _ : state)
+        state.counters["plan lines"] = planOnce(records, options);
+}
+
+// Both plans in turn in every iteration, so that a busy machine slows them alike: the counter "ratio" is
+// the time with the option over the time without.
+void planPlatesInTurn(benchmark::State& state, AdvancedOptions options)
+{
+    const std::vector<std::string> records = plates();
+    std::chrono::duration<double> without{0};
+    std::chrono::duration<double> with{0};
     for (auto _ : state) {
-        SharedState shared;
-        shared.Options = options;
-        for (const std::string& record : records)
-            shared.List1.append(record);
-        benchmark::DoNotOptimize(extendPlan(shared));
-        state.counters["plan lines"] = static_cast<double>(shared.List6.count());
+        const auto start = std::chrono::steady_clock::now();
+        planOnce(records, AdvancedOptions{});
+        const auto middle = std::chrono::steady_clock::now();
+        planOnce(records, options);
+        with += std::chrono::steady_clock::now() - middle;
+        without += middle - start;
     }
+    state.counters["ratio"] = with.count() / without.count();
 }
 
 AdvancedOptions with(bool insideFirst, bool kerf, CutDirection direction)
@@ -69,6 +94,12 @@ BENCHMARK_CAPTURE(planPlates, kerf_and_direction, with(false, true, CutDirection
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(planPlates, inside_first, with(true, false, CutDirection::AsDrawn))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(planPlates, inside_first_kerf_and_direction, with(true, true, CutDirection::OuterClockwise))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(planPlatesInTurn, kerf_against_without, with(false, true, CutDirection::AsDrawn))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(planPlatesInTurn, kerf_and_direction_against_without, with(false, true, CutDirection::OuterClockwise))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(planPlatesInTurn, inside_first_against_without, with(true, false, CutDirection::AsDrawn))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

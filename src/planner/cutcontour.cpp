@@ -37,7 +37,7 @@ std::vector<CutContour> placedContours(const std::vector<std::string>& pool, con
     for (const FigureStart& placed : order) {
         const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
         const auto source = static_cast<std::size_t>(figure.source);
-        CutContour contour{figure.kind, depths[static_cast<std::size_t>(placed.figure)], {}};
+        CutContour contour{figure.kind, depths[static_cast<std::size_t>(placed.figure)], {}, 0};
         if (figure.kind == FigureKind::Circle) {
             contour.records.push_back({circles[source], false});
         } else {

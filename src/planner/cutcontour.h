@@ -21,6 +21,7 @@ struct CutContour {
     FigureKind kind = FigureKind::OpenChain;
     int depth = 0; // how many closed chains and circles it lies in: even for a part's outline, odd for a hole
     std::vector<ContourRecord> records; // a circle's is its one CIRCLE record
+    int turn = 0; // a closed chain's way round once a stage has worked it out: 1 counter-clockwise, -1 clockwise
 };
 
 // How deep each figure lies: 0 for one inside nothing, one more than the deepest figure that holds it.

@@ -46,9 +46,11 @@ std::vector<CutContour> orientContours(std::vector<CutContour> contours, CutDire
             if (!clockwise && readCircle(contour.records.front().text).radius > 0)
                 circleAsHalves(contour);
         } else if (contour.kind == FigureKind::ClosedChain) {
-            const double area = twiceSignedArea(piecesOf(cutsOf(contour)));
-            if (area != 0 && (area < 0) != clockwise)
+            const double area = contour.turn != 0 ? contour.turn : twiceSignedArea(piecesOf(cutsOf(contour)));
+            if (area != 0 && (area < 0) != clockwise) {
                 reverseChain(contour);
+                contour.turn = area < 0 ? 1 : -1;
+            }
         }
     }
     return contours;

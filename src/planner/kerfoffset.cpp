@@ -6,6 +6,7 @@
 #include "offsetcurve.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 
@@ -153,7 +154,7 @@ std::vector<CutContour> offsetChain(const CutContour& chain, double halfKerf)
     if (!loops)
         return offsets;
     for (const OffsetLoop& loop : keptLoops(*loops, isOutline(chain), orientation, halfKerf)) {
-        CutContour offset{chain.kind, chain.depth, loopRecords(loop)};
+        CutContour offset{chain.kind, chain.depth, loopRecords(loop), counterClockwise ? 1 : -1};
         if (offset.records.size() >= 2)
             offsets.push_back(std::move(offset));
     }
@@ -194,7 +195,7 @@ std::vector<CutContour> offsetForKerf(const std::vector<CutContour>& contours, d
             continue;
         }
         ++figures.offset;
-        result.insert(result.end(), offsets.begin(), offsets.end());
+        result.insert(result.end(), std::make_move_iterator(offsets.begin()), std::make_move_iterator(offsets.end()));
     }
     return result;
 }

@@ -169,7 +169,17 @@ double fractionOf(const OffsetPiece& piece, Point point)
     return fraction;
 }
 
-void lineMeetsLine(const OffsetPiece& a, const OffsetPiece& b, std::vector<Point>& points)
+// At most two points where two carriers meet, kept without the heap: every pair of pieces is tried.
+struct Meetings {
+    Point at[2];
+    int count = 0;
+
+    void push_back(Point point) { at[count++] = point; }
+    const Point* begin() const { return at; }
+    const Point* end() const { return at + count; }
+};
+
+void lineMeetsLine(const OffsetPiece& a, const OffsetPiece& b, Meetings& points)
 {
     const Point r = minus(a.to, a.from);
     const Point s = minus(b.to, b.from);
@@ -180,7 +190,7 @@ void lineMeetsLine(const OffsetPiece& a, const OffsetPiece& b, std::vector<Point
     points.push_back({a.from.x + t * r.x, a.from.y + t * r.y});
 }
 
-void lineMeetsCircle(const OffsetPiece& line, const OffsetPiece& circle, std::vector<Point>& points)
+void lineMeetsCircle(const OffsetPiece& line, const OffsetPiece& circle, Meetings& points)
 {
     const Point along = minus(line.to, line.from);
     const Point fromCentre = minus(line.from, circle.centre);
@@ -198,7 +208,7 @@ void lineMeetsCircle(const OffsetPiece& line, const OffsetPiece& circle, std::ve
     }
 }
 
-void circleMeetsCircle(const OffsetPiece& first, const OffsetPiece& second, std::vector<Point>& points)
+void circleMeetsCircle(const OffsetPiece& first, const OffsetPiece& second, Meetings& points)
 {
     const Point between = minus(second.centre, first.centre);
     const double apart = std::hypot(between.x, between.y);
@@ -250,7 +260,7 @@ void splitWhereTheyMeet(const OffsetLoop& curve, std::size_t a, std::size_t b, s
 {
     const OffsetPiece& first = curve[a];
     const OffsetPiece& second = curve[b];
-    std::vector<Point> points;
+    Meetings points;
     if (first.arc && second.arc)
         circleMeetsCircle(first, second, points);
     else if (first.arc)
@@ -289,6 +299,7 @@ OffsetPiece partOf(const OffsetPiece& piece, const Split& from, const Split& to)
 OffsetLoop splitAtCrossings(const OffsetLoop& curve)
 {
     std::vector<Bounds> bounds;
+    bounds.reserve(curve.size());
     for (const OffsetPiece& piece : curve)
         bounds.push_back(boundsOf(piece));
     std::vector<std::vector<Split>> splits(curve.size());
@@ -299,6 +310,7 @@ OffsetLoop splitAtCrossings(const OffsetLoop& curve)
         }
     }
     OffsetLoop parts;
+    parts.reserve(curve.size() * 2);
     for (std::size_t k = 0; k < curve.size(); ++k) {
         std::vector<Split>& at = splits[k];
         at.push_back({0, curve[k].from});
