@@ -171,18 +171,16 @@ void KerfFigures::add(const KerfFigures& other)
     drawn.insert(drawn.end(), other.drawn.begin(), other.drawn.end());
 }
 
-std::vector<CutContour> offsetForKerf(const std::vector<CutContour>& contours, double halfKerf, KerfFigures& figures)
+std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double halfKerf, KerfFigures& figures)
 {
     std::vector<CutContour> result;
-    for (const CutContour& contour : contours) {
+    result.reserve(contours.size());
+    for (CutContour& contour : contours) {
         if (contour.kind == FigureKind::OpenChain) {
             ++figures.openChains;
-            result.push_back(contour);
+            result.push_back(std::move(contour));
             continue;
         }
-        figures.drawn.push_back(std::string(kTravelMark));
-        for (const ContourRecord& record : contour.records)
-            figures.drawn.push_back(record.reversed ? reversedRecord(record.text) : record.text);
         std::vector<CutContour> offsets;
         if (contour.kind == FigureKind::Circle) {
             if (std::optional<CutContour> circle = offsetCircle(contour, halfKerf))
@@ -190,11 +188,14 @@ std::vector<CutContour> offsetForKerf(const std::vector<CutContour>& contours, d
         } else {
             offsets = offsetChain(contour, halfKerf);
         }
-        if (offsets.empty()) {
+        if (offsets.empty())
             figures.vanished.push_back({contour.kind, boxMiddle(cutsOf(contour))});
-            continue;
-        }
-        ++figures.offset;
+        else
+            ++figures.offset;
+        // What was drawn goes to the preview, which draws it under the cut.
+        figures.drawn.push_back(std::string(kTravelMark));
+        for (ContourRecord& record : contour.records)
+            figures.drawn.push_back(record.reversed ? reversedRecord(record.text) : std::move(record.text));
         result.insert(result.end(), std::make_move_iterator(offsets.begin()), std::make_move_iterator(offsets.end()));
     }
     return result;

@@ -30,6 +30,6 @@ struct KerfFigures {
 // the kerf leaves nothing of, or with an arc that would turn inside out, is left out and counted in
 // `figures`; open chains pass unchanged. Each offset record starts exactly where the one before it ends, as
 // the records' texts give the points.
-std::vector<CutContour> offsetForKerf(const std::vector<CutContour>& contours, double halfKerf, KerfFigures& figures);
+std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double halfKerf, KerfFigures& figures);
 
 } // namespace dxfcut

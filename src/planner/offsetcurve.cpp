@@ -403,6 +403,94 @@ bool convexAndOutward(const OffsetLoop& curve, double leftward)
     return std::fabs(std::fabs(turned) - kTurn) < 1e-9;
 }
 
+// The way a convex chain turns (1 counter-clockwise, -1 clockwise): every arc and corner turning that way,
+// once round; 0 for any other chain.
+int convexWay(const OffsetLoop& pieces)
+{
+    double turned = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const Point out = directionAt(pieces[k], 1);
+        const Point in = directionAt(pieces[(k + 1) % pieces.size()], 0);
+        turned += (pieces[k].arc ? pieces[k].sweep : 0.0) + std::atan2(cross(out, in), dot(out, in));
+    }
+    const int way = turned > 0 ? 1 : -1;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const Point out = directionAt(pieces[k], 1);
+        const Point in = directionAt(pieces[(k + 1) % pieces.size()], 0);
+        if (cross(out, in) * way < -1e-12 || (pieces[k].arc && pieces[k].sweep * way < 0))
+            return 0;
+    }
+    return std::fabs(std::fabs(turned) - kTurn) < 1e-9 ? way : 0;
+}
+
+// The point nearest `corner` where the carriers of two moved pieces meet; nothing when they do not.
+std::optional<Point> carriersMeet(const OffsetPiece& before, const OffsetPiece& after, Point corner)
+{
+    Meetings points;
+    if (before.arc && after.arc)
+        circleMeetsCircle(before, after, points);
+    else if (before.arc)
+        lineMeetsCircle(after, before, points);
+    else if (after.arc)
+        lineMeetsCircle(before, after, points);
+    else
+        lineMeetsLine(before, after, points);
+    std::optional<Point> nearest;
+    for (const Point& point : points) {
+        if (!nearest || distance(point, corner) < distance(*nearest, corner))
+            nearest = point;
+    }
+    return nearest;
+}
+
+// The moved piece from `from` to `to` on its own carrier; false when that runs backwards or past its ends.
+bool trimTo(OffsetPiece& piece, Point from, Point to)
+{
+    const double start = fractionOf(piece, from);
+    const double end = fractionOf(piece, to);
+    if (!(start >= -kFractionSlack && end <= 1 + kFractionSlack && end - start > kFractionSlack))
+        return false;
+    if (piece.arc) {
+        piece.startAngle = piece.startAngle + piece.sweep * start;
+        piece.sweep = piece.sweep * (end - start);
+    }
+    piece.from = from;
+    piece.to = to;
+    return true;
+}
+
+// A convex chain offset towards its inside, each piece trimmed where it meets the next: nothing else of it
+// can cross as long as no piece shrinks away, which is when that is not so.
+std::optional<OffsetLoop> trimmedInside(const OffsetLoop& pieces, double leftward)
+{
+    OffsetLoop moved;
+    moved.reserve(pieces.size());
+    for (const OffsetPiece& piece : pieces) {
+        std::optional<OffsetPiece> offset = movedPiece(piece, leftward);
+        if (!offset)
+            return std::nullopt;
+        moved.push_back(*offset);
+    }
+    std::vector<Point> corners(moved.size());
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+        const OffsetPiece& next = moved[(k + 1) % moved.size()];
+        if (distance(moved[k].to, next.from) <= kSamePoint) {
+            corners[k] = moved[k].to;
+            continue;
+        }
+        const std::optional<Point> meeting = carriersMeet(moved[k], next, pieces[k].to);
+        if (!meeting)
+            return std::nullopt;
+        corners[k] = *meeting;
+    }
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+        if (!trimTo(moved[k], corners[(k + moved.size() - 1) % moved.size()], corners[k]))
+            return std::nullopt;
+        moved[k].origin = static_cast<int>(k);
+    }
+    return moved;
+}
+
 } // namespace
 
 Point pointOn(const OffsetPiece& piece, double fraction)
@@ -438,6 +526,11 @@ OffsetLoop piecesOf(const std::vector<Cut>& cuts)
 std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side)
 {
     const OffsetLoop pieces = piecesOf(cuts);
+    const double leftward = side == OffsetSide::Left ? away : -away;
+    if (const int way = convexWay(pieces); way * leftward > 0) {
+        if (std::optional<OffsetLoop> trimmed = trimmedInside(pieces, leftward))
+            return std::vector<OffsetLoop>{std::move(*trimmed)};
+    }
     std::vector<Segment> chain;
     for (const Cut& cut : cuts)
         chain.push_back(segmentOfCut(cut));

@@ -52,7 +52,7 @@ void appendShapedContours(SharedState& state, const std::vector<std::string>& po
     const std::vector<int> depths = nestingDepths(figures, tolerance);
     std::vector<CutContour> contours = placedContours(pool, chains, circles, figures, order, depths);
     if (state.Options.kerf)
-        contours = offsetForKerf(contours, kerfHundredths(state.Options.kerfWidth) / 2, kerf);
+        contours = offsetForKerf(std::move(contours), kerfHundredths(state.Options.kerfWidth) / 2, kerf);
     contours = orientContours(std::move(contours), state.Options.direction);
     appendContours(contours, state.List5, state.List6);
 }
