@@ -22,7 +22,8 @@ bool isOutline(const CutContour& contour)
     return contour.depth % 2 == 0;
 }
 
-// A point as the record's text gives it, and that text, formed once.
+// A point and its text in a record, formed once: the records that meet there write the same text, so
+// each starts exactly where the one before it ends, as the chaining reads them.
 struct WrittenPoint {
     Point point;
     std::string text;
@@ -30,10 +31,7 @@ struct WrittenPoint {
 
 WrittenPoint written(Point point)
 {
-    std::string x = numberText(point.x);
-    std::string y = numberText(point.y);
-    const Point read{textToNumber(x), textToNumber(y)};
-    return {read, x + "," + y};
+    return {point, numberText(point.x) + "," + numberText(point.y)};
 }
 
 std::string pointText(Point point)
@@ -68,8 +66,8 @@ ContourRecord arcRecord(const OffsetPiece& piece, const WrittenPoint& from, cons
             !clockwise};
 }
 
-// The loop's records, every point taken as its text gives it, so that each record starts exactly where the
-// one before it ends; a piece that shrinks to one point is left out.
+// The loop's records, each corner written once for the two records that meet there; a piece that shrinks
+// to one point as written is left out.
 std::vector<ContourRecord> loopRecords(const OffsetLoop& loop)
 {
     std::vector<WrittenPoint> corners;
@@ -80,7 +78,7 @@ std::vector<ContourRecord> loopRecords(const OffsetLoop& loop)
     for (std::size_t k = 0; k < loop.size(); ++k) {
         const WrittenPoint& from = corners[k];
         const WrittenPoint& to = corners[(k + 1) % loop.size()];
-        if (from.point == to.point)
+        if (from.text == to.text)
             continue;
         records.push_back(loop[k].arc ? arcRecord(loop[k], from, to) : lineRecord(from, to));
     }
