@@ -137,12 +137,18 @@ std::vector<OffsetLoop> keptLoops(const std::vector<OffsetLoop>& loops, bool out
     return kept;
 }
 
-std::vector<CutContour> offsetChain(const CutContour& chain, double halfKerf)
+// A closed chain that encloses nothing, as a line drawn there and back, has no side to keep.
+bool enclosesNothing(const std::vector<Cut>& cuts, double orientation)
 {
-    const std::vector<Cut> cuts = cutsOf(chain);
-    const double orientation = twiceSignedArea(piecesOf(cuts));
-    if (orientation == 0)
-        return {};
+    double length = 0;
+    for (const Cut& cut : cuts)
+        length += cutLength(cut);
+    return !(std::fabs(orientation) > 1e-9 * length * length);
+}
+
+std::vector<CutContour> offsetChain(const CutContour& chain, const std::vector<Cut>& cuts, double orientation,
+                                    double halfKerf)
+{
     // Counter-clockwise, the part of an outline lies to the left of the cut and a hole's waste to its left.
     const bool counterClockwise = orientation > 0;
     const bool leftward = counterClockwise != isOutline(chain);
@@ -184,7 +190,14 @@ std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double h
             if (std::optional<CutContour> circle = offsetCircle(contour, halfKerf))
                 offsets.push_back(std::move(*circle));
         } else {
-            offsets = offsetChain(contour, halfKerf);
+            const std::vector<Cut> cuts = cutsOf(contour);
+            const double orientation = twiceSignedArea(piecesOf(cuts));
+            if (enclosesNothing(cuts, orientation)) {
+                ++figures.openChains;
+                result.push_back(std::move(contour));
+                continue;
+            }
+            offsets = offsetChain(contour, cuts, orientation, halfKerf);
         }
         if (offsets.empty())
             figures.vanished.push_back({contour.kind, boxMiddle(cutsOf(contour))});

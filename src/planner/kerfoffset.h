@@ -28,8 +28,8 @@ struct KerfFigures {
 // keeps the part: an outline at an even depth outward, a hole at an odd depth inward. An outline keeps its
 // outer loop only; a hole that the kerf pinches in two becomes one contour per part. A hole, slot or circle
 // the kerf leaves nothing of, or with an arc that would turn inside out, is left out and counted in
-// `figures`; open chains pass unchanged. Each offset record starts exactly where the one before it ends, as
-// the records' texts give the points.
+// `figures`; open chains, and closed ones that enclose nothing (a line there and back), pass unchanged. Each offset
+// record starts exactly where the one before it ends, as the records' texts give the points.
 std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double halfKerf, KerfFigures& figures);
 
 } // namespace dxfcut

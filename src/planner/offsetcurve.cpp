@@ -15,6 +15,9 @@ constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kFractionSlack = 1e-9;
 // Hundredths: two points this close are one, when loops are joined up again after trimming.
 constexpr double kSamePoint = 1e-6;
+// Hundredths and radians: moved ends this close where the chain turns less than this run on smoothly.
+constexpr double kSmoothGap = 1e-3;
+constexpr double kSmoothTurn = 1e-4;
 
 Point minus(Point a, Point b)
 {
@@ -120,6 +123,18 @@ OffsetPiece cornerArc(Point corner, const OffsetPiece& before, const OffsetPiece
     return arc;
 }
 
+// Where the chain runs on smoothly, as a line into a tangent arc, the moved ends lie a join's rounding
+// apart at most: they are one point, where a corner arc or a trim would only find noise.
+bool runsOnSmoothly(const OffsetPiece& before, const OffsetPiece& after)
+{
+    const double gap = distance(before.to, after.from);
+    if (gap <= kSamePoint)
+        return true;
+    const Point out = directionAt(before, 1);
+    const Point in = directionAt(after, 0);
+    return gap <= kSmoothGap && dot(out, in) > 0 && std::fabs(cross(out, in)) < kSmoothTurn;
+}
+
 // The offset of every piece, each followed by the arc about the corner to the next one where they do not
 // meet; every piece numbered by its place.
 std::optional<OffsetLoop> untrimmedCurve(const std::vector<OffsetPiece>& pieces, double leftward)
@@ -133,14 +148,9 @@ std::optional<OffsetLoop> untrimmedCurve(const std::vector<OffsetPiece>& pieces,
     }
     OffsetLoop curve;
     for (std::size_t k = 0; k < moved.size(); ++k) {
-        OffsetPiece& next = moved[(k + 1) % moved.size()];
         curve.push_back(moved[k]);
-        if (distance(moved[k].to, next.from) > kSamePoint)
-            curve.push_back(cornerArc(pieces[k].to, moved[k], next, leftward));
-        else if (k + 1 < moved.size())
-            next.from = moved[k].to;
-        else
-            curve.front().from = moved[k].to;
+        if (!runsOnSmoothly(moved[k], moved[(k + 1) % moved.size()]))
+            curve.push_back(cornerArc(pieces[k].to, moved[k], moved[(k + 1) % moved.size()], leftward));
     }
     for (std::size_t k = 0; k < curve.size(); ++k)
         curve[k].origin = static_cast<int>(k);
@@ -332,7 +342,8 @@ double distanceToChain(Point point, const std::vector<Segment>& chain)
     return nearest;
 }
 
-// The parts joined end to start into closed loops; a part that closes no loop is dropped.
+// The parts joined end to start into closed loops, across the gap a smooth join may leave; a part that
+// closes no loop is dropped.
 std::vector<OffsetLoop> joinIntoLoops(const OffsetLoop& parts)
 {
     std::vector<bool> used(parts.size(), false);
@@ -342,9 +353,9 @@ std::vector<OffsetLoop> joinIntoLoops(const OffsetLoop& parts)
             continue;
         OffsetLoop loop{parts[first]};
         used[first] = true;
-        while (distance(loop.back().to, loop.front().from) > kSamePoint) {
+        while (distance(loop.back().to, loop.front().from) > kSmoothGap) {
             std::size_t best = parts.size();
-            double bestGap = kSamePoint;
+            double bestGap = kSmoothGap;
             for (std::size_t k = 0; k < parts.size(); ++k) {
                 const double gap = distance(loop.back().to, parts[k].from);
                 if (!used[k] && gap <= bestGap) {
@@ -357,7 +368,7 @@ std::vector<OffsetLoop> joinIntoLoops(const OffsetLoop& parts)
             used[best] = true;
             loop.push_back(parts[best]);
         }
-        if (distance(loop.back().to, loop.front().from) <= kSamePoint)
+        if (distance(loop.back().to, loop.front().from) <= kSmoothGap)
             loops.push_back(std::move(loop));
     }
     return loops;
@@ -400,7 +411,7 @@ bool convexAndOutward(const OffsetLoop& curve, double leftward)
         if (piece.arc && piece.sweep * way < 0)
             return false;
     }
-    return std::fabs(std::fabs(turned) - kTurn) < 1e-9;
+    return std::fabs(std::fabs(turned) - kTurn) < kSmoothTurn;
 }
 
 // The way a convex chain turns (1 counter-clockwise, -1 clockwise): every arc and corner turning that way,
@@ -417,10 +428,10 @@ int convexWay(const OffsetLoop& pieces)
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Point out = directionAt(pieces[k], 1);
         const Point in = directionAt(pieces[(k + 1) % pieces.size()], 0);
-        if (cross(out, in) * way < -1e-12 || (pieces[k].arc && pieces[k].sweep * way < 0))
+        if (cross(out, in) * way < -kSmoothTurn || (pieces[k].arc && pieces[k].sweep * way < 0))
             return 0;
     }
-    return std::fabs(std::fabs(turned) - kTurn) < 1e-9 ? way : 0;
+    return std::fabs(std::fabs(turned) - kTurn) < kSmoothTurn ? way : 0;
 }
 
 // The point nearest `corner` where the carriers of two moved pieces meet; nothing when they do not.
@@ -446,8 +457,9 @@ std::optional<Point> carriersMeet(const OffsetPiece& before, const OffsetPiece& 
 // The moved piece from `from` to `to` on its own carrier; false when that runs backwards or past its ends.
 bool trimTo(OffsetPiece& piece, Point from, Point to)
 {
-    const double start = fractionOf(piece, from);
-    const double end = fractionOf(piece, to);
+    // An end of the piece that a smooth join moved a little is that end still.
+    const double start = distance(from, piece.from) <= kSmoothGap ? 0 : fractionOf(piece, from);
+    const double end = distance(to, piece.to) <= kSmoothGap ? 1 : fractionOf(piece, to);
     if (!(start >= -kFractionSlack && end <= 1 + kFractionSlack && end - start > kFractionSlack))
         return false;
     if (piece.arc) {
@@ -474,7 +486,7 @@ std::optional<OffsetLoop> trimmedInside(const OffsetLoop& pieces, double leftwar
     std::vector<Point> corners(moved.size());
     for (std::size_t k = 0; k < moved.size(); ++k) {
         const OffsetPiece& next = moved[(k + 1) % moved.size()];
-        if (distance(moved[k].to, next.from) <= kSamePoint) {
+        if (runsOnSmoothly(moved[k], next)) {
             corners[k] = moved[k].to;
             continue;
         }

@@ -129,6 +129,16 @@ const std::vector<Point> kNotched{{0, 0},       {4000, 0},    {4000, 3000}, {205
 const std::vector<Point> kTwoRooms{{1000, 1000}, {3000, 1000}, {3000, 1950}, {5000, 1950}, {5000, 1000}, {7000, 1000},
                                    {7000, 3000}, {5000, 3000}, {5000, 2050}, {3000, 2050}, {3000, 3000}, {1000, 3000}};
 const Records kPlate = rectangle({0, 0}, {8000, 6000});
+// A small slot as a drawing gives it: its lines meet its arcs a few millionths off and a little askew.
+const Records kRoundedJoins{
+    "LINE 465.4759,593.3391,494.473,592.9316",
+    "ARC 494.5011,594.9314,2,269.194946,359.194946,496.50090257706,594.903299238746,494.472999238746,592.93159742294",
+    "LINE 496.5009,594.9033,496.515,595.9032",
+    "ARC 494.5151,595.9313,2,359.194946,89.194946,494.543200761254,597.93110257706,496.51490257706,595.903199238746",
+    "LINE 465.5461,598.3386,494.5432,597.9311",
+    "ARC 465.518,596.3388,2,89.194946,179.194946,463.51819742294,596.366900761254,465.546100761254,598.33860257706",
+    "LINE 463.5042,595.367,463.5182,596.3669",
+    "ARC 465.504,595.3389,2,179.194946,269.194946,465.475899238746,593.33909742294,463.50419742294,595.367000761254"};
 
 const KerfCase kCases[] = {
     {"square", {{rectangle({0, 0}, {5000, 5000}), 0}}, 2, 1, 0},
@@ -155,6 +165,8 @@ const KerfCase kCases[] = {
      2,
      2,
      0},
+    {"a drawing's small slot", {{kRoundedJoins, 0}}, 0.01, 1, 0},
+    {"a drawing's small slot as a hole", {{rectangle({400, 550}, {560, 650}), 0}, {kRoundedJoins, 1}}, 0.01, 2, 0},
     {"outline that crosses itself once offset", {{polygon(kNotched), 0}}, 2, 1, 0},
     {"hole that parts in two", {{kPlate, 0}, {polygon(kTwoRooms), 1}}, 2, 3, 0},
     {"a hole, a slot and a circle that vanish",
@@ -236,6 +248,13 @@ TEST(KerfOffset, OpenChainsAreCutOnTheirLineAndCounted)
     EXPECT_EQ(planned.plan, (Lines{"UP", open[0], open[1], "UP"}));
     EXPECT_EQ(planned.kerf.openChains, 1);
     EXPECT_EQ(planned.kerf.offset, 0);
+
+    // A line drawn there and back closes a chain that encloses nothing: no side of it is the part.
+    const Records thereAndBack{lineRecord({0, 0}, {1000, 0}), lineRecord({1000, 0}, {0.000001, 0})};
+    const PlannedLayer slit = planWith(thereAndBack, kerfOf(2));
+    EXPECT_EQ(slit.plan, planLayer(thereAndBack, AdvancedOptions{}));
+    EXPECT_EQ(slit.kerf.openChains, 1);
+    EXPECT_TRUE(slit.kerf.vanished.empty());
 }
 
 TEST(KerfOffset, AVanishedFeatureIsNamedByWhereItLies)
