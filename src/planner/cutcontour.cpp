@@ -28,21 +28,25 @@ std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolera
     return depths;
 }
 
-std::vector<CutContour> placedContours(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
-                                       const std::vector<std::string>& circles, const std::vector<Figure>& figures,
-                                       const std::vector<FigureStart>& order, const std::vector<int>& depths)
+std::vector<CutContour> placedContours(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+                                       const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
+                                       const std::vector<int>& depths)
 {
     std::vector<CutContour> contours;
     contours.reserve(order.size());
     for (const FigureStart& placed : order) {
         const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
         const auto source = static_cast<std::size_t>(figure.source);
-        CutContour contour{figure.kind, depths[static_cast<std::size_t>(placed.figure)], {}, 0};
+        CutContour contour{figure.kind, depths[static_cast<std::size_t>(placed.figure)], {}, 0, {}};
         if (figure.kind == FigureKind::Circle) {
             contour.records.push_back({circles[source], false});
         } else {
-            for (const ChainLink& link : placedChain(chains[source], figure.kind, placed.joint))
-                contour.records.push_back({pool[static_cast<std::size_t>(link.record)], link.reversed});
+            for (const ChainLink& link : placedChain(chains[source], figure.kind, placed.joint)) {
+                const auto record = static_cast<std::size_t>(link.record);
+                contour.records.push_back({pool[record], link.reversed});
+                contour.cuts.push_back(segmentCut(segments[record].segment, link.reversed));
+            }
         }
         contours.push_back(std::move(contour));
     }
@@ -51,6 +55,8 @@ std::vector<CutContour> placedContours(const std::vector<std::string>& pool, con
 
 std::vector<Cut> cutsOf(const CutContour& contour)
 {
+    if (contour.cuts.size() == contour.records.size())
+        return contour.cuts;
     std::vector<Cut> cuts;
     for (const ContourRecord& record : contour.records) {
         if (contour.kind == FigureKind::Circle)

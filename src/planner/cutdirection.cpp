@@ -20,6 +20,7 @@ void reverseChain(CutContour& chain)
     std::reverse(chain.records.begin(), chain.records.end());
     for (ContourRecord& record : chain.records)
         record.reversed = !record.reversed;
+    chain.cuts.clear();
 }
 
 // Two arcs of half a turn, written clockwise and cut reversed: from the top down the left, then up the right.
@@ -31,6 +32,7 @@ void circleAsHalves(CutContour& contour)
     const std::string bottom = numberText(circle.centre.x) + "," + numberText(circle.centre.y - circle.radius);
     const std::string arc = "ARC " + centre + "," + numberText(circle.radius) + ",";
     contour.kind = FigureKind::ClosedChain;
+    contour.cuts.clear();
     contour.records = {{arc + "90,270," + bottom + "," + top, true}, {arc + "270,90," + top + "," + bottom, true}};
 }
 

@@ -158,7 +158,7 @@ std::vector<CutContour> offsetChain(const CutContour& chain, const std::vector<C
     if (!loops)
         return offsets;
     for (const OffsetLoop& loop : keptLoops(*loops, isOutline(chain), orientation, halfKerf)) {
-        CutContour offset{chain.kind, chain.depth, loopRecords(loop), counterClockwise ? 1 : -1};
+        CutContour offset{chain.kind, chain.depth, loopRecords(loop), counterClockwise ? 1 : -1, {}};
         if (offset.records.size() >= 2)
             offsets.push_back(std::move(offset));
     }

@@ -45,12 +45,13 @@ bool shapesContours(const AdvancedOptions& options)
 
 // The stages that change the contours themselves, each from contours to contours: how deep each lies, then
 // the kerf, then the direction.
-void appendShapedContours(SharedState& state, const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+void appendShapedContours(SharedState& state, const std::vector<std::string>& pool,
+                          const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains,
                           const std::vector<std::string>& circles, const std::vector<Figure>& figures,
                           const std::vector<FigureStart>& order, double tolerance, KerfFigures& kerf)
 {
     const std::vector<int> depths = nestingDepths(figures, tolerance);
-    std::vector<CutContour> contours = placedContours(pool, chains, circles, figures, order, depths);
+    std::vector<CutContour> contours = placedContours(pool, segments, chains, circles, figures, order, depths);
     if (state.Options.kerf)
         contours = offsetForKerf(std::move(contours), kerfHundredths(state.Options.kerfWidth) / 2, kerf);
     contours = orientContours(std::move(contours), state.Options.direction);
@@ -66,7 +67,7 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
     const std::vector<FigureStart> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
     if (shapesContours(state.Options))
-        appendShapedContours(state, pool, chains, circles, figures, order, tolerance, kerf);
+        appendShapedContours(state, pool, segments, chains, circles, figures, order, tolerance, kerf);
     else
         appendFigures(pool, chains, circles, figures, order, state.List5, state.List6);
 }
