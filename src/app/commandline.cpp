@@ -41,13 +41,16 @@ const char* const kOverview =
     "OPTIONS, the advanced settings of the window 進階設定, all off unless given:\n"
     "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n"
     "  --to-mm --remove-duplicates\n"
-    "  --curves --curve-tolerance VALUE\n";
+    "  --curves --curve-tolerance VALUE\n"
+    "  --kerf WIDTH --direction cw|ccw\n";
 
 int usageError(const std::string& message, const std::string& help)
 {
     std::cerr << "dxfcut: " << message << "\n\n" << help;
     return kExitUsage;
 }
+
+const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
 // The options `convert` and `upload` share.
 struct JobOptions {
@@ -77,6 +80,12 @@ struct JobOptions {
                                      "The arcs and lines of a curve lie within VALUE drawing units of it (0.0001 "
                                      "to 1, default 0.01).",
                                      "VALUE"};
+    CommandLineOption kerf{"kerf",
+                           "Offset every closed chain and circle off the part by half of WIDTH drawing units, the "
+                           "width the tool cuts away (0.001 to 100).",
+                           "WIDTH"};
+    CommandLineOption direction{
+        "direction", "Cut outlines clockwise and holes counter-clockwise (cw), or the reverse (ccw).", "cw|ccw"};
     CommandLineOption from{"from",
                            "Start the program at contour N, counted in cutting order as the preview's order marks "
                            "number them: a travel with the tool raised from the origin to its start, then the rest "
@@ -90,21 +99,15 @@ struct JobOptions {
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
         parser.addOptions({toMillimetres, removeDuplicates});
         parser.addOptions({curves, curveTolerance});
+        parser.addOptions({kerf, direction});
         parser.addOptions({from});
     }
 
-    // What a refused request got wrong: the range of the flag whose value is out of it.
-    const char* refusal(const CommandLineParser& parser) const
+    // The job DRAWING and the flags ask for; nullopt, with what is wrong in `refusal`, when a flag's value is
+    // outside what it takes.
+    std::optional<JobRequest> request(const CommandLineParser& parser, std::string& refusal) const
     {
-        if (parser.isSet(curveTolerance) && !readCurveTolerance(parser.value(curveTolerance)))
-            return "--curve-tolerance takes a number of drawing units from 0.0001 to 1";
-        return "--tolerance takes a number of drawing units from 0.00001 to 0.1";
-    }
-
-    // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
-    std::optional<JobRequest> request(const CommandLineParser& parser) const
-    {
-        const std::optional<AdvancedOptions> options = advanced(parser);
+        const std::optional<AdvancedOptions> options = advanced(parser, refusal);
         if (!options)
             return std::nullopt;
         return JobRequest{parser.positionalArguments().at(1),
@@ -116,7 +119,7 @@ struct JobOptions {
     }
 
 private:
-    std::optional<AdvancedOptions> advanced(const CommandLineParser& parser) const
+    std::optional<AdvancedOptions> advanced(const CommandLineParser& parser, std::string& refusal) const
     {
         AdvancedOptions options;
         options.polylines = parser.isSet(polylines);
@@ -127,16 +130,44 @@ private:
         options.removeDuplicates = parser.isSet(removeDuplicates);
         if (parser.isSet(tolerance)) {
             const std::optional<double> value = readTolerance(parser.value(tolerance));
-            if (!value)
+            if (!value) {
+                refusal = kToleranceRange;
                 return std::nullopt;
+            }
             options.tolerance = *value;
         }
         options.curves = parser.isSet(curves);
         if (parser.isSet(curveTolerance)) {
             const std::optional<double> value = readCurveTolerance(parser.value(curveTolerance));
-            if (!value)
+            if (!value) {
+                refusal = "--curve-tolerance takes a number of drawing units from 0.0001 to 1";
                 return std::nullopt;
+            }
             options.curveTolerance = *value;
+        }
+        return shaped(parser, options, refusal);
+    }
+
+    std::optional<AdvancedOptions> shaped(const CommandLineParser& parser, AdvancedOptions options,
+                                          std::string& refusal) const
+    {
+        if (parser.isSet(kerf)) {
+            const std::optional<double> width = readKerfWidth(parser.value(kerf));
+            if (!width) {
+                refusal = "--kerf takes a width of drawing units from " + toleranceText(kSmallestKerf) + " to " +
+                          toleranceText(kLargestKerf);
+                return std::nullopt;
+            }
+            options.kerf = true;
+            options.kerfWidth = *width;
+        }
+        if (parser.isSet(direction)) {
+            const std::optional<CutDirection> rule = readDirection(parser.value(direction));
+            if (!rule || *rule == CutDirection::AsDrawn) {
+                refusal = "--direction takes cw or ccw";
+                return std::nullopt;
+            }
+            options.direction = *rule;
         }
         return options;
     }
@@ -207,9 +238,10 @@ int runUploadVerb(const std::vector<std::string>& arguments)
     parser.addOptions({port, speed, start});
     if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))
         return *exit;
-    std::optional<JobRequest> request = job.request(parser);
+    std::string refusal;
+    std::optional<JobRequest> request = job.request(parser, refusal);
     if (!request)
-        return usageError(job.refusal(parser), parser.helpText());
+        return usageError(refusal, parser.helpText());
     if (!readRestart(parser, job, *request))
         return usageError(kRestartRange, parser.helpText());
 
@@ -304,9 +336,10 @@ int runConvertVerb(const std::vector<std::string>& arguments)
     parser.addOptions({sheet});
     if (const auto exit = parseVerb(parser, arguments, job.help, "convert"))
         return *exit;
-    std::optional<JobRequest> request = job.request(parser);
+    std::string refusal;
+    std::optional<JobRequest> request = job.request(parser, refusal);
     if (!request)
-        return usageError(job.refusal(parser), parser.helpText());
+        return usageError(refusal, parser.helpText());
     if (!readRestart(parser, job, *request))
         return usageError(kRestartRange, parser.helpText());
     if (parser.isSet(sheet) && parser.value(sheet).empty())

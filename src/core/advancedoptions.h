@@ -3,6 +3,9 @@
 
 namespace dxfcut {
 
+// Which way round closed contours are cut: as the drawing runs them, or outlines one way and holes the other.
+enum class CutDirection { AsDrawn, OuterClockwise, OuterCounterClockwise };
+
 struct AdvancedOptions {
     bool polylines = false;       // LWPOLYLINE and 2D POLYLINE become LINE and ARC records
     bool blocks = false;          // INSERT places its block's entities
@@ -15,6 +18,9 @@ struct AdvancedOptions {
     bool toMillimetres = false;
     // Copies and overlaps of lines, arcs and circles of a layer are cut once.
     bool removeDuplicates = false;
+    bool kerf = false;      // closed chains and circles cut offset by half the kerf, off the part
+    double kerfWidth = 0.2; // drawing units: the width of material the tool removes
+    CutDirection direction = CutDirection::AsDrawn;
 
     friend bool operator==(const AdvancedOptions&, const AdvancedOptions&) = default;
 };
@@ -23,5 +29,7 @@ inline constexpr double kSmallestTolerance = 0.00001;
 inline constexpr double kLargestTolerance = 0.1;
 inline constexpr double kSmallestCurveTolerance = 0.0001;
 inline constexpr double kLargestCurveTolerance = 1;
+inline constexpr double kSmallestKerf = 0.001;
+inline constexpr double kLargestKerf = 100;
 
 } // namespace dxfcut

@@ -19,10 +19,13 @@ const SwitchKey kSwitches[] = {
     {"to_mm", &AdvancedOptions::toMillimetres},
     {"remove_duplicates", &AdvancedOptions::removeDuplicates},
     {"curves", &AdvancedOptions::curves},
+    {"kerf", &AdvancedOptions::kerf},
 };
 
 const char* const kToleranceKey = "tolerance";
 const char* const kCurveToleranceKey = "curve_tolerance";
+const char* const kKerfWidthKey = "kerf_width";
+const char* const kDirectionKey = "direction";
 
 std::optional<bool> readSwitch(const std::string& text)
 {
@@ -66,6 +69,33 @@ std::optional<double> readCurveTolerance(std::string_view text)
     return readNumberFromTo(text, kSmallestCurveTolerance, kLargestCurveTolerance);
 }
 
+std::optional<double> readKerfWidth(std::string_view text)
+{
+    return readNumberFromTo(text, kSmallestKerf, kLargestKerf);
+}
+
+std::optional<CutDirection> readDirection(std::string_view text)
+{
+    const std::string_view word = trimmed(text);
+    if (word == "as_drawn")
+        return CutDirection::AsDrawn;
+    if (word == "cw")
+        return CutDirection::OuterClockwise;
+    if (word == "ccw")
+        return CutDirection::OuterCounterClockwise;
+    return std::nullopt;
+}
+
+std::string directionText(CutDirection direction)
+{
+    switch (direction) {
+    case CutDirection::OuterClockwise: return "cw";
+    case CutDirection::OuterCounterClockwise: return "ccw";
+    case CutDirection::AsDrawn: break;
+    }
+    return "as_drawn";
+}
+
 std::string toleranceText(double tolerance)
 {
     char buffer[64];
@@ -97,6 +127,18 @@ OptionsLoad loadOptions(OptionsStore& store)
         else
             load.rejected.push_back(std::string(kCurveToleranceKey) + "=" + *text);
     }
+    if (const std::optional<std::string> text = store.value(kKerfWidthKey)) {
+        if (const std::optional<double> width = readKerfWidth(*text))
+            load.options.kerfWidth = *width;
+        else
+            load.rejected.push_back(std::string(kKerfWidthKey) + "=" + *text);
+    }
+    if (const std::optional<std::string> text = store.value(kDirectionKey)) {
+        if (const std::optional<CutDirection> direction = readDirection(*text))
+            load.options.direction = *direction;
+        else
+            load.rejected.push_back(std::string(kDirectionKey) + "=" + *text);
+    }
     return load;
 }
 
@@ -107,6 +149,8 @@ bool saveOptions(OptionsStore& store, const AdvancedOptions& options)
         entries.emplace_back(entry.key, options.*entry.member ? "true" : "false");
     entries.emplace_back(kToleranceKey, toleranceText(options.tolerance));
     entries.emplace_back(kCurveToleranceKey, toleranceText(options.curveTolerance));
+    entries.emplace_back(kKerfWidthKey, toleranceText(options.kerfWidth));
+    entries.emplace_back(kDirectionKey, directionText(options.direction));
     return store.write(entries);
 }
 

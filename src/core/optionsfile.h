@@ -21,7 +21,7 @@ struct OptionsLoad {
 
 // Reads every option; a missing key takes its default silently, an unreadable one takes it and is listed.
 OptionsLoad loadOptions(OptionsStore& store);
-// Writes every option, the tolerances as plain decimals such as 0.0001.
+// Writes every option, the tolerances and the kerf width as plain decimals such as 0.0001.
 bool saveOptions(OptionsStore& store, const AdvancedOptions& options);
 
 // The tolerance in drawing units from a text that is a number as a whole (blanks around it allowed) from
@@ -29,6 +29,11 @@ bool saveOptions(OptionsStore& store, const AdvancedOptions& options);
 std::optional<double> readTolerance(std::string_view text);
 // The curves' chord tolerance, by the same rule, from kSmallestCurveTolerance to kLargestCurveTolerance.
 std::optional<double> readCurveTolerance(std::string_view text);
+// The kerf width in drawing units, read as the tolerance is, from kSmallestKerf to kLargestKerf.
+std::optional<double> readKerfWidth(std::string_view text);
+// The cut direction's word: "as_drawn", "cw" (outlines clockwise) or "ccw" (outlines counter-clockwise).
+std::optional<CutDirection> readDirection(std::string_view text);
+std::string directionText(CutDirection direction);
 // The shortest plain decimal that reads back as the same value: 0.00001, never 1e-05.
 std::string toleranceText(double tolerance);
 

@@ -1,6 +1,7 @@
 // LIT: one planner pass, from a group's records to the plan, the cutting program and the drill block.
 #pragma once
 
+#include "kerfoffset.h"
 #include "nearmisses.h"
 #include "sharedstate.h"
 #include "textfiles.h"
@@ -13,6 +14,7 @@ struct PassResult {
     int chains = 0;                   // chains this pass added to the plan (a lone segment is a chain of one)
     std::vector<NearMiss> nearMisses; // between the ends of this pass's chains
     double travelSaved = 0;           // hundredths: what shortest travel saved on this pass's layer
+    KerfFigures kerf;                 // what the kerf compensation offset, left alone and left out
 };
 
 // Takes the LINE/ARC/CIRCLE record bodies of List1 into the plan in List6 (chains first, then

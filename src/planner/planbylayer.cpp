@@ -44,6 +44,7 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& du
         total.chains += pass.chains;
         total.nearMisses.insert(total.nearMisses.end(), pass.nearMisses.begin(), pass.nearMisses.end());
         total.travelSaved += pass.travelSaved;
+        total.kerf.add(pass.kerf);
         if (last) {
             for (const std::string& line : state.List1.lines())
                 state.List7.append(line);
@@ -83,6 +84,7 @@ PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messa
         summary.chains = planned.chains;
         summary.nearMisses = std::move(planned.nearMisses);
         summary.travelSaved = planned.travelSaved / kHundredthsPerUnit;
+        summary.kerf = std::move(planned.kerf);
     } catch (const ListFullError& error) {
         messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
         planNothing(state, dumps);

@@ -4,6 +4,7 @@
 #include "duplicates.h"
 #include "dxfreader.h"
 #include "filesystem.h"
+#include "kerfoffset.h"
 #include "messagebox.h"
 #include "nearmisses.h"
 #include "sharedstate.h"
@@ -19,6 +20,7 @@ struct PlanSummary {
     bool planFull = false;                 // a planning list passed 32,767 lines: the empty plan stands instead
     std::vector<NearMiss> nearMisses;      // chain ends that almost touch, layer by layer (none for the empty plan)
     DuplicatesFound duplicates;            // with the option, what was not cut twice (none for the empty plan)
+    KerfFigures kerf;                      // the kerf compensation's counts and what it left out, over all layers
     std::vector<std::string> dumpFailures; // dump files (TRY1, LIST1, LIST6) that could not be written
     double travelSaved = 0; // drawing units: with shortest travel, each layer's travel in the order the other
                             // rules alone give less that in its own, from the same start; 0 without it

@@ -2,14 +2,17 @@
 #include "planpass.h"
 
 #include "chaining.h"
+#include "cutdirection.h"
 #include "cuttingorder.h"
 #include "emission.h"
 #include "figureassembly.h"
+#include "kerfoffset.h"
 #include "planassembly.h"
 #include "planrecord.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -35,16 +38,39 @@ std::vector<std::string> circlesOf(const std::vector<std::string>& group)
     return circles;
 }
 
+bool shapesContours(const AdvancedOptions& options)
+{
+    return options.kerf || options.direction != CutDirection::AsDrawn;
+}
+
+// The stages that change the contours themselves, each from contours to contours: how deep each lies, then
+// the kerf, then the direction.
+void appendShapedContours(SharedState& state, const std::vector<std::string>& pool,
+                          const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains,
+                          const std::vector<std::string>& circles, const std::vector<Figure>& figures,
+                          const std::vector<FigureStart>& order, double tolerance, KerfFigures& kerf)
+{
+    const std::vector<int> depths = nestingDepths(figures, tolerance);
+    std::vector<CutContour> contours = placedContours(pool, segments, chains, circles, figures, order, depths);
+    if (state.Options.kerf)
+        contours = offsetForKerf(std::move(contours), kerfHundredths(state.Options.kerfWidth) / 2, kerf);
+    contours = orientContours(std::move(contours), state.Options.direction);
+    appendContours(contours, state.List5, state.List6);
+}
+
 // Returns the travel that shortest travel saved (hundredths).
 double appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
                             const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                            const std::vector<Chain>& chains, double tolerance)
+                            const std::vector<Chain>& chains, double tolerance, KerfFigures& kerf)
 {
     const std::vector<std::string> circles = circlesOf(group);
     const std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
     const OrderedFigures ordered = orderFigures(figures, planEndPoint(state.List6.lines()), rules);
-    appendFigures(pool, chains, circles, figures, ordered.order, state.List5, state.List6);
+    if (shapesContours(state.Options))
+        appendShapedContours(state, pool, segments, chains, circles, figures, ordered.order, tolerance, kerf);
+    else
+        appendFigures(pool, chains, circles, figures, ordered.order, state.List5, state.List6);
     return ordered.travelSaved;
 }
 
@@ -55,6 +81,13 @@ double recordTolerance(double drawingUnits)
     const AdvancedOptions defaults;
     const double tolerance = std::isnan(drawingUnits) ? defaults.tolerance : drawingUnits;
     return std::clamp(tolerance, kSmallestTolerance, kLargestTolerance) * kHundredthsPerUnit;
+}
+
+double kerfHundredths(double drawingUnits)
+{
+    const AdvancedOptions defaults;
+    const double width = std::isnan(drawingUnits) ? defaults.kerfWidth : drawingUnits;
+    return std::clamp(width, kSmallestKerf, kLargestKerf) * kHundredthsPerUnit;
 }
 
 namespace {
@@ -70,13 +103,14 @@ PassResult appendGroup(SharedState& state)
     const std::vector<PoolSegment> segments = readPool(pool);
     const std::vector<Chain> chains = chainPool(segments, tolerance);
     double travelSaved = 0;
-    if (state.Options.shortestTravel || state.Options.insideFirst) {
-        travelSaved = appendInCuttingOrder(state, group, pool, segments, chains, tolerance);
+    KerfFigures kerf;
+    if (state.Options.shortestTravel || state.Options.insideFirst || shapesContours(state.Options)) {
+        travelSaved = appendInCuttingOrder(state, group, pool, segments, chains, tolerance, kerf);
     } else {
         appendChains(pool, chains, state.List5, state.List6);
         appendCircles(group, state.List6);
     }
-    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance), travelSaved};
+    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance), travelSaved, std::move(kerf)};
 }
 
 // The leading mark and the collapse of a plan whose first `planned` lines came out of them already: the

@@ -9,12 +9,16 @@ namespace dxfcut {
 // The join tolerance of the options (drawing units) in record hundredths; a value outside the settable
 // range is brought to its nearer end, one that is no number gives the default.
 double recordTolerance(double drawingUnits);
+// The kerf width of the options (drawing units) in record hundredths, brought into its range the same way.
+double kerfHundredths(double drawingUnits);
 
 // Takes the group's LINE and ARC records of List1 through the pool (List2) into chains, joined within the
 // tolerance of state.Options, and appends them and then the group's circles to the plan in List6; with
 // shortest travel or inside first the chains and circles come in the cutting order those rules give,
-// starting where the plan so far ends. Puts the leading travel mark in front (by way of List7) and
-// collapses the plan into List1 and back into List6. List2 to List5 and List7 end empty.
+// starting where the plan so far ends. With the kerf or a cut direction on, the closed chains and circles are
+// offset and turned first (kerfoffset.h, cutdirection.h), in that order, after the cutting order. Puts the leading
+// travel mark in front (by way of List7) and collapses the plan into List1 and back into List6. List2 to List5 and
+// List7 end empty.
 PassResult extendPlan(SharedState& state);
 
 // extendPlan for a plan in List6 that is empty or came out of extendPlan or this function: the plan and

@@ -62,6 +62,8 @@ void PreviewControls::Option1_Click(int index)
     prepareView(index);
     if (m_view.StepMode)
         return;
+    if (m_kerfMarks)
+        drawDrawnContours(*m_kerfMarks, m_view, m_canvas);
     // Not in step mode, so the drawing asks nothing and may be kept for the next time this view is drawn.
     m_path.draw(m_plan, m_view, m_canvas, [this](Canvas& canvas) { 顯示(m_plan, m_view, canvas, m_messages); });
     greyBeforeRestart(m_plan, m_view, m_canvas, restartFrom());
@@ -71,6 +73,8 @@ void PreviewControls::Option1_Click(int index)
         drawNearMisses(*m_nearMisses, m_view, m_canvas);
     if (m_duplicates)
         drawDuplicates(*m_duplicates, m_view, m_canvas);
+    if (m_kerfMarks)
+        drawLeftOutMarks(*m_kerfMarks, m_view, m_canvas);
 }
 
 void PreviewControls::相限5()

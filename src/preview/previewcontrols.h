@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "duplicates.h"
 #include "keptdrawing.h"
+#include "kerfmarks.h"
 #include "messagebox.h"
 #include "nearmisses.h"
 #include "stepbox.h"
@@ -77,6 +78,8 @@ public:
     // A click on the picture: the contour whose cut passes within a few pixels of it, nearest first; a
     // click near no cut is refused as above.
     bool chooseRestartAt(double x, double y);
+    // The kerf's drawn contours, drawn thin under the plan, and its left-out marks over it; null: none.
+    void setKerfMarks(const KerfMarks* marks) { m_kerfMarks = marks; }
 
     std::optional<int> selectedOption() const { return m_selected; }
     const ViewState& view() const { return m_view; }
@@ -102,6 +105,7 @@ private:
     bool m_fitted = false; // the view is as 全圖 left it: no zoom, drag or quadrant choice since
     KeptDrawing m_path;    // the plan as the last complete drawing drew it
     KeptDrawing m_marks;   // its order marks
+    const KerfMarks* m_kerfMarks = nullptr;
 };
 
 } // namespace dxfcut

@@ -86,12 +86,16 @@ TEST(OptionsFile, SavedOptionsComeBackAsTheyWere)
     options.toMillimetres = true;
     options.curves = true;
     options.curveTolerance = 0.25;
+    options.kerf = true;
+    options.kerfWidth = 1.25;
+    options.direction = CutDirection::OuterCounterClockwise;
     ASSERT_TRUE(saveOptions(store, options));
     // One key per option, readable by hand.
     const std::map<std::string, std::string> expected{
-        {"polylines", "true"},    {"blocks", "false"}, {"shortest_travel", "false"},
-        {"inside_first", "true"}, {"to_mm", "true"},   {"remove_duplicates", "false"},
-        {"tolerance", "0.005"},   {"curves", "true"},  {"curve_tolerance", "0.25"}};
+        {"polylines", "true"},    {"blocks", "false"},    {"shortest_travel", "false"},
+        {"inside_first", "true"}, {"to_mm", "true"},      {"remove_duplicates", "false"},
+        {"tolerance", "0.005"},   {"curves", "true"},     {"curve_tolerance", "0.25"},
+        {"kerf", "true"},         {"kerf_width", "1.25"}, {"direction", "ccw"}};
     EXPECT_EQ(store.entries, expected);
     EXPECT_EQ(loadOptions(store).options, options);
 }
@@ -116,6 +120,26 @@ TEST(OptionsFile, AnEntryThatDoesNotReadKeepsItsDefaultAndIsNamed)
     EXPECT_EQ(messages.shown[0].text,
               "/work/dxfcut.ini 中的設定 polylines=yes、tolerance=0.5、curve_tolerance=0.00001 無法使用,已改用預設值");
     EXPECT_EQ(messages.shown[0].title, "訊息");
+}
+
+TEST(OptionsFile, AKerfWidthOutOfItsRangeOrAnUnknownDirectionKeepsItsDefault)
+{
+    const struct {
+        const char* width;
+        const char* direction;
+        bool taken;
+    } rows[] = {{"0.001", "cw", true}, {"100", "as_drawn", true}, {"0", "up", false}, {"-0.5", "Ccw", false},
+                {"nan", "CW", false},  {"100.5", "left", false},  {"", "", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.width);
+        MapStore store;
+        store.entries = {{"kerf", "true"}, {"kerf_width", row.width}, {"direction", row.direction}};
+        const OptionsLoad load = loadOptions(store);
+        EXPECT_TRUE(load.options.kerf);
+        EXPECT_EQ(load.rejected.size(), row.taken ? 0u : 2u);
+        EXPECT_EQ(load.options.kerfWidth, row.taken ? std::stod(row.width) : AdvancedOptions{}.kerfWidth);
+        EXPECT_EQ(load.options.direction, row.taken ? *readDirection(row.direction) : CutDirection::AsDrawn);
+    }
 }
 
 TEST(OptionsFile, AGoodFileLoadsWithoutAWord)
@@ -158,6 +182,46 @@ TEST(AdvancedForm, TheUnitAndDuplicateBoxesGoBothWays)
         store.entries = {{"to_mm", toMillimetres ? "true" : "false"},
                          {"remove_duplicates", removeDuplicates ? "1" : "0"}};
         EXPECT_EQ(loadOptions(store).options, options);
+    }
+}
+
+TEST(AdvancedForm, AKerfWidthIsCheckedOnlyWhileTheKerfIsOn)
+{
+    AdvancedOptions earlier;
+    earlier.kerfWidth = 0.7;
+    const struct {
+        bool kerf;
+        const char* width;
+        int direction;
+        bool taken;
+        double expectedWidth;
+        CutDirection expectedDirection;
+    } rows[] = {
+        {true, "0.5", 1, true, 0.5, CutDirection::OuterClockwise},
+        {true, "100", 2, true, 100, CutDirection::OuterCounterClockwise},
+        {false, "abc", 0, true, 0.7, CutDirection::AsDrawn},
+        {true, "0", 0, false, 0, CutDirection::AsDrawn},
+        {true, "nan", 0, false, 0, CutDirection::AsDrawn},
+        {true, "1e6", 0, false, 0, CutDirection::AsDrawn},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.width);
+        AdvancedForm form = formOf({});
+        form.kerf = row.kerf;
+        form.kerfWidthText = row.width;
+        form.direction = row.direction;
+        testing::ScriptedMessageBox messages;
+        const std::optional<AdvancedOptions> options = checkForm(form, messages, earlier);
+        ASSERT_EQ(options.has_value(), row.taken);
+        EXPECT_EQ(messages.shown.size(), row.taken ? 0u : 1u);
+        if (!row.taken) {
+            EXPECT_NE(messages.shown[0].text.find("切縫寬度須為 0.001 到 100"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(options->kerf, row.kerf);
+        EXPECT_EQ(options->kerfWidth, row.expectedWidth);
+        EXPECT_EQ(options->direction, row.expectedDirection);
+        EXPECT_EQ(formOf(*options).direction, row.direction);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "fakes/scriptedmessagebox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,34 @@ private slots:
         QVERIFY(!settings.options.removeDuplicates);
         const QString text = settings.fileText();
         QVERIFY2(text.contains("to_mm=true") && text.contains("remove_duplicates=false"), qPrintable(text));
+    }
+
+    void theKerfAndTheDirectionAreTakenAndABadWidthKeepsTheWindowOpen()
+    {
+        Settings settings;
+        settings.options.direction = CutDirection::OuterCounterClockwise;
+        const auto window = settings.open();
+        QCOMPARE(child<QComboBox>(window.get(), "Direction")->currentText(), QString("外側逆時針、內側順時針"));
+        QCOMPARE(child<QLineEdit>(window.get(), "KerfWidth")->text(), QString("0.2"));
+        child<QCheckBox>(window.get(), "Kerf")->setChecked(true);
+        child<QLineEdit>(window.get(), "KerfWidth")->setText("-1");
+        QTest::mouseClick(child<QPushButton>(window.get(), "Confirm"), Qt::LeftButton);
+        QVERIFY(window->isVisible());
+        QCOMPARE(settings.messages.shown.size(), std::size_t(1));
+        QVERIFY2(settings.messages.shown[0].text.find("0.001 到 100") != std::string::npos,
+                 settings.messages.shown[0].text.c_str());
+        QVERIFY(!settings.options.kerf);
+
+        child<QLineEdit>(window.get(), "KerfWidth")->setText("1.5");
+        child<QComboBox>(window.get(), "Direction")->setCurrentIndex(1);
+        QTest::mouseClick(child<QPushButton>(window.get(), "Confirm"), Qt::LeftButton);
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QVERIFY(settings.options.kerf);
+        QCOMPARE(settings.options.kerfWidth, 1.5);
+        QVERIFY(settings.options.direction == CutDirection::OuterClockwise);
+        const QString text = settings.fileText();
+        for (const char* line : {"kerf=true", "kerf_width=1.5", "direction=cw"})
+            QVERIFY2(text.contains(line), qPrintable(text));
     }
 
     void cancelChangesNothing()

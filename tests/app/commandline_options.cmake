@@ -21,7 +21,7 @@ foreach(verb convert upload)
     endif()
     expect_exit(0 ${verb} --help)
     foreach(flag --polylines --blocks --shortest-travel --inside-first --tolerance --to-mm --remove-duplicates
-                 --curves --curve-tolerance)
+                 --curves --curve-tolerance --kerf --direction)
         if(NOT last_output MATCHES "${flag}")
             message(FATAL_ERROR "${verb} --help does not show ${flag}:\n${last_output}")
         endif()
@@ -38,6 +38,19 @@ foreach(verb convert upload)
         expect_exit(2 ${verb} a.dxf ${port} --curves --curve-tolerance ${value})
         if(NOT last_output MATCHES "--curve-tolerance takes a number of drawing units from 0.0001 to 1")
             message(FATAL_ERROR "${verb} --curve-tolerance ${value} does not say why:\n${last_output}")
+        endif()
+    endforeach()
+    # A kerf of no width, a negative one, no number or one past 100 drawing units: refused with the range.
+    foreach(value 0 -0.5 nan inf 100.5 1e9 abc 0.2mm)
+        expect_exit(2 ${verb} a.dxf ${port} --kerf ${value})
+        if(NOT last_output MATCHES "--kerf takes a width of drawing units from 0.001 to 100")
+            message(FATAL_ERROR "${verb} --kerf ${value} does not say why:\n${last_output}")
+        endif()
+    endforeach()
+    foreach(value as_drawn left CW)
+        expect_exit(2 ${verb} a.dxf ${port} --direction "${value}")
+        if(NOT last_output MATCHES "--direction takes cw or ccw")
+            message(FATAL_ERROR "${verb} --direction ${value} does not say why:\n${last_output}")
         endif()
     endforeach()
 endforeach()
@@ -132,8 +145,33 @@ if(NOT "${arcs_0.5}" LESS "${arcs_0.0001}" OR "${arcs_0.5}" LESS 4)
     message(FATAL_ERROR "the ellipse became ${arcs_0.5} arcs at 0.5 and ${arcs_0.0001} at 0.0001")
 endif()
 
+# A square of 10 drawing units, drawn counter-clockwise: --kerf 2 moves its first side 1 unit down and rounds
+# its corners; --direction cw turns it clockwise, its records reversed.
+file(WRITE ${dir}/square.dxf "0\nSECTION\n2\nENTITIES\n"
+                             "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n0\nLINE\n8\n0\n10\n10\n20\n0\n11\n10\n21\n10\n"
+                             "0\nLINE\n8\n0\n10\n10\n20\n10\n11\n0\n21\n10\n0\nLINE\n8\n0\n10\n0\n20\n10\n11\n0\n21\n0\n"
+                             "0\nENDSEC\n0\nEOF\n")
+expect_exit(0 convert ${dir}/square.dxf --out ${dir}/kerf --templates ${EXAMPLES} --kerf 2)
+file(STRINGS ${dir}/kerf/LIST6.txt plan)
+list(GET plan 1 first)
+string(STRIP "${first}" first)
+if(NOT first STREQUAL "LINE 0,-100,1000,-100")
+    message(FATAL_ERROR "--kerf 2 did not offset the square's first side:\n${plan}")
+endif()
+count_lines(${dir}/kerf/LIST6.txt "UP" marks)
+if(NOT marks EQUAL 2 OR NOT plan MATCHES "ARC 1000,0,100,")
+    message(FATAL_ERROR "--kerf 2 did not cut the square as one chain with round corners:\n${plan}")
+endif()
+expect_exit(0 convert ${dir}/square.dxf --out ${dir}/turned --templates ${EXAMPLES} --direction cw)
+file(STRINGS ${dir}/turned/LIST6.txt plan)
+list(GET plan 1 first)
+string(STRIP "${first}" first)
+if(NOT first STREQUAL "LINE 0,1000,0,0,B")
+    message(FATAL_ERROR "--direction cw did not turn the square round:\n${plan}")
+endif()
+
 # Every flag at once on the sample drawing: a whole job.
 expect_exit(0 convert ${EXAMPLES}/bracket.dxf --out ${dir}/all --templates ${EXAMPLES}
             --polylines --blocks --shortest-travel --inside-first --tolerance 0.001 --to-mm --remove-duplicates
-            --curves --curve-tolerance 0.05)
+            --curves --curve-tolerance 0.05 --kerf 0.2 --direction cw)
 file(REMOVE_RECURSE ${dir})

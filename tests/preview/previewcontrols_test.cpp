@@ -360,5 +360,31 @@ TEST(NearMissMarks, ACrossAtBothEndsOverTheDrawing)
         EXPECT_NE(shape.colour, kNearMissColour);
 }
 
+TEST(KerfMarksInThePreview, TheDrawnContourGreyUnderTheCutAndACrossWhereOneWasLeftOut)
+{
+    Preview preview({"UP", "LINE 0,-100,1000,-100", "UP"});
+    const KerfMarks marks{{"UP", "LINE 0,0,1000,0", "UP", "CIRCLE 3000,0,50"}, {{2000, 0}}};
+    preview.controls.setKerfMarks(&marks);
+    preview.controls.Option1_Click(0);
+    const std::vector<DrawnShape> shapes = preview.drawnAfterAxes();
+    // Mode 1 at scale 0.5: plan (x, 0) is picture (x / 2, 8000). The drawn line first, then the circle in
+    // stretches of 5 degrees, all before the red cut; the left-out cross last.
+    ASSERT_GE(shapes.size(), 1u + 72u + 3u);
+    expectLine(shapes[0], kDrawnColour, 0, 8000, 500, 8000);
+    for (std::size_t k = 1; k <= 72; ++k)
+        EXPECT_EQ(shapes[k].colour, kDrawnColour) << k;
+    EXPECT_FLOAT_EQ(shapes[1].a, 1525);
+    const auto firstCut =
+        std::find_if(shapes.begin(), shapes.end(), [](const DrawnShape& shape) { return shape.colour == kCutColour; });
+    ASSERT_NE(firstCut, shapes.end());
+    EXPECT_GT(firstCut - shapes.begin(), 72);
+    expectLine(shapes[shapes.size() - 2], kVanishedColour, 920, 7920, 1080, 8080);
+    expectLine(shapes.back(), kVanishedColour, 920, 8080, 1080, 7920);
+
+    const KerfMarks mirrored = mirroredKerfMarks(marks, {-1, 1});
+    EXPECT_EQ(mirrored.drawn[1], "LINE 0,0,-1000,0");
+    EXPECT_EQ(mirrored.vanished, (std::vector<Point>{{-2000, 0}}));
+}
+
 } // namespace
 } // namespace dxfcut

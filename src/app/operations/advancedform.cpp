@@ -1,6 +1,8 @@
 // What the 進階設定 window does apart from its widgets: the form's texts to options, loading and saving.
 #include "advancedform.h"
 
+#include <iterator>
+
 namespace dxfcut {
 
 AdvancedForm formOf(const AdvancedOptions& options)
@@ -11,10 +13,34 @@ AdvancedForm formOf(const AdvancedOptions& options)
     form.removeDuplicates = options.removeDuplicates;
     form.curves = options.curves;
     form.curveTolerance = options.curveTolerance;
+    form.kerf = options.kerf;
+    form.kerfWidthText = toleranceText(options.kerfWidth);
+    form.direction = static_cast<int>(options.direction);
     return form;
 }
 
-std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& messages)
+namespace {
+
+// The kerf's part of the form into `options`; false, after the message, when its width will not do.
+bool takeKerf(const AdvancedForm& form, MessageBox& messages, const AdvancedOptions& earlier, AdvancedOptions& options)
+{
+    const std::optional<double> width = readKerfWidth(form.kerfWidthText);
+    if (!width && form.kerf) {
+        messages.show("切縫寬度須為 " + toleranceText(kSmallestKerf) + " 到 " + toleranceText(kLargestKerf) +
+                          " 之間的數字,「" + form.kerfWidthText + "」不是",
+                      MessageButtons::Ok, kMessageTitle);
+        return false;
+    }
+    options.kerf = form.kerf;
+    options.kerfWidth = width.value_or(earlier.kerfWidth);
+    const int choices = static_cast<int>(std::size(kDirectionChoices));
+    options.direction = static_cast<CutDirection>(form.direction >= 0 && form.direction < choices ? form.direction : 0);
+    return true;
+}
+
+} // namespace
+
+std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& messages, const AdvancedOptions& earlier)
 {
     const std::optional<double> tolerance = readTolerance(form.toleranceText);
     if (!tolerance) {
@@ -33,6 +59,8 @@ std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& m
     options.removeDuplicates = form.removeDuplicates;
     options.curves = form.curves;
     options.curveTolerance = form.curveTolerance;
+    if (!takeKerf(form, messages, earlier, options))
+        return std::nullopt;
     return options;
 }
 

@@ -17,7 +17,12 @@ inline constexpr const char* kToMillimetresOptionName = "換算為公釐";
 inline constexpr const char* kRemoveDuplicatesOptionName = "移除重複線段";
 inline constexpr const char* kCurvesOptionName = "讀取曲線";
 
-// The window's fields: four boxes and the tolerance as typed, in drawing units.
+// The names of the kerf's box and of the cut direction's choices, as the window shows them.
+inline constexpr const char* kKerfOptionName = "切縫補償";
+inline constexpr const char* kDirectionChoices[] = {"依圖面", "外側順時針、內側逆時針", "外側逆時針、內側順時針"};
+
+// The window's fields: four boxes and the tolerance as typed, in drawing units; then the kerf's box, its
+// width as typed, and the cut direction as the index of its choice in kDirectionChoices.
 struct AdvancedForm {
     bool polylines = false;
     bool blocks = false;
@@ -28,13 +33,18 @@ struct AdvancedForm {
     bool removeDuplicates = false;
     bool curves = false;
     double curveTolerance = 0.01; // not in the window: kept as dxfcut.ini or the defaults give it
+    bool kerf = false;
+    std::string kerfWidthText = "0.2";
+    int direction = 0;
 };
 
 AdvancedForm formOf(const AdvancedOptions& options);
 
 // The options the form holds; nullopt, after the message titled "訊息", when the tolerance is no number
-// from 0.00001 to 0.1.
-std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& messages);
+// from 0.00001 to 0.1, or the kerf is on and its width no number from 0.001 to 100. With the kerf off, a
+// width that does not read leaves the one of `earlier`.
+std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& messages,
+                                         const AdvancedOptions& earlier = {});
 
 // At start-up: the options of the store, and one message naming the file and every entry that could not
 // be taken (each keeps its default).

@@ -3,6 +3,7 @@
 
 #include "jobreport.h"
 #include "jobsheet.h"
+#include "kerfreport.h"
 #include "mirroredplan.h"
 #include "planbylayer.h"
 #include "programassembly.h"
@@ -60,6 +61,10 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
         << "fingerprint:        " << fingerprintText(assembly.fingerprint) << '\n';
     for (const std::string& line : jobReportLines(job, programLines, plan.nearMisses))
         out << line << '\n';
+    if (request.options.kerf) {
+        for (const std::string& line : kerfReportLines(plan.kerf))
+            out << line << '\n';
+    }
     for (const std::string& line : missingLabelLines(assembly.missingLabels))
         out << "missing label:      " << line << '\n';
 }

@@ -2,6 +2,7 @@
 #include "mainwindowlogic.h"
 
 #include "jobreport.h"
+#include "kerfreport.h"
 #include "op.h"
 #include "opens.h"
 #include "programassembly.h"
@@ -126,7 +127,8 @@ std::string statusAfterRead(const SharedState& state, FileSystem& files, const P
         return read;
     const PlannedJob job = plannedJob(state, files, summary, settingsFolder);
     const std::string figures = jobStatusText(job.summary, job.transferLines, summary.nearMisses);
-    return read + " | " + (job.fingerprint.empty() ? figures : job.fingerprint + ";" + figures);
+    const std::string kerf = state.Options.kerf ? kerfStatusText(summary.kerf) : std::string();
+    return read + " | " + (job.fingerprint.empty() ? figures : job.fingerprint + ";" + figures) + kerf;
 }
 
 StatusReport statusReportAfterRead(const SharedState& state, FileSystem& files, const PlanSummary& summary,
@@ -137,12 +139,17 @@ StatusReport statusReportAfterRead(const SharedState& state, FileSystem& files, 
         return {{read}, read};
     const PlannedJob planned = plannedJob(state, files, summary, settingsFolder);
     const JobStatusParts job = jobStatusParts(planned.summary, planned.transferLines, summary.nearMisses);
+    // The kerf's words start with their own separator, as they follow the figures in one line.
+    const std::string kerfText = state.Options.kerf ? kerfStatusText(summary.kerf) : std::string();
+    const std::string kerf = kerfText.empty() ? kerfText : kerfText.substr(kerfText.find_first_not_of(";"));
     StatusReport report;
     for (const std::string& part :
-         {job.lengths, job.cuttingTime, job.nearMisses, planned.fingerprint, job.transfer, read})
+         {job.lengths, kerf, job.cuttingTime, job.nearMisses, planned.fingerprint, job.transfer, read})
         if (!part.empty())
             report.parts.push_back(part);
     report.details = read;
+    if (!kerf.empty())
+        report.details += "\n" + kerf;
     if (!planned.fingerprint.empty())
         report.details += "\n" + planned.fingerprint;
     for (const std::string& part : {job.lengths, job.transfer, job.cuttingTime, job.nearMisses})

@@ -1,9 +1,11 @@
-// 進階設定, the advanced settings window: four switches and the join tolerance, kept in dxfcut.ini.
+// 進階設定, the advanced settings window: the switches, the join tolerance, the kerf and the cut direction, kept in
+// dxfcut.ini.
 #include "advancedwindow.h"
 
 #include "advancedform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +32,9 @@ AdvancedWindow::AdvancedWindow(AdvancedOptions& options, OptionsStore* store, Me
     m_removeDuplicates->setChecked(form.removeDuplicates);
     m_curves->setChecked(form.curves);
     m_tolerance->setText(QString::fromStdString(form.toleranceText));
+    m_kerf->setChecked(form.kerf);
+    m_kerfWidth->setText(QString::fromStdString(form.kerfWidthText));
+    m_direction->setCurrentIndex(form.direction);
 }
 
 void AdvancedWindow::placeControls()
@@ -50,8 +55,19 @@ void AdvancedWindow::placeControls()
     m_tolerance = new QLineEdit(this);
     m_tolerance->setObjectName("Tolerance");
 
+    m_kerf = box("Kerf", kKerfOptionName);
+    m_kerfWidth = new QLineEdit(this);
+    m_kerfWidth->setObjectName("KerfWidth");
+    m_direction = new QComboBox(this);
+    m_direction->setObjectName("Direction");
+    for (const char* choice : kDirectionChoices)
+        m_direction->addItem(QString::fromUtf8(choice));
+
     auto* tolerance = new QFormLayout;
     tolerance->addRow("端點公差 (圖面單位,0.00001 到 0.1):", m_tolerance);
+    tolerance->addRow(m_kerf);
+    tolerance->addRow("切縫寬度 (圖面單位,0.001 到 100):", m_kerfWidth);
+    tolerance->addRow("切割方向:", m_direction);
     auto* confirmButton = new QPushButton("確定", this);
     confirmButton->setObjectName("Confirm");
     confirmButton->setDefault(true);
@@ -82,7 +98,10 @@ void AdvancedWindow::confirm()
     form.removeDuplicates = m_removeDuplicates->isChecked();
     form.curves = m_curves->isChecked();
     form.curveTolerance = m_options.curveTolerance;
-    const std::optional<AdvancedOptions> checked = checkForm(form, m_messages);
+    form.kerf = m_kerf->isChecked();
+    form.kerfWidthText = m_kerfWidth->text().toStdString();
+    form.direction = m_direction->currentIndex();
+    const std::optional<AdvancedOptions> checked = checkForm(form, m_messages, m_options);
     if (!checked)
         return; // the window stays open for the operator to mend the tolerance
     m_options = *checked;

@@ -1,4 +1,5 @@
-// 進階設定, the advanced settings window: four switches and the join tolerance, kept in dxfcut.ini.
+// 進階設定, the advanced settings window: the switches, the join tolerance, the kerf and the cut direction, kept in
+// dxfcut.ini.
 #pragma once
 
 #include "advancedoptions.h"
@@ -8,6 +9,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace dxfcut {
@@ -33,6 +35,9 @@ private:
     QCheckBox* m_removeDuplicates;
     QCheckBox* m_curves;
     QLineEdit* m_tolerance;
+    QCheckBox* m_kerf;
+    QLineEdit* m_kerfWidth;
+    QComboBox* m_direction;
 };
 
 } // namespace dxfcut

@@ -184,6 +184,7 @@ void MainWindow::readTakenDrawing()
 
     m_nearMisses = summary.nearMisses;
     m_duplicates = summary.duplicates.removed;
+    m_kerfMarks = kerfMarksOf(summary.kerf);
     m_lastReadFailed = summary.read.failed || summary.planFull;
     m_restartFrom = 0; // a contour's number belongs to the plan it was chosen on
     m_lastRead = summary;
@@ -270,6 +271,7 @@ void MainWindow::followAxes()
         m_previewPlan.append(record);
     m_previewNearMisses = mirrored ? mirroredNearMisses(m_nearMisses, axes) : m_nearMisses;
     m_previewDuplicates = mirrored ? mirroredPieces(m_duplicates, axes) : m_duplicates;
+    m_previewKerfMarks = mirrored ? mirroredKerfMarks(m_kerfMarks, axes) : m_kerfMarks;
     if (m_preview)
         m_preview->redraw(); // an open preview shows the new plan
 }
@@ -323,6 +325,7 @@ void MainWindow::Command4_Click()
         m_preview->setNearMisses(&m_previewNearMisses);
         m_preview->setDuplicates(&m_previewDuplicates);
         m_preview->setRestartChoice(&m_restartFrom);
+        m_preview->setKerfMarks(&m_previewKerfMarks);
         connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();

@@ -81,6 +81,8 @@ private:
     std::vector<NearMiss> m_previewNearMisses;
     std::vector<RemovedPiece> m_duplicates;        // of the last read, with the option: marked in the preview
     std::vector<RemovedPiece> m_previewDuplicates; // mirrored as the plan is
+    KerfMarks m_kerfMarks; // of the last read: the contours as drawn, and those the kerf left out
+    KerfMarks m_previewKerfMarks;
 
     QPushButton* m_read;
     QPushButton* m_upload;

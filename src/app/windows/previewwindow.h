@@ -90,6 +90,8 @@ public:
     void setRestartChoice(int* from);
     QSpinBox* restartBox() const { return m_restartBox; }
     QPushButton* restartPick() const { return m_restartPick; }
+    // The kerf's drawn contours and the contours it left out.
+    void setKerfMarks(const KerfMarks* marks) { m_controls->setKerfMarks(marks); }
 
 signals:
     // The END button: the main window is to be enabled again.

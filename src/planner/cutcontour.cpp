@@ -1,0 +1,88 @@
+// A layer's chains and circles as the stages after the cutting order take them: records in cutting order.
+#include "cutcontour.h"
+
+#include "figureassembly.h"
+#include "nesting.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace dxfcut {
+
+std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolerance)
+{
+    const std::vector<std::vector<int>> inside = figuresInside(figures, tolerance);
+    // A holder encloses more area than what it holds, so the largest come first and are settled first.
+    std::vector<int> byArea(figures.size());
+    std::iota(byArea.begin(), byArea.end(), 0);
+    std::stable_sort(byArea.begin(), byArea.end(), [&figures](int a, int b) {
+        return figures[static_cast<std::size_t>(a)].area > figures[static_cast<std::size_t>(b)].area;
+    });
+    std::vector<int> depths(figures.size(), 0);
+    for (const int holder : byArea) {
+        for (const int held : inside[static_cast<std::size_t>(holder)]) {
+            int& depth = depths[static_cast<std::size_t>(held)];
+            depth = std::max(depth, depths[static_cast<std::size_t>(holder)] + 1);
+        }
+    }
+    return depths;
+}
+
+std::vector<CutContour> placedContours(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+                                       const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
+                                       const std::vector<int>& depths)
+{
+    std::vector<CutContour> contours;
+    contours.reserve(order.size());
+    for (const FigureStart& placed : order) {
+        const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
+        const auto source = static_cast<std::size_t>(figure.source);
+        CutContour contour{figure.kind, depths[static_cast<std::size_t>(placed.figure)], {}, 0, {}};
+        if (figure.kind == FigureKind::Circle) {
+            contour.records.push_back({circles[source], false});
+        } else {
+            for (const ChainLink& link : placedChain(chains[source], figure.kind, placed.joint)) {
+                const auto record = static_cast<std::size_t>(link.record);
+                contour.records.push_back({pool[record], link.reversed});
+                contour.cuts.push_back(segmentCut(segments[record].segment, link.reversed));
+            }
+        }
+        contours.push_back(std::move(contour));
+    }
+    return contours;
+}
+
+std::vector<Cut> cutsOf(const CutContour& contour)
+{
+    if (contour.cuts.size() == contour.records.size())
+        return contour.cuts;
+    std::vector<Cut> cuts;
+    for (const ContourRecord& record : contour.records) {
+        if (contour.kind == FigureKind::Circle)
+            cuts.push_back(CircleCut{readCircle(record.text)});
+        else
+            cuts.push_back(segmentCut(readSegment(record.text), record.reversed));
+    }
+    return cuts;
+}
+
+void appendContours(const std::vector<CutContour>& contours, WorkingList& assembled, WorkingList& plan)
+{
+    for (const CutContour& contour : contours) {
+        if (contour.kind == FigureKind::Circle) {
+            plan.append(std::string(kTravelMark));
+            plan.append(contour.records.front().text);
+            continue;
+        }
+        assembled.clear();
+        for (const ContourRecord& record : contour.records)
+            assembled.append(record.reversed ? reversedRecord(record.text) : record.text);
+        assembled.append(std::string(kTravelMark));
+        for (const std::string& line : assembled.lines())
+            plan.append(line);
+        assembled.clear();
+    }
+}
+
+} // namespace dxfcut

@@ -1,0 +1,46 @@
+// A layer's chains and circles as the stages after the cutting order take them: records in cutting order.
+#pragma once
+
+#include "cuttingorder.h"
+#include "figures.h"
+#include "plancut.h"
+#include "workinglist.h"
+
+#include <string>
+#include <vector>
+
+namespace dxfcut {
+
+// One plan record: its text without the reversal mark, and whether it is cut reversed (",B").
+struct ContourRecord {
+    std::string text;
+    bool reversed = false;
+};
+
+struct CutContour {
+    FigureKind kind = FigureKind::OpenChain;
+    int depth = 0; // how many closed chains and circles it lies in: even for a part's outline, odd for a hole
+    std::vector<ContourRecord> records; // a circle's is its one CIRCLE record
+    int turn = 0; // a closed chain's way round once a stage has worked it out: 1 counter-clockwise, -1 clockwise
+    std::vector<Cut> cuts; // the records' cuts as the pool read them, or empty: a stage that changes the
+                           // records empties it
+};
+
+// How deep each figure lies: 0 for one inside nothing, one more than the deepest figure that holds it.
+std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolerance);
+
+// The figures as placed in `order`, each with its depth: a chain's records as the plan would write them
+// from its joint, a circle's record as it stands.
+std::vector<CutContour> placedContours(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+                                       const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
+                                       const std::vector<int>& depths);
+
+// The contour's cuts in order: those it holds, or read from its records.
+std::vector<Cut> cutsOf(const CutContour& contour);
+
+// Appends every contour to the plan as the plan expects them: a chain's records (through `assembled`,
+// List5, emptied again) followed by one travel mark, a circle preceded by one.
+void appendContours(const std::vector<CutContour>& contours, WorkingList& assembled, WorkingList& plan);
+
+} // namespace dxfcut

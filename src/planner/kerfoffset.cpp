@@ -1,0 +1,215 @@
+// Kerf compensation: every closed chain and circle moved off the part by half the width the tool removes.
+#include "kerfoffset.h"
+
+#include "contour.h"
+#include "numbertext.h"
+#include "offsetcurve.h"
+
+#include <cmath>
+#include <iterator>
+#include <numbers>
+#include <optional>
+
+namespace dxfcut {
+namespace {
+
+// An arc of less sweep than this (degrees) is written as its chord: its angles could not tell it from a
+// full turn once written.
+constexpr double kLeastArcDegrees = 1e-6;
+
+bool isOutline(const CutContour& contour)
+{
+    return contour.depth % 2 == 0;
+}
+
+// A point and its text in a record, formed once: the records that meet there write the same text, so
+// each starts exactly where the one before it ends, as the chaining reads them.
+struct WrittenPoint {
+    Point point;
+    std::string text;
+};
+
+WrittenPoint written(Point point)
+{
+    return {point, numberText(point.x) + "," + numberText(point.y)};
+}
+
+std::string pointText(Point point)
+{
+    return numberText(point.x) + "," + numberText(point.y);
+}
+
+double degreesOf(Point centre, Point point)
+{
+    return std::atan2(point.y - centre.y, point.x - centre.x) * 180 / std::numbers::pi;
+}
+
+ContourRecord lineRecord(const WrittenPoint& from, const WrittenPoint& to)
+{
+    return {"LINE " + from.text + "," + to.text, false};
+}
+
+// An arc is written clockwise from E to S; one cut counter-clockwise is written from S to E and reversed.
+ContourRecord arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const WrittenPoint& to)
+{
+    const bool clockwise = piece.sweep < 0;
+    const WrittenPoint& atStart = clockwise ? to : from; // S, at the arc's start angle
+    const WrittenPoint& atEnd = clockwise ? from : to;   // E
+    const double sweep = std::fabs(piece.sweep) * 180 / std::numbers::pi;
+    const double startAngle = degreesOf(piece.centre, atStart.point);
+    const std::string startText = numberText(startAngle);
+    const std::string endText = numberText(startAngle + sweep);
+    if (!(sweep >= kLeastArcDegrees && textToNumber(endText) > textToNumber(startText)))
+        return lineRecord(from, to);
+    return {"ARC " + pointText(piece.centre) + "," + numberText(piece.radius) + "," + startText + "," + endText + "," +
+                atEnd.text + "," + atStart.text,
+            !clockwise};
+}
+
+// The loop's records, each corner written once for the two records that meet there; a piece that shrinks
+// to one point as written is left out.
+std::vector<ContourRecord> loopRecords(const OffsetLoop& loop)
+{
+    std::vector<WrittenPoint> corners;
+    corners.reserve(loop.size());
+    for (const OffsetPiece& piece : loop)
+        corners.push_back(written(piece.from));
+    std::vector<ContourRecord> records;
+    for (std::size_t k = 0; k < loop.size(); ++k) {
+        const WrittenPoint& from = corners[k];
+        const WrittenPoint& to = corners[(k + 1) % loop.size()];
+        if (from.text == to.text)
+            continue;
+        records.push_back(loop[k].arc ? arcRecord(loop[k], from, to) : lineRecord(from, to));
+    }
+    return records;
+}
+
+Point boxMiddle(const std::vector<Cut>& cuts)
+{
+    std::optional<Bounds> box;
+    for (const Cut& cut : cuts) {
+        Bounds piece;
+        if (const CircleCut* circle = std::get_if<CircleCut>(&cut))
+            piece = circle->circle.bounds();
+        else if (const ArcCut* arc = std::get_if<ArcCut>(&cut))
+            piece = pieceBounds(arc->arc);
+        else
+            piece = pieceBounds(std::get<LineCut>(cut).line);
+        if (box)
+            box->include(piece);
+        else
+            box = piece;
+    }
+    return box ? Point{(box->low.x + box->high.x) / 2, (box->low.y + box->high.y) / 2} : Point{};
+}
+
+// A circle keeps its centre; its radius grows for an outline and shrinks for a hole.
+std::optional<CutContour> offsetCircle(const CutContour& circle, double halfKerf)
+{
+    const Circle drawn = readCircle(circle.records.front().text);
+    const double radius = isOutline(circle) ? drawn.radius + halfKerf : drawn.radius - halfKerf;
+    if (!(radius > 0) || textToNumber(numberText(radius)) <= 0)
+        return std::nullopt;
+    CutContour offset = circle;
+    offset.records = {{"CIRCLE " + pointText(drawn.centre) + "," + numberText(radius), false}};
+    return offset;
+}
+
+// The offset loops to keep: an outline's outer loop, every part of a hole; each runs the way the chain
+// does, and a loop that runs the other way is a pocket the offset closed off.
+std::vector<OffsetLoop> keptLoops(const std::vector<OffsetLoop>& loops, bool outline, double orientation,
+                                  double halfKerf)
+{
+    std::vector<OffsetLoop> kept;
+    double largest = 0;
+    for (const OffsetLoop& loop : loops) {
+        const double area = twiceSignedArea(loop);
+        if (!(area * orientation > 1e-6 * halfKerf * halfKerf))
+            continue;
+        if (!outline) {
+            kept.push_back(loop);
+        } else if (std::fabs(area) > largest) {
+            largest = std::fabs(area);
+            kept = {loop};
+        }
+    }
+    return kept;
+}
+
+// A closed chain that encloses nothing, as a line drawn there and back, has no side to keep.
+bool enclosesNothing(const std::vector<Cut>& cuts, double orientation)
+{
+    double length = 0;
+    for (const Cut& cut : cuts)
+        length += cutLength(cut);
+    return !(std::fabs(orientation) > 1e-9 * length * length);
+}
+
+std::vector<CutContour> offsetChain(const CutContour& chain, const std::vector<Cut>& cuts, double orientation,
+                                    double halfKerf)
+{
+    // Counter-clockwise, the part of an outline lies to the left of the cut and a hole's waste to its left.
+    const bool counterClockwise = orientation > 0;
+    const bool leftward = counterClockwise != isOutline(chain);
+    const std::optional<std::vector<OffsetLoop>> loops =
+        offsetLoops(cuts, halfKerf, leftward ? OffsetSide::Left : OffsetSide::Right);
+    std::vector<CutContour> offsets;
+    if (!loops)
+        return offsets;
+    for (const OffsetLoop& loop : keptLoops(*loops, isOutline(chain), orientation, halfKerf)) {
+        CutContour offset{chain.kind, chain.depth, loopRecords(loop), counterClockwise ? 1 : -1, {}};
+        if (offset.records.size() >= 2)
+            offsets.push_back(std::move(offset));
+    }
+    return offsets;
+}
+
+} // namespace
+
+void KerfFigures::add(const KerfFigures& other)
+{
+    offset += other.offset;
+    openChains += other.openChains;
+    vanished.insert(vanished.end(), other.vanished.begin(), other.vanished.end());
+    drawn.insert(drawn.end(), other.drawn.begin(), other.drawn.end());
+}
+
+std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double halfKerf, KerfFigures& figures)
+{
+    std::vector<CutContour> result;
+    result.reserve(contours.size());
+    for (CutContour& contour : contours) {
+        if (contour.kind == FigureKind::OpenChain) {
+            ++figures.openChains;
+            result.push_back(std::move(contour));
+            continue;
+        }
+        std::vector<CutContour> offsets;
+        if (contour.kind == FigureKind::Circle) {
+            if (std::optional<CutContour> circle = offsetCircle(contour, halfKerf))
+                offsets.push_back(std::move(*circle));
+        } else {
+            const std::vector<Cut> cuts = cutsOf(contour);
+            const double orientation = twiceSignedArea(piecesOf(cuts));
+            if (enclosesNothing(cuts, orientation)) {
+                ++figures.openChains;
+                result.push_back(std::move(contour));
+                continue;
+            }
+            offsets = offsetChain(contour, cuts, orientation, halfKerf);
+        }
+        if (offsets.empty())
+            figures.vanished.push_back({contour.kind, boxMiddle(cutsOf(contour))});
+        else
+            ++figures.offset;
+        // What was drawn goes to the preview, which draws it under the cut.
+        figures.drawn.push_back(std::string(kTravelMark));
+        for (ContourRecord& record : contour.records)
+            figures.drawn.push_back(record.reversed ? reversedRecord(record.text) : std::move(record.text));
+        result.insert(result.end(), std::make_move_iterator(offsets.begin()), std::make_move_iterator(offsets.end()));
+    }
+    return result;
+}
+
+} // namespace dxfcut

@@ -1,0 +1,35 @@
+// Kerf compensation: every closed chain and circle moved off the part by half the width the tool removes.
+#pragma once
+
+#include "cutcontour.h"
+
+#include <string>
+#include <vector>
+
+namespace dxfcut {
+
+// A closed chain or circle the kerf leaves no room for, left out of the plan: where its box's middle lies.
+struct VanishedContour {
+    FigureKind kind = FigureKind::ClosedChain;
+    Point position; // hundredths
+};
+
+// What the compensation did to a layer, or to the whole drawing once added up.
+struct KerfFigures {
+    int offset = 0;     // closed chains and circles cut on their offset (a hole that splits counts once)
+    int openChains = 0; // cut on their line, as no side of them is the part
+    std::vector<VanishedContour> vanished;
+    std::vector<std::string> drawn; // the records of every closed chain and circle as drawn, for the preview
+
+    void add(const KerfFigures& other);
+};
+
+// Each closed chain and circle replaced by its offset by `halfKerf` (hundredths, positive) to the side that
+// keeps the part: an outline at an even depth outward, a hole at an odd depth inward. An outline keeps its
+// outer loop only; a hole that the kerf pinches in two becomes one contour per part. A hole, slot or circle
+// the kerf leaves nothing of, or with an arc that would turn inside out, is left out and counted in
+// `figures`; open chains, and closed ones that enclose nothing (a line there and back), pass unchanged. Each offset
+// record starts exactly where the one before it ends, as the records' texts give the points.
+std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double halfKerf, KerfFigures& figures);
+
+} // namespace dxfcut

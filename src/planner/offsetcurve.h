@@ -1,0 +1,44 @@
+// The curve at a fixed distance to one side of a closed chain of lines and arcs, its corners rounded or trimmed.
+#pragma once
+
+#include "plancut.h"
+
+#include <optional>
+#include <vector>
+
+namespace dxfcut {
+
+// One piece of an offset curve, in the direction it is cut. Hundredths; angles in radians.
+struct OffsetPiece {
+    Point from;
+    Point to;
+    bool arc = false;
+    Point centre;            // an arc's
+    double radius = 0;       // an arc's
+    double startAngle = 0;   // the direction of `from` from the centre
+    double sweep = 0;        // signed: positive counter-clockwise
+    int origin = 0;          // which piece of the untrimmed curve it came from
+    double fromFraction = 0; // where on that piece it starts and ends, 0 to 1
+    double toFraction = 1;
+};
+using OffsetLoop = std::vector<OffsetPiece>;
+
+enum class OffsetSide { Left, Right };
+
+// The closed loops that lie at `away` (positive, hundredths) to `side` of the closed chain `cuts`, in
+// the chain's direction: every line moved along its normal, every arc about its own centre, a corner the
+// offsets open apart at joined by an arc about the corner, one where they overlap trimmed where they meet,
+// and every stretch that comes nearer the chain than `away` cut off. Nothing when an arc would turn inside
+// out, or when nothing is left.
+std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side);
+
+// The chain's own lines and arcs as pieces, in its direction.
+OffsetLoop piecesOf(const std::vector<Cut>& cuts);
+
+// Twice the area the loop encloses, positive for a counter-clockwise one; arcs exactly.
+double twiceSignedArea(const OffsetLoop& loop);
+
+// The point a fraction of the way along the piece.
+Point pointOn(const OffsetPiece& piece, double fraction);
+
+} // namespace dxfcut
