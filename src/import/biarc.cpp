@@ -90,13 +90,18 @@ constexpr std::array<std::size_t, kSamples + 1> kSpreadOrder = {0, 24, 12, 6,  1
 // middle is off a smooth curve, whose deviation from it changes little between them.
 constexpr std::size_t kCoarseSamples = 9;
 
+// Where the spread order leaves the ends behind, which every fit starts and ends on exactly, and then the
+// middle, which an arc through it passes through.
+constexpr std::size_t kPastEnds = 2;
+constexpr std::size_t kPastMiddle = 3;
+
 // How far the samples of the curve lie from the nearest of the pieces; once past `enough`, no further; the
-// first `count` of the spread order only.
+// samples from `first` to before `last` of the spread order only.
 double curveOffPieces(std::span<const ArcPiece> pieces, Samples& samples, double enough = kInfinite,
-                      std::size_t count = kSpreadOrder.size())
+                      std::size_t first = 0, std::size_t last = kSpreadOrder.size())
 {
     double largest = 0;
-    for (std::size_t order = 0; order < count; ++order) {
+    for (std::size_t order = first; order < last; ++order) {
         const Point sample = samples[kSpreadOrder[order]];
         double nearest = kInfinite;
         for (const ArcPiece& piece : pieces)
@@ -109,23 +114,33 @@ double curveOffPieces(std::span<const ArcPiece> pieces, Samples& samples, double
 }
 
 // The other way: the middle of a piece must lie on the curve too, or it could swing wide between the samples.
-double pieceOffCurve(const ArcPiece& piece, Samples& samples)
+// Its distance to the nearest chord of the samples, looked for from the middle of the span outwards; once one
+// lies within `within`, the search stops with that one, which a caller that keeps the larger of the two
+// cannot tell from the nearest.
+double pieceOffCurve(const ArcPiece& piece, Samples& samples, double within = 0)
 {
     const Point middle = middleOf(piece);
     double nearest = kInfinite;
-    for (std::size_t index = 1; index <= kSamples; ++index)
+    for (std::size_t offset = 0; offset < kSamples && !(nearest <= within); ++offset) {
+        // The chords kSamples / 2, then the ones either side of it in turn, to the first and the last.
+        const std::size_t index = offset % 2 == 0 ? kSamples / 2 + offset / 2 + 1 : kSamples / 2 - offset / 2;
         nearest = std::min(nearest, distanceToSegment(middle, samples[index - 1], samples[index]));
+    }
     return samples.finite() ? nearest : kInfinite;
 }
 
-// The largest distance between the pieces and the curve's samples; a fit that leaves `enough` is told so as
-// soon as that is certain, with some distance above `enough`.
-double deviation(std::span<const ArcPiece> pieces, Samples& samples, double enough = kInfinite)
+// The largest distance between the pieces and the curve's samples, from the `first` of the spread order on,
+// and at least `known`; a fit that leaves `enough` is told so as soon as that is certain, with some distance
+// above `enough`.
+double deviation(std::span<const ArcPiece> pieces, Samples& samples, double enough = kInfinite, std::size_t first = 0,
+                 double known = 0)
 {
-    double largest = curveOffPieces(pieces, samples, enough);
+    double largest = known;
+    if (largest <= enough)
+        largest = std::max(largest, curveOffPieces(pieces, samples, enough, first));
     for (const ArcPiece& piece : pieces)
         if (largest <= enough)
-            largest = std::max(largest, pieceOffCurve(piece, samples));
+            largest = std::max(largest, pieceOffCurve(piece, samples, largest));
     return std::isfinite(largest) ? largest : kInfinite;
 }
 
@@ -278,7 +293,8 @@ private:
     {
         if (trial.smallest || !trial.samples)
             return true;
-        const double found = deviation({trial.pieces.data(), 1}, *trial.samples, m_tolerance);
+        const double found =
+            deviation({trial.pieces.data(), 1}, *trial.samples, m_tolerance, kCoarseSamples, trial.found);
         if (failedOn(*trial.samples))
             return false;
         trial.found = found;
@@ -301,7 +317,7 @@ private:
         // A span that comes back to where it started is no chord, however close its ends.
         const bool closeEnds = distance(from, to) <= m_tolerance;
         const double offChord =
-            deviation({&chord, 1}, samples, closeEnds || smallest ? kInfinite : kStraight * m_tolerance);
+            deviation({&chord, 1}, samples, closeEnds || smallest ? kInfinite : kStraight * m_tolerance, kPastEnds);
         const bool closesOnItself = closeEnds && offChord > m_tolerance;
         if (failedOn(samples))
             return trial;
@@ -316,7 +332,8 @@ private:
             return trial;
         trial.pieces[0] = arcThrough(from, samples[kSamples / 2], to);
         // Far past the tolerance the measure stops: a lower bound there still shrinks the next step enough.
-        trial.found = curveOffPieces({trial.pieces.data(), 1}, samples, kFarOff * m_tolerance, kCoarseSamples);
+        trial.found =
+            curveOffPieces({trial.pieces.data(), 1}, samples, kFarOff * m_tolerance, kPastMiddle, kCoarseSamples);
         trial.fits = !failedOn(samples) && trial.found <= m_tolerance;
         trial.samples = samples;
         return trial;
@@ -350,7 +367,7 @@ private:
         trial.pieces = {arcs->first, reversed(arcs->second)};
         if (pieceLength(trial.pieces[0]) < m_tolerance || pieceLength(trial.pieces[1]) < m_tolerance)
             return trial;
-        trial.found = deviation(trial.pieces, samples, m_tolerance);
+        trial.found = deviation(trial.pieces, samples, m_tolerance, kPastEnds);
         trial.fits = !failedOn(samples) && trial.found <= m_tolerance;
         return trial;
     }
@@ -392,7 +409,8 @@ private:
         for (const ArcPiece& other : m_pieces)
             if (other.last > piece.first && other.first < piece.last)
                 sharing.push_back(other);
-        const double found = std::max(curveOffPieces(sharing, samples), pieceOffCurve(piece, samples));
+        const double off = curveOffPieces(sharing, samples);
+        const double found = std::max(off, pieceOffCurve(piece, samples, off));
         return std::isfinite(found) ? found : kInfinite;
     }
 

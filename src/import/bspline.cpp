@@ -104,6 +104,7 @@ BSpline::BSpline(BSplineData given)
         m_controls.push_back({data.controls[index].x * weight, data.controls[index].y * weight, weight});
     }
     makeSpanPolynomials();
+    m_lastSpan = static_cast<std::size_t>(m_degree);
     m_start = clampedAtStart(data) ? data.controls.front() : pointAt(firstParameter());
     m_end = clampedAtEnd(data) ? data.controls.back() : pointAt(lastParameter());
     // A closed curve ends where it starts, to the bit, so that its first and last records meet.
@@ -158,6 +159,11 @@ std::size_t BSpline::spanOf(double parameter, bool fromBelow) const
     // The span [u_i, u_i+1) holding the parameter, i from p to n - 1; from below, (u_i, u_i+1].
     const std::size_t first = static_cast<std::size_t>(m_degree);
     const std::size_t last = m_controls.size() - 1;
+    // The fit asks for points close together, mostly in the span of the one before.
+    const std::size_t hint = m_lastSpan;
+    if (fromBelow ? m_knots[hint] < parameter && parameter <= m_knots[hint + 1]
+                  : m_knots[hint] <= parameter && parameter < m_knots[hint + 1])
+        return hint;
     std::size_t low = first;
     std::size_t high = last;
     while (low < high) {
@@ -168,6 +174,7 @@ std::size_t BSpline::spanOf(double parameter, bool fromBelow) const
         else
             high = middle - 1;
     }
+    m_lastSpan = low;
     return low;
 }
 

@@ -60,6 +60,7 @@ private:
     // Of each span from u_p to u_n-1 in turn, the p + 1 Taylor coefficients of the weighted curve at the
     // span's first knot, from the constant one up.
     std::vector<Weighted> m_coefficients;
+    mutable std::size_t m_lastSpan = 0; // where the last point was looked for: a span from u_p to u_n-1
     Point m_start;
     Point m_end;
 };
