@@ -41,7 +41,7 @@ constexpr double kMostShrink = 0.2;
 constexpr double kNextLeast = 0.5;
 constexpr double kNextMost = 2;
 // A measure stops this many tolerances off.
-constexpr double kFarOff = 4;
+constexpr double kFarOff = 1.5;
 // A biarc is tried over this many times an arc's step, where it saves a piece.
 constexpr double kBiarcReach = 2.5;
 
