@@ -154,6 +154,21 @@ double readSeconds(const std::string& drawing)
     return fastest;
 }
 
+// The fastest of a few fits of every curve alone, without the reading of their numbers and the records.
+double fitSeconds(const std::vector<BSplineData>& splines)
+{
+    double fastest = INFINITY;
+    for (int run = 0; run < 5; ++run) {
+        long pieces = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (const BSplineData& spline : splines)
+            pieces += static_cast<long>(fitArcs(BSpline(spline), kTolerance).shapes.size());
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        fastest = std::min(fastest, pieces > 0 ? taken.count() : INFINITY);
+    }
+    return fastest;
+}
+
 struct ArcCounts {
     long fitted = 0;
     long uniform = 0;
@@ -199,7 +214,8 @@ int main()
                   << " records)\n"
                   << "ratio: " << splineTime / lineTime << " (to stay under 10)\n";
         std::cout << "read alone: " << readSeconds(splineDrawing(splines)) * 1000 << " ms against "
-                  << readSeconds(lineDrawing(splines)) * 1000 << " ms\n";
+                  << readSeconds(lineDrawing(splines)) * 1000 << " ms; fitting alone: " << fitSeconds(splines) * 1000
+                  << " ms\n";
         ArcCounts splineCounts;
         for (const BSplineData& spline : splines)
             addCounts(splineCounts, BSpline(spline));

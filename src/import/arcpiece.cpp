@@ -55,9 +55,14 @@ ArcPiece arcThrough(Point from, Point middle, Point to)
     const Point chord = difference(to, from);
     // The tangent at `from` makes with the chord the angle the chord makes with the tangent at `to`; through
     // the middle point that is the angle between the two halves.
-    const double half = std::atan2(turn, dotProduct(first, second));
-    const double chordAngle = angleOf(chord);
-    const Point tangent{std::cos(chordAngle - half), std::sin(chordAngle - half)};
+    // The chord's direction turned back by that angle, as a product of unit vectors rather than by angles.
+    const double along = dotProduct(first, second);
+    const double size = std::sqrt(turn * turn + along * along);
+    const double chordLength = lengthOf(chord);
+    const Point halfTurn = size > 0 ? Point{along / size, turn / size} : Point{1, 0};
+    const Point direction = chordLength > 0 ? Point{chord.x / chordLength, chord.y / chordLength} : Point{1, 0};
+    const Point tangent{direction.x * halfTurn.x + direction.y * halfTurn.y,
+                        direction.y * halfTurn.x - direction.x * halfTurn.y};
     return arcLeaving(from, tangent, to);
 }
 

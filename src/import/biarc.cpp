@@ -11,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 
@@ -24,13 +25,32 @@ constexpr double kSmallestStep = 1e-12;
 constexpr std::size_t kMostPieces = 32768;
 constexpr double kStraight = 0.01; // of the tolerance: a span this close to its chord is a LINE
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
+// The search for a step's longest arc: an arc whose deviation reaches this part of the tolerance is long
+// enough, as is the longest that fits once the shortest that does not is within this factor of it, or after
+// this many more trials. The cube rule aims at this part of the tolerance, and grows or shrinks a trial's
+// step within these factors.
+constexpr double kNearEnough = 0.6;
+constexpr double kCloseEnough = 1.15;
+constexpr int kMostRounds = 8;
+constexpr double kAim = 0.85;
+constexpr double kLeastGrowth = 1.1;
+constexpr double kMostGrowth = 4;
+constexpr double kLeastShrink = 0.9;
+constexpr double kMostShrink = 0.2;
+// The first trial of the next step, from the length of this one.
+constexpr double kNextLeast = 0.5;
+constexpr double kNextMost = 2;
+// A measure stops this many tolerances off.
+constexpr double kFarOff = 1.5;
+// A biarc is tried over this many times an arc's step, where it saves a piece.
+constexpr double kBiarcReach = 2.5;
 
 // The curve at evenly spaced parameters of [first, last], its ends as the fit has them, each point worked out
 // only when it is first asked for: a fit that fails is mostly told so by its first few points.
 class Samples {
 public:
     Samples(const PlaneCurve& curve, double first, double last, Point from, Point to)
-        : m_curve(curve), m_first(first), m_last(last)
+        : m_curve(&curve), m_first(first), m_last(last)
     {
         m_points[0] = from;
         m_points[kSamples] = to;
@@ -41,7 +61,7 @@ public:
     Point operator[](std::size_t index)
     {
         if (!m_known[index]) {
-            m_points[index] = m_curve.pointAt(m_first + (m_last - m_first) * static_cast<double>(index) / kSamples);
+            m_points[index] = m_curve->pointAt(m_first + (m_last - m_first) * static_cast<double>(index) / kSamples);
             m_known[index] = true;
             m_finite = m_finite && std::isfinite(m_points[index].x) && std::isfinite(m_points[index].y);
         }
@@ -53,7 +73,7 @@ public:
     bool finite() const { return m_finite; }
 
 private:
-    const PlaneCurve& m_curve;
+    const PlaneCurve* m_curve;
     double m_first;
     double m_last;
     std::array<Point, kSamples + 1> m_points{};
@@ -66,12 +86,23 @@ private:
 constexpr std::array<std::size_t, kSamples + 1> kSpreadOrder = {0, 24, 12, 6,  18, 3,  9,  15, 21, 1,  2,  4, 5,
                                                                 7, 8,  10, 11, 13, 14, 16, 17, 19, 20, 22, 23};
 
-// How far the samples of the curve lie from the nearest of the pieces; once past `enough`, no further.
-double curveOffPieces(const std::vector<ArcPiece>& pieces, Samples& samples, double enough = kInfinite)
+// The ends, the middle, the quarters and the eighths: enough to tell how far an arc through the ends and the
+// middle is off a smooth curve, whose deviation from it changes little between them.
+constexpr std::size_t kCoarseSamples = 9;
+
+// Where the spread order leaves the ends behind, which every fit starts and ends on exactly, and then the
+// middle, which an arc through it passes through.
+constexpr std::size_t kPastEnds = 2;
+constexpr std::size_t kPastMiddle = 3;
+
+// How far the samples of the curve lie from the nearest of the pieces; once past `enough`, no further; the
+// samples from `first` to before `last` of the spread order only.
+double curveOffPieces(std::span<const ArcPiece> pieces, Samples& samples, double enough = kInfinite,
+                      std::size_t first = 0, std::size_t last = kSpreadOrder.size())
 {
     double largest = 0;
-    for (const std::size_t index : kSpreadOrder) {
-        const Point sample = samples[index];
+    for (std::size_t order = first; order < last; ++order) {
+        const Point sample = samples[kSpreadOrder[order]];
         double nearest = kInfinite;
         for (const ArcPiece& piece : pieces)
             nearest = std::min(nearest, distanceTo(piece, sample));
@@ -83,23 +114,33 @@ double curveOffPieces(const std::vector<ArcPiece>& pieces, Samples& samples, dou
 }
 
 // The other way: the middle of a piece must lie on the curve too, or it could swing wide between the samples.
-double pieceOffCurve(const ArcPiece& piece, Samples& samples)
+// Its distance to the nearest chord of the samples, looked for from the middle of the span outwards; once one
+// lies within `within`, the search stops with that one, which a caller that keeps the larger of the two
+// cannot tell from the nearest.
+double pieceOffCurve(const ArcPiece& piece, Samples& samples, double within = 0)
 {
     const Point middle = middleOf(piece);
     double nearest = kInfinite;
-    for (std::size_t index = 1; index <= kSamples; ++index)
+    for (std::size_t offset = 0; offset < kSamples && !(nearest <= within); ++offset) {
+        // The chords kSamples / 2, then the ones either side of it in turn, to the first and the last.
+        const std::size_t index = offset % 2 == 0 ? kSamples / 2 + offset / 2 + 1 : kSamples / 2 - offset / 2;
         nearest = std::min(nearest, distanceToSegment(middle, samples[index - 1], samples[index]));
+    }
     return samples.finite() ? nearest : kInfinite;
 }
 
-// The largest distance between the pieces and the curve's samples; a fit that leaves `enough` is told so as
-// soon as that is certain, with some distance above `enough`.
-double deviation(const std::vector<ArcPiece>& pieces, Samples& samples, double enough = kInfinite)
+// The largest distance between the pieces and the curve's samples, from the `first` of the spread order on,
+// and at least `known`; a fit that leaves `enough` is told so as soon as that is certain, with some distance
+// above `enough`.
+double deviation(std::span<const ArcPiece> pieces, Samples& samples, double enough = kInfinite, std::size_t first = 0,
+                 double known = 0)
 {
-    double largest = curveOffPieces(pieces, samples, enough);
+    double largest = known;
+    if (largest <= enough)
+        largest = std::max(largest, curveOffPieces(pieces, samples, enough, first));
     for (const ArcPiece& piece : pieces)
         if (largest <= enough)
-            largest = std::max(largest, pieceOffCurve(piece, samples));
+            largest = std::max(largest, pieceOffCurve(piece, samples, largest));
     return std::isfinite(largest) ? largest : kInfinite;
 }
 
@@ -132,77 +173,170 @@ private:
         return unitDirection(usableDirection(derivative) ? derivative : fallback);
     }
 
-    void accept(std::vector<ArcPiece> pieces, double first, double last, double found)
+    // The pieces of one step of the march: one arc or line, or the two arcs of a biarc.
+    struct Trial {
+        bool fits = false;
+        double found = kInfinite; // the deviation measured, or a lower bound of it where it was too large
+        double end = 0;
+        Point stop;
+        std::array<ArcPiece, 2> pieces{};
+        std::size_t count = 0;
+        bool smallest = false;          // taken whatever it measures
+        std::optional<Samples> samples; // of an arc measured at the coarse samples only
+    };
+
+    void accept(const Trial& trial, double first)
     {
-        for (ArcPiece& piece : pieces) {
+        for (std::size_t index = 0; index < trial.count; ++index) {
+            ArcPiece piece = trial.pieces[index];
             piece.first = first;
-            piece.last = last;
+            piece.last = trial.end;
             m_pieces.push_back(piece);
         }
-        m_largestDeviation = std::max(m_largestDeviation, found);
+        m_largestDeviation = std::max(m_largestDeviation, trial.found);
     }
 
-    // Marches along the span: each piece as long as one arc or one biarc stays within the tolerance, the step
-    // grown after a piece that fitted and halved after one that did not.
+    // Marches along the span: each step the longest one arc (or line) that stays within the tolerance, found
+    // by a few trials, or a biarc where that reaches more than twice as far.
     void fitSmoothSpan(double first, double last, Point from, Point to)
     {
         double at = first;
         double step = last - first;
         Point start = from;
         while (at < last && !m_failed) {
-            double end = at + step;
-            // What would be left after this piece is taken into it when it is small.
-            if (!(end < last) || last - end < step / 4)
-                end = last;
-            const Point stop = end == last ? to : m_curve.pointAt(end);
-            const bool smallest = (end - at) <= (last - first) * kSmallestStep;
-            if (fitPiece(at, end, start, stop, smallest)) {
-                step = (end - at) * 1.5;
-                at = end;
-                start = stop;
-            } else {
-                step = (end - at) / 2;
+            if (m_pieces.size() >= kMostPieces) {
+                m_failed = true;
+                return;
             }
+            Trial trial = longestArc(first, last, at, start, to, step);
+            if (m_failed)
+                return;
+            const double reach = trial.end - at;
+            if (trial.end < last) {
+                Trial two = biarcOver(first, last, at, start, to, at + kBiarcReach * reach);
+                if (m_failed)
+                    return;
+                if (two.fits)
+                    trial = two;
+            }
+            accept(trial, at);
+            // The next step starts from this one's length, aimed nearer the tolerance by the cube rule.
+            step = (trial.end - at) * growth(trial.found, kNextLeast, kNextMost);
+            at = trial.end;
+            start = trial.stop;
         }
     }
 
-    // One piece over [first, last]: a LINE where the curve keeps to its chord, else one arc, else a biarc.
-    // The smallest step takes the chord whatever it is, so that the march always ends.
-    bool fitPiece(double first, double last, Point from, Point to, bool smallest)
+    // The deviation of an arc grows about as the cube of its length: the factor of the length that would
+    // just reach the aimed part of the tolerance, within [least, most].
+    double growth(double found, double least, double most) const
     {
+        if (!(found > 0))
+            return most;
+        return std::clamp(std::cbrt(kAim * m_tolerance / found), least, most);
+    }
+
+    // The end of a step of `length` from `at`: the span's end where what would be left is small.
+    static double endOf(double at, double length, double last, bool roundUp)
+    {
+        const double end = at + length;
+        if (!(end < last) || (roundUp && last - end < length / 4))
+            return last;
+        return end;
+    }
+
+    // Trials of one arc from `at` with the step grown or shrunk by the cube rule from what each measured,
+    // until one fits and is near the tolerance, or the longest that fits lies close under the shortest that
+    // does not.
+    Trial longestArc(double first, double last, double at, Point start, Point to, double step)
+    {
+        Trial good;
+        double goodLength = 0;
+        double badLength = kInfinite;
+        double length = step;
+        for (int round = 0;; ++round) {
+            const double end = endOf(at, length, last, last - at < badLength);
+            const bool smallest = (end - at) <= (last - first) * kSmallestStep;
+            Trial trial = arcOver(at, end, start, end == last ? to : m_curve.pointAt(end), smallest);
+            if (m_failed)
+                return trial;
+            bool done = false;
+            if (trial.fits) {
+                good = std::move(trial);
+                goodLength = end - at;
+                done = end == last || good.found >= kNearEnough * m_tolerance || round >= kMostRounds;
+                length = goodLength * growth(good.found, kLeastGrowth, kMostGrowth);
+            } else {
+                badLength = std::min(badLength, end - at);
+                done = good.fits && (badLength <= goodLength * kCloseEnough || round >= kMostRounds);
+                length = (end - at) * growth(trial.found, kMostShrink, kLeastShrink);
+            }
+            if (done) {
+                // The coarse samples found it within the tolerance: every sample must.
+                if (confirmed(good))
+                    return good;
+                if (m_failed)
+                    return good;
+                badLength = goodLength;
+                length = goodLength * growth(good.found, kMostShrink, kLeastShrink);
+                good = Trial{};
+                goodLength = 0;
+            }
+            // Between the longest that fitted and the shortest that did not, or halfway when the rule leaves.
+            if (good.fits && !(length > goodLength && length < badLength))
+                length = (goodLength + badLength) / 2;
+        }
+    }
+
+    // The arc of a trial measured at every sample, the coarse ones already known.
+    bool confirmed(Trial& trial)
+    {
+        if (trial.smallest || !trial.samples)
+            return true;
+        const double found =
+            deviation({trial.pieces.data(), 1}, *trial.samples, m_tolerance, kCoarseSamples, trial.found);
+        if (failedOn(*trial.samples))
+            return false;
+        trial.found = found;
+        trial.fits = found <= m_tolerance;
+        return trial.fits;
+    }
+
+    // One piece over [first, last]: a LINE where the curve keeps to its chord, else the arc through the
+    // piece's ends and middle. The smallest step takes the chord whatever it is, so that the march always ends.
+    Trial arcOver(double first, double last, Point from, Point to, bool smallest)
+    {
+        Trial trial;
+        trial.end = last;
+        trial.stop = to;
+        trial.count = 1;
         Samples samples(m_curve, first, last, from, to);
-        if (!samples.finite()) {
-            m_failed = true;
-            return true;
-        }
-        if (m_pieces.size() >= kMostPieces) {
-            m_failed = true;
-            return true;
-        }
+        if (failedOn(samples))
+            return trial;
         const ArcPiece chord = straightPiece(from, to);
         // A span that comes back to where it started is no chord, however close its ends.
         const bool closeEnds = distance(from, to) <= m_tolerance;
         const double offChord =
-            deviation({chord}, samples, closeEnds || smallest ? kInfinite : kStraight * m_tolerance);
+            deviation({&chord, 1}, samples, closeEnds || smallest ? kInfinite : kStraight * m_tolerance, kPastEnds);
         const bool closesOnItself = closeEnds && offChord > m_tolerance;
         if (failedOn(samples))
-            return true;
+            return trial;
+        trial.smallest = smallest;
         if (smallest || (offChord <= kStraight * m_tolerance && !closesOnItself)) {
-            accept({chord}, first, last, offChord);
-            return true;
+            trial.fits = true;
+            trial.found = offChord;
+            trial.pieces[0] = chord;
+            return trial;
         }
         if (closesOnItself)
-            return false;
-        const ArcPiece single = arcThrough(from, samples[kSamples / 2], to);
-        const double singleFound = deviation({single}, samples, m_tolerance);
-        if (failedOn(samples))
-            return true;
-        if (singleFound <= m_tolerance) {
-            accept({single}, first, last, singleFound);
-            return true;
-        }
-        const bool fitted = tryBiarc(first, last, samples);
-        return failedOn(samples) || fitted;
+            return trial;
+        trial.pieces[0] = arcThrough(from, samples[kSamples / 2], to);
+        // Far past the tolerance the measure stops: a lower bound there still shrinks the next step enough.
+        trial.found =
+            curveOffPieces({trial.pieces.data(), 1}, samples, kFarOff * m_tolerance, kPastMiddle, kCoarseSamples);
+        trial.fits = !failedOn(samples) && trial.found <= m_tolerance;
+        trial.samples = samples;
+        return trial;
     }
 
     // A point of the curve that is not finite ends the fit: the curve writes nothing.
@@ -212,25 +346,30 @@ private:
         return m_failed;
     }
 
-    bool tryBiarc(double first, double last, Samples& samples)
+    // The biarc tangent to the curve at both ends of [at, end] (the span's end where the step would pass it).
+    Trial biarcOver(double first, double last, double at, Point from, Point to, double end)
     {
-        const Point from = samples.front();
-        const Point to = samples.back();
-        if (!usableDirection(difference(samples[1], from)) || !usableDirection(difference(to, samples[kSamples - 1])))
-            return false;
-        const Point startTangent = tangentAt(first, false, difference(samples[1], from));
-        const Point endTangent = tangentAt(last, true, difference(to, samples[kSamples - 1]));
-        const auto arcs = biarc(from, startTangent, to, endTangent);
-        if (!arcs)
-            return false;
-        const std::vector<ArcPiece> pieces{arcs->first, reversed(arcs->second)};
-        if (pieceLength(pieces[0]) < m_tolerance || pieceLength(pieces[1]) < m_tolerance)
-            return false;
-        const double found = deviation(pieces, samples, m_tolerance);
-        if (found > m_tolerance)
-            return false;
-        accept(pieces, first, last, found);
-        return true;
+        Trial trial;
+        trial.end = endOf(at, end - at, last, true);
+        trial.stop = trial.end == last ? to : m_curve.pointAt(trial.end);
+        trial.count = 2;
+        Samples samples(m_curve, at, trial.end, from, trial.stop);
+        if (failedOn(samples) || (trial.end - at) <= (last - first) * kSmallestStep)
+            return trial;
+        const Point stop = trial.stop;
+        if (!usableDirection(difference(samples[1], from)) || !usableDirection(difference(stop, samples[kSamples - 1])))
+            return trial;
+        const Point startTangent = tangentAt(at, false, difference(samples[1], from));
+        const Point endTangent = tangentAt(trial.end, true, difference(stop, samples[kSamples - 1]));
+        const auto arcs = biarc(from, startTangent, stop, endTangent);
+        if (failedOn(samples) || !arcs)
+            return trial;
+        trial.pieces = {arcs->first, reversed(arcs->second)};
+        if (pieceLength(trial.pieces[0]) < m_tolerance || pieceLength(trial.pieces[1]) < m_tolerance)
+            return trial;
+        trial.found = deviation(trial.pieces, samples, m_tolerance, kPastEnds);
+        trial.fits = !failedOn(samples) && trial.found <= m_tolerance;
+        return trial;
     }
 
     void mergeShortPieces()
@@ -270,7 +409,8 @@ private:
         for (const ArcPiece& other : m_pieces)
             if (other.last > piece.first && other.first < piece.last)
                 sharing.push_back(other);
-        const double found = std::max(curveOffPieces(sharing, samples), pieceOffCurve(piece, samples));
+        const double off = curveOffPieces(sharing, samples);
+        const double found = std::max(off, pieceOffCurve(piece, samples, off));
         return std::isfinite(found) ? found : kInfinite;
     }
 
@@ -339,7 +479,7 @@ int uniformArcCount(const PlaneCurve& curve, double tolerance, int most)
             const Point end = index + 1 == count ? curve.endPoint() : curve.pointAt(to);
             const ArcPiece piece = arcThrough(start, curve.pointAt(from + (to - from) / 2), end);
             Samples samples(curve, from, to, start, end);
-            within = deviation({piece}, samples, tolerance) <= tolerance;
+            within = deviation({&piece, 1}, samples, tolerance) <= tolerance;
         }
         if (within)
             return count;

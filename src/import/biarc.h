@@ -19,11 +19,12 @@ struct CurveFit {
 
 // Each smooth span of the curve (corners stay corners) is walked from its start: each next piece is a LINE
 // where the curve keeps within a hundredth of the tolerance of its chord, else the arc through the piece's
-// ends and middle, else a biarc tangent to the curve at both ends, over the longest step that stays within
-// `tolerance` (the step grows after a piece that fits and halves after one that does not; the distance is
-// measured by sampling). No piece is left shorter than the tolerance: such a piece and its shorter neighbour
-// become one arc. The first piece starts at the curve's start point and the last ends at its end point, as
-// given.
+// ends and middle, over about the longest step that stays within `tolerance`: a few trials, each step sized
+// from the deviation the one before measured as the cube of its length, told apart at a few samples and the
+// one taken confirmed at all of them. A biarc tangent to the curve at both ends takes the place of the arc
+// where it stays within the tolerance over more than twice the arc's step. No piece is left shorter than the
+// tolerance: such a piece and its shorter neighbour become one arc. The first piece starts at the curve's
+// start point and the last ends at its end point, as given.
 CurveFit fitArcs(const PlaneCurve& curve, double tolerance);
 
 // For comparison: the fewest arcs of a plain subdivision of the parameter into equal spans, each the arc

@@ -1,4 +1,4 @@
-// A B-spline of the drawing plane, rational or not, evaluated by de Boor's algorithm.
+// A B-spline of the drawing plane, rational or not: each knot span a polynomial worked out by de Boor's algorithm.
 #include "bspline.h"
 
 #include <cmath>
@@ -103,16 +103,8 @@ BSpline::BSpline(BSplineData given)
         const double weight = data.weights.empty() ? 1.0 : data.weights[index];
         m_controls.push_back({data.controls[index].x * weight, data.controls[index].y * weight, weight});
     }
-    // The derivative of the weighted curve: a B-spline of one degree less on the inner knots.
-    const double degree = m_degree;
-    m_derivativeKnots.assign(m_knots.begin() + 1, m_knots.end() - 1);
-    for (std::size_t index = 0; index + 1 < m_controls.size(); ++index) {
-        const double width = m_knots[index + static_cast<std::size_t>(m_degree) + 1] - m_knots[index + 1];
-        const double factor = width > 0 ? degree / width : 0;
-        const Weighted& a = m_controls[index];
-        const Weighted& b = m_controls[index + 1];
-        m_derivativeControls.push_back({(b.x - a.x) * factor, (b.y - a.y) * factor, (b.w - a.w) * factor});
-    }
+    makeSpanPolynomials();
+    m_lastSpan = static_cast<std::size_t>(m_degree);
     m_start = clampedAtStart(data) ? data.controls.front() : pointAt(firstParameter());
     m_end = clampedAtEnd(data) ? data.controls.back() : pointAt(lastParameter());
     // A closed curve ends where it starts, to the bit, so that its first and last records meet.
@@ -122,11 +114,56 @@ BSpline::BSpline(BSplineData given)
         m_end = m_start;
 }
 
+// The k-th derivative of the weighted curve is a B-spline of degree p - k on the knots without the first and
+// last k; its value at a span's first knot, over k!, is the span's coefficient of s^k.
+void BSpline::makeSpanPolynomials()
+{
+    const std::size_t degree = static_cast<std::size_t>(m_degree);
+    const std::size_t spans = m_controls.size() - degree;
+    m_coefficients.assign(spans * (degree + 1), Weighted{0, 0, 0});
+    std::vector<double> knots = m_knots;
+    std::vector<Weighted> points = m_controls;
+    double factorial = 1;
+    for (std::size_t order = 0; order <= degree; ++order) {
+        const int lower = m_degree - static_cast<int>(order);
+        for (std::size_t span = degree; span < m_controls.size(); ++span) {
+            const Weighted value = deBoor(lower, knots, points, span - order, m_knots[span]);
+            m_coefficients[(span - degree) * (degree + 1) + order] = {value.x / factorial, value.y / factorial,
+                                                                      value.w / factorial};
+        }
+        if (order == degree)
+            break;
+        // One derivative more: its control points from the differences of these, on the inner knots.
+        std::vector<Weighted> slopes;
+        for (std::size_t index = 0; index + 1 < points.size(); ++index) {
+            const double width = knots[index + static_cast<std::size_t>(lower) + 1] - knots[index + 1];
+            const double factor = width > 0 ? lower / width : 0;
+            const Weighted& a = points[index];
+            const Weighted& b = points[index + 1];
+            slopes.push_back({(b.x - a.x) * factor, (b.y - a.y) * factor, (b.w - a.w) * factor});
+        }
+        points = std::move(slopes);
+        knots = std::vector<double>(knots.begin() + 1, knots.end() - 1);
+        factorial *= static_cast<double>(order + 1);
+    }
+}
+
+const BSpline::Weighted* BSpline::coefficientsOf(std::size_t span) const
+{
+    const std::size_t degree = static_cast<std::size_t>(m_degree);
+    return &m_coefficients[(span - degree) * (degree + 1)];
+}
+
 std::size_t BSpline::spanOf(double parameter, bool fromBelow) const
 {
     // The span [u_i, u_i+1) holding the parameter, i from p to n - 1; from below, (u_i, u_i+1].
     const std::size_t first = static_cast<std::size_t>(m_degree);
     const std::size_t last = m_controls.size() - 1;
+    // The fit asks for points close together, mostly in the span of the one before.
+    const std::size_t hint = m_lastSpan;
+    if (fromBelow ? m_knots[hint] < parameter && parameter <= m_knots[hint + 1]
+                  : m_knots[hint] <= parameter && parameter < m_knots[hint + 1])
+        return hint;
     std::size_t low = first;
     std::size_t high = last;
     while (low < high) {
@@ -137,6 +174,7 @@ std::size_t BSpline::spanOf(double parameter, bool fromBelow) const
         else
             high = middle - 1;
     }
+    m_lastSpan = low;
     return low;
 }
 
@@ -161,18 +199,27 @@ BSpline::Weighted BSpline::deBoor(int degree, const std::vector<double>& knots, 
 
 Point BSpline::pointAt(double parameter) const
 {
-    const Weighted point = deBoor(m_degree, m_knots, m_controls, spanOf(parameter, false), parameter);
+    const std::size_t span = spanOf(parameter, false);
+    const Weighted* c = coefficientsOf(span);
+    const double s = parameter - m_knots[span];
+    Weighted point = c[m_degree];
+    for (int order = m_degree - 1; order >= 0; --order)
+        point = {point.x * s + c[order].x, point.y * s + c[order].y, point.w * s + c[order].w};
     return {point.x / point.w, point.y / point.w};
 }
 
 Point BSpline::derivativeAt(double parameter, bool fromBelow) const
 {
     const std::size_t span = spanOf(parameter, fromBelow);
-    const Weighted point = deBoor(m_degree, m_knots, m_controls, span, parameter);
-    // The derivative's knots are the curve's without the first, so its span is one lower.
-    const Weighted slope = m_degree == 1
-                               ? m_derivativeControls[span - 1]
-                               : deBoor(m_degree - 1, m_derivativeKnots, m_derivativeControls, span - 1, parameter);
+    const Weighted* c = coefficientsOf(span);
+    const double s = parameter - m_knots[span];
+    Weighted point = c[m_degree];
+    Weighted slope{0, 0, 0};
+    // Horner's rule for the polynomial and its derivative together.
+    for (int order = m_degree - 1; order >= 0; --order) {
+        slope = {slope.x * s + point.x, slope.y * s + point.y, slope.w * s + point.w};
+        point = {point.x * s + c[order].x, point.y * s + c[order].y, point.w * s + c[order].w};
+    }
     // (A / w)' = (A' - w' · A / w) / w for the weighted curve A.
     const double x = point.x / point.w;
     const double y = point.y / point.w;

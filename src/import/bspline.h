@@ -1,4 +1,4 @@
-// A B-spline of the drawing plane, rational or not, evaluated by de Boor's algorithm.
+// A B-spline of the drawing plane, rational or not: each knot span a polynomial worked out by de Boor's algorithm.
 #pragma once
 
 #include "planecurve.h"
@@ -19,7 +19,9 @@ struct BSplineData {
 // Why a spline cannot be drawn; empty when it can.
 std::string splineFault(const BSplineData& data);
 
-// The curve over its domain [u_p, u_n] (p the degree, n the number of control points). A closed spline
+// The curve over its domain [u_p, u_n] (p the degree, n the number of control points). Each knot span is
+// turned once into its polynomial in the distance from the span's first knot, which a point then takes a few
+// multiplications of, where de Boor's algorithm takes p (p + 1) / 2 blends and divisions. A closed spline
 // whose knots are one more than its control points is periodic: its first p control points are repeated
 // at its end and its knot spacing carried on, as periodic knot vectors are written.
 class BSpline : public PlaneCurve {
@@ -49,12 +51,16 @@ private:
     std::size_t spanOf(double parameter, bool fromBelow) const;
     static Weighted deBoor(int degree, const std::vector<double>& knots, const std::vector<Weighted>& points,
                            std::size_t span, double parameter);
+    void makeSpanPolynomials();
+    const Weighted* coefficientsOf(std::size_t span) const;
 
     int m_degree = 0;
     std::vector<double> m_knots;
     std::vector<Weighted> m_controls;
-    std::vector<double> m_derivativeKnots;
-    std::vector<Weighted> m_derivativeControls; // of the weighted curve, one degree lower
+    // Of each span from u_p to u_n-1 in turn, the p + 1 Taylor coefficients of the weighted curve at the
+    // span's first knot, from the constant one up.
+    std::vector<Weighted> m_coefficients;
+    mutable std::size_t m_lastSpan = 0; // where the last point was looked for: a span from u_p to u_n-1
     Point m_start;
     Point m_end;
 };

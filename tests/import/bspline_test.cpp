@@ -88,6 +88,76 @@ TEST(BSpline, DerivativesMatchTheCurveInsideEverySpan)
     }
 }
 
+// The curve's point by the Cox-de Boor recursion of its basis functions, written apart from the class.
+Point basisSum(const BSplineData& data, double t)
+{
+    const std::vector<double>& u = data.knots;
+    const std::size_t count = data.controls.size();
+    const auto last = static_cast<std::size_t>(data.degree);
+    // N_i,0: 1 on the one span [u_i, u_i+1) of the domain holding t; at the domain's end, on its last span.
+    std::vector<double> basis(u.size() - 1, 0.0);
+    std::size_t span = last;
+    while (span + 1 < count && !(t < u[span + 1]))
+        ++span;
+    basis[span] = 1;
+    for (std::size_t p = 1; p <= last; ++p)
+        for (std::size_t i = 0; i + p + 1 < u.size(); ++i) {
+            const double left = u[i + p] > u[i] ? (t - u[i]) / (u[i + p] - u[i]) * basis[i] : 0;
+            const double right =
+                u[i + p + 1] > u[i + 1] ? (u[i + p + 1] - t) / (u[i + p + 1] - u[i + 1]) * basis[i + 1] : 0;
+            basis[i] = left + right;
+        }
+    double x = 0, y = 0, w = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double weight = data.weights.empty() ? 1 : data.weights[i];
+        x += basis[i] * weight * data.controls[i].x;
+        y += basis[i] * weight * data.controls[i].y;
+        w += basis[i] * weight;
+    }
+    return {x / w, y / w};
+}
+
+TEST(BSpline, EverySpanAgreesWithTheSumOfItsBasisFunctions)
+{
+    // Rational and not, non-uniform, a double knot, degrees 1 to 5: each span's points, its knots included.
+    const struct {
+        int degree;
+        std::vector<double> knots;
+        std::vector<double> weights;
+    } rows[] = {
+        {1, {0, 0, 0.3, 0.5, 0.6, 1, 1.4, 2, 2}, {}},
+        {2, {0, 0, 0, 0.3, 0.3, 0.7, 1, 1.5, 2, 2, 2}, {1, 0.5, 2, 1, 3, 0.7, 1, 1}},
+        {3, {0, 0, 0, 0, 0.3, 0.3, 0.7, 1, 1, 1, 1}, {1, 0.5, 2, 1, 3, 0.7, 1}},
+        {3, {-2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8}, {}},
+        {5, {0, 0, 0, 0, 0, 0, 0.25, 1, 1, 1, 1, 1, 1}, {2, 1, 1, 0.3, 1, 1, 4}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.degree);
+        BSplineData data;
+        data.degree = row.degree;
+        data.knots = row.knots;
+        data.weights = row.weights;
+        const std::size_t count = row.knots.size() - static_cast<std::size_t>(row.degree) - 1;
+        for (std::size_t index = 0; index < count; ++index)
+            data.controls.push_back({3.0 * static_cast<double>(index), 10 * std::sin(static_cast<double>(index))});
+        if (!data.weights.empty())
+            data.weights.resize(count, 1);
+        ASSERT_EQ(splineFault(data), "");
+        const BSpline curve(data);
+        const double first = curve.firstParameter();
+        const double last = curve.lastParameter();
+        std::vector<double> parameters(row.knots.begin() + row.degree, row.knots.end() - row.degree);
+        for (int index = 0; index <= 200; ++index)
+            parameters.push_back(first + (last - first) * index / 200);
+        for (const double t : parameters) {
+            const Point point = curve.pointAt(t);
+            const Point expected = basisSum(data, t);
+            EXPECT_NEAR(point.x, expected.x, 1e-12 * (1 + std::fabs(expected.x))) << "at " << t;
+            EXPECT_NEAR(point.y, expected.y, 1e-12 * (1 + std::fabs(expected.y))) << "at " << t;
+        }
+    }
+}
+
 TEST(BSpline, ACornerAtAKnotOfFullMultiplicityHasADerivativeOnEachSide)
 {
     // Knot 1 three times in a cubic: the curve passes through control point 3 and may turn there.

@@ -1,7 +1,9 @@
 // SPLINE and ELLIPSE read as arcs and lines: each record near the curve and the curve near its records,
 // the records joined end to end from the curve's start to its end, none shorter than the tolerance.
+#include "biarc.h"
 #include "bspline.h"
 #include "dxfreader.h"
+#include "ellipse.h"
 #include "numbertext.h"
 #include "splineinterpolation.h"
 
@@ -411,6 +413,37 @@ TEST(CurveFit, EveryCurveOfTheTableLiesWithinTheToleranceOfItsRecords)
         EXPECT_EQ(count.arcs + count.lines, static_cast<int>(read.records.size()));
         EXPECT_LE(count.largestDeviation, row.tolerance);
         EXPECT_GT(count.largestDeviation, 0);
+    }
+}
+
+TEST(CurveFit, EachStepReachesFartherThanEqualSpansDo)
+{
+    // The longest arc of each step, where equal spans must all be as short as the most bent part needs (the
+    // curves have no corners, which equal spans would not keep).
+    EllipseData ellipse;
+    ellipse.centre = {5, -2};
+    ellipse.majorAxis = {6, 8};
+    ellipse.ratio = 0.3;
+    ellipse.end = 2 * kPi;
+    const struct {
+        const char* name;
+        std::shared_ptr<PlaneCurve> curve;
+        double tolerance;
+    } rows[] = {
+        {"open clamped cubic", std::make_shared<BSpline>(clampedCubic()), 0.01},
+        {"open clamped cubic, coarse tolerance", std::make_shared<BSpline>(clampedCubic()), 0.5},
+        {"closed periodic", std::make_shared<BSpline>(periodicLoop()), 0.01},
+        {"closed periodic, fine tolerance", std::make_shared<BSpline>(periodicLoop()), 0.0001},
+        {"ellipse of ratio 0.3", std::make_shared<Ellipse>(ellipse), 0.01},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CurveFit fit = fitArcs(*row.curve, row.tolerance);
+        const int uniform = uniformArcCount(*row.curve, row.tolerance, 4096);
+        ASSERT_GT(uniform, 0);
+        EXPECT_LE(static_cast<int>(fit.shapes.size()), uniform);
+        EXPECT_LE(fit.largestDeviation, row.tolerance);
+        EXPECT_EQ(fit.arcs + fit.lines, static_cast<int>(fit.shapes.size()));
     }
 }
 
