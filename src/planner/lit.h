@@ -12,6 +12,8 @@ namespace dxfcut {
 struct PassResult {
     int chains = 0;                   // chains this pass added to the plan (a lone segment is a chain of one)
     std::vector<NearMiss> nearMisses; // between the ends of this pass's chains
+    int contoursWithLead = 0;         // closed contours and circles that got a lead-in
+    int contoursWithoutLead = 0;      // those where no lead fits beside the other contours
 };
 
 // Takes the LINE/ARC/CIRCLE record bodies of List1 into the plan in List6 (chains first, then

@@ -41,6 +41,8 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& du
         const PassResult pass = last ? LIT(state, dumps) : extendPlan(state);
         total.chains += pass.chains;
         total.nearMisses.insert(total.nearMisses.end(), pass.nearMisses.begin(), pass.nearMisses.end());
+        total.contoursWithLead += pass.contoursWithLead;
+        total.contoursWithoutLead += pass.contoursWithoutLead;
         if (last) {
             for (const std::string& line : state.List1.lines())
                 state.List7.append(line);
@@ -79,6 +81,8 @@ PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messa
         PassResult planned = planLayers(state, dumps, summary.duplicates);
         summary.chains = planned.chains;
         summary.nearMisses = std::move(planned.nearMisses);
+        summary.contoursWithLead = planned.contoursWithLead;
+        summary.contoursWithoutLead = planned.contoursWithoutLead;
     } catch (const ListFullError& error) {
         messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
         planNothing(state, dumps);

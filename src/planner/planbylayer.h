@@ -19,6 +19,8 @@ struct PlanSummary {
     bool planFull = false;                 // a planning list passed 32,767 lines: the empty plan stands instead
     std::vector<NearMiss> nearMisses;      // chain ends that almost touch, layer by layer (none for the empty plan)
     DuplicatesFound duplicates;            // with the option, what was not cut twice (none for the empty plan)
+    int contoursWithLead = 0;              // with a lead-in: closed contours and circles that got one
+    int contoursWithoutLead = 0;           // and those where none fits beside the layer's other contours
     std::vector<std::string> dumpFailures; // dump files (TRY1, LIST1, LIST6) that could not be written
 };
 

@@ -5,6 +5,7 @@
 #include "cuttingorder.h"
 #include "emission.h"
 #include "figureassembly.h"
+#include "leads.h"
 #include "planassembly.h"
 #include "planrecord.h"
 
@@ -35,18 +36,39 @@ std::vector<std::string> circlesOf(const std::vector<std::string>& group)
     return circles;
 }
 
+LeadRules leadRules(const AdvancedOptions& options, double tolerance)
+{
+    return {options.leadIn * kHundredthsPerUnit, options.leadShape, options.leadOut * kHundredthsPerUnit,
+            options.overcut * kHundredthsPerUnit, tolerance};
+}
+
+// With leads, every closed contour gets its start and leads before the cutting order, which then travels
+// to the pierce points.
 void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
                           const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                          const std::vector<Chain>& chains, double tolerance)
+                          const std::vector<Chain>& chains, double tolerance, PassResult& result)
 {
     const std::vector<std::string> circles = circlesOf(group);
-    const std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
+    std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
+    const bool withLeads = leadsOn(state.Options);
+    const LayerLeads leads =
+        withLeads ? placeLeads(pool, chains, circles, figures, leadRules(state.Options, tolerance)) : LayerLeads{};
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
     const std::vector<FigureStart> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
-    appendFigures(pool, chains, circles, figures, order, state.List5, state.List6);
+    if (withLeads)
+        appendWithLeads(pool, chains, circles, figures, order, leads, state.List5, state.List6);
+    else
+        appendFigures(pool, chains, circles, figures, order, state.List5, state.List6);
+    result.contoursWithLead = leads.withLead;
+    result.contoursWithoutLead = leads.withoutLead;
 }
 
 } // namespace
+
+bool leadsOn(const AdvancedOptions& options)
+{
+    return options.leadIn > 0;
+}
 
 double recordTolerance(double drawingUnits)
 {
@@ -63,8 +85,9 @@ PassResult extendPlan(SharedState& state)
     // Read once here: the chaining, the figures and the near misses all look at the same segments.
     const std::vector<PoolSegment> segments = readPool(pool);
     const std::vector<Chain> chains = chainPool(segments, tolerance);
-    if (state.Options.shortestTravel || state.Options.insideFirst) {
-        appendInCuttingOrder(state, group, pool, segments, chains, tolerance);
+    PassResult result;
+    if (state.Options.shortestTravel || state.Options.insideFirst || leadsOn(state.Options)) {
+        appendInCuttingOrder(state, group, pool, segments, chains, tolerance, result);
     } else {
         appendChains(pool, chains, state.List5, state.List6);
         appendCircles(group, state.List6);
@@ -76,7 +99,9 @@ PassResult extendPlan(SharedState& state)
     state.List6.clear();
     for (const std::string& record : state.List1.lines())
         state.List6.append(record);
-    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance)};
+    result.chains = static_cast<int>(chains.size());
+    result.nearMisses = findNearMisses(segments, chains, tolerance);
+    return result;
 }
 
 void emitPlan(SharedState& state)

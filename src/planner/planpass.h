@@ -10,6 +10,9 @@ namespace dxfcut {
 // range is brought to its nearer end, one that is no number gives the default.
 double recordTolerance(double drawingUnits);
 
+// Whether closed contours get a chosen start and leads: only with a lead-in.
+bool leadsOn(const AdvancedOptions& options);
+
 // Takes the group's LINE and ARC records of List1 through the pool (List2) into chains, joined within the
 // tolerance of state.Options, and appends them and then the group's circles to the plan in List6; with
 // shortest travel or inside first the chains and circles come in the cutting order those rules give,

@@ -1,0 +1,348 @@
+// Where each closed contour of a layer starts, and the leads on which the tool reaches it and leaves it.
+#include "leads.h"
+
+#include "contourrecords.h"
+#include "figureassembly.h"
+#include "leadclearance.h"
+#include "nesting.h"
+#include "numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+#include <optional>
+
+namespace dxfcut {
+namespace {
+
+// A contour is tried at this many places at most, so that one of many short pieces costs no more than a plate.
+constexpr std::size_t kMostPlaces = 8;
+constexpr double kShorterLeads[] = {1.0, 0.5, 0.25};
+
+Point plus(Point a, Point b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+
+Point scaled(Point a, double factor)
+{
+    return {a.x * factor, a.y * factor};
+}
+
+double cross(Point a, Point b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+double degreesOf(Point from, Point to)
+{
+    return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
+}
+
+// Twice the signed area of the outline: above 0 when it runs counter-clockwise.
+double turning(const std::vector<Point>& outline)
+{
+    double twice = 0;
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const Point& a = outline[k];
+        const Point& b = outline[(k + 1) % outline.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice;
+}
+
+// Which way is off the part at a point where the cut runs along `direction`.
+struct OffSide {
+    bool left = false;
+    Point at(Point direction) const
+    {
+        return left ? Point{-direction.y, direction.x} : Point{direction.y, -direction.x};
+    }
+};
+
+struct StartPlace {
+    std::size_t record = 0;
+    double fraction = 0; // 0 starts at the record's own start, without a split
+};
+
+// The middles of the longest lines, then of the longest arcs; a circle's top point alone.
+std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, bool circle)
+{
+    if (circle)
+        return {{0, 0}};
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto isLine = [&records](std::size_t k) { return std::holds_alternative<LineCut>(records[k].cut); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (isLine(a) != isLine(b))
+            return isLine(a);
+        return cutLength(records[a].cut) > cutLength(records[b].cut);
+    });
+    std::vector<StartPlace> places;
+    for (std::size_t k = 0; k < order.size() && places.size() < kMostPlaces; ++k) {
+        if (cutLength(records[order[k]].cut) > 0)
+            places.push_back({order[k], 0.5});
+    }
+    if (places.empty())
+        places.push_back({0, 0});
+    return places;
+}
+
+// The contour cut from a place: the rest of the record there, the records after it, those before it, and the
+// record's first part, which ends on the start's own texts.
+struct StartedContour {
+    std::vector<ContourRecord> records;
+    PointText start;
+    Point direction;
+};
+
+StartedContour startAt(const std::vector<ContourRecord>& records, StartPlace place)
+{
+    StartedContour started;
+    const ContourRecord& first = records[place.record];
+    started.direction = directionAlongCut(first.cut, place.fraction);
+    std::optional<SplitRecord> split;
+    if (place.fraction > 0)
+        split = splitRecord(first, place.fraction);
+    started.start = split ? split->at : startText(first);
+    if (split)
+        started.records.push_back(split->after);
+    else
+        started.records.push_back(first);
+    for (std::size_t k = 1; k < records.size(); ++k)
+        started.records.push_back(records[(place.record + k) % records.size()]);
+    if (split)
+        started.records.push_back(split->before);
+    return started;
+}
+
+// Where the cut ends and which way it runs there.
+struct CutEnd {
+    PointText at;
+    Point direction;
+};
+
+// The contour's first stretch once more, `length` along it (at most once round).
+std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end)
+{
+    std::vector<ContourRecord> again;
+    double left = length;
+    for (const ContourRecord& record : started.records) {
+        const double piece = cutLength(record.cut);
+        if (!(left > 0))
+            break;
+        if (left >= piece) {
+            again.push_back(record);
+            end = {endText(record), directionAlongCut(record.cut, 1)};
+            left -= piece;
+            continue;
+        }
+        const SplitRecord split = splitRecord(record, left / piece);
+        again.push_back(split.before);
+        end = {split.at, directionAlongCut(record.cut, left / piece)};
+        break;
+    }
+    return again;
+}
+
+// A quarter circle of radius `length` about `centre`, from `from` to `to`, running counter-clockwise when
+// `counterClockwise`. An arc record runs counter-clockwise from a50 at S to a51 at E and is cut from E to S,
+// or reversed from S to E.
+ContourRecord quarterArc(const PointText& from, const PointText& to, Point centre, double length, bool counterClockwise)
+{
+    const PointText middle = PointText::of(centre);
+    const std::string radius = numberText(length);
+    const PointText& low = counterClockwise ? from : to; // the end at a50
+    const PointText& high = counterClockwise ? to : from;
+    const double startAngle = degreesOf(middle.at, low.at);
+    std::string text = "ARC " + middle.x + "," + middle.y + "," + radius + "," + numberText(startAngle) + "," +
+                       numberText(startAngle + 90) + "," + high.x + "," + high.y + "," + low.x + "," + low.y;
+    return ContourRecord::read(counterClockwise ? reversedRecord(text) : text);
+}
+
+// The lead-in from the pierce point to the start, and the lead-out from the end away from the part.
+ContourRecord leadIn(const PointText& start, Point direction, Point off, double length, LeadShape shape)
+{
+    if (shape == LeadShape::Line)
+        return ContourRecord::read(lineText(PointText::of(plus(start.at, scaled(off, length))), start));
+    const Point centre = plus(start.at, scaled(off, length));
+    const PointText pierce = PointText::of(plus(centre, scaled(direction, -length)));
+    return quarterArc(pierce, start, centre, length, cross(direction, off) > 0);
+}
+
+ContourRecord leadOut(const PointText& end, Point direction, Point off, double length, LeadShape shape)
+{
+    if (shape == LeadShape::Line)
+        return ContourRecord::read(lineText(end, PointText::of(plus(end.at, scaled(off, length)))));
+    const Point centre = plus(end.at, scaled(off, length));
+    const PointText away = PointText::of(plus(centre, scaled(direction, length)));
+    return quarterArc(end, away, centre, length, cross(direction, off) > 0);
+}
+
+Segment segmentOf(const ContourRecord& record)
+{
+    return readSegment(record.text);
+}
+
+struct ContourPlacement {
+    std::vector<std::string> records;
+    Point pierce;
+    bool withLead = false;
+};
+
+std::vector<std::string> texts(const std::optional<ContourRecord>& in, const StartedContour& started,
+                               const std::vector<ContourRecord>& again, const std::optional<ContourRecord>& out)
+{
+    std::vector<std::string> records;
+    if (in)
+        records.push_back(in->text);
+    for (const std::vector<ContourRecord>* part : {&started.records, &again}) {
+        for (const ContourRecord& record : *part)
+            records.push_back(record.text);
+    }
+    if (out)
+        records.push_back(out->text);
+    return records;
+}
+
+class LayerPlacer {
+public:
+    LayerPlacer(const std::vector<Figure>& figures, const LeadRules& rules)
+        : m_figures(figures), m_rules(rules),
+          m_clearance(figures, std::max(rules.leadIn, rules.leadOut), rules.tolerance)
+    {
+    }
+
+    ContourPlacement place(int figure, const std::vector<ContourRecord>& records, bool hole);
+
+private:
+    std::optional<ContourPlacement> tryPlace(int figure, const StartedContour& started,
+                                             const std::vector<ContourRecord>& again, const CutEnd& end,
+                                             std::optional<Point> centre, OffSide off, double factor);
+
+    const std::vector<Figure>& m_figures;
+    const LeadRules& m_rules;
+    LeadClearance m_clearance;
+};
+
+ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>& records, bool hole)
+{
+    const Figure& figure = m_figures[static_cast<std::size_t>(index)];
+    const bool circle = figure.kind == FigureKind::Circle;
+    // A circle is cut clockwise; a chain the way its outline runs.
+    const bool counterClockwise = !circle && turning(figure.outline) > 0;
+    const OffSide off{counterClockwise == hole};
+    std::optional<Point> centre;
+    const double narrowest =
+        std::min(figure.bounds.high.x - figure.bounds.low.x, figure.bounds.high.y - figure.bounds.low.y);
+    if (hole && narrowest < 2 * m_rules.leadIn) {
+        centre = circle ? figure.centre
+                        : Point{(figure.bounds.low.x + figure.bounds.high.x) / 2,
+                                (figure.bounds.low.y + figure.bounds.high.y) / 2};
+        if (!insideContour(*centre, figure.contour))
+            centre = std::nullopt;
+    }
+    const bool tooSmall = hole && narrowest < 2 * m_rules.leadIn && !centre;
+    const std::vector<StartPlace> places = startPlaces(records, circle);
+    for (const StartPlace& place : places) {
+        if (tooSmall)
+            break;
+        const StartedContour started = startAt(records, place);
+        CutEnd end{started.start, started.direction};
+        const std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
+        for (const double factor : kShorterLeads) {
+            if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor))
+                return std::move(*placed);
+            if (centre)
+                break; // from the middle of a hole a lead is as long as it is
+        }
+    }
+    const StartedContour started = startAt(records, places.front());
+    CutEnd end{started.start, started.direction};
+    const std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
+    return {texts(std::nullopt, started, again, std::nullopt), started.start.at, false};
+}
+
+std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, const StartedContour& started,
+                                                      const std::vector<ContourRecord>& again, const CutEnd& end,
+                                                      std::optional<Point> centre, OffSide off, double factor)
+{
+    const ContourRecord in = centre ? ContourRecord::read(lineText(PointText::of(*centre), started.start))
+                                    : leadIn(started.start, started.direction, off.at(started.direction),
+                                             m_rules.leadIn * factor, m_rules.shape);
+    if (!m_clearance.clear(segmentOf(in), figure, started.start.at))
+        return std::nullopt;
+    std::optional<ContourRecord> out;
+    if (m_rules.leadOut > 0) {
+        out = centre ? ContourRecord::read(lineText(end.at, PointText::of(*centre)))
+                     : leadOut(end.at, end.direction, off.at(end.direction), m_rules.leadOut * factor, m_rules.shape);
+        if (!m_clearance.clear(segmentOf(*out), figure, end.at.at))
+            return std::nullopt;
+    }
+    return ContourPlacement{texts(in, started, again, out), cutStart(in.cut), true};
+}
+
+} // namespace
+
+std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside)
+{
+    std::vector<int> depth(figures.size(), 0);
+    std::vector<std::size_t> byArea(figures.size());
+    std::iota(byArea.begin(), byArea.end(), 0);
+    // A container encloses more than what it holds, so it is settled before anything inside it.
+    std::stable_sort(byArea.begin(), byArea.end(),
+                     [&figures](std::size_t a, std::size_t b) { return figures[a].area > figures[b].area; });
+    for (const std::size_t outer : byArea) {
+        for (const int inner : inside[outer]) {
+            int& innerDepth = depth[static_cast<std::size_t>(inner)];
+            innerDepth = std::max(innerDepth, depth[outer] + 1);
+        }
+    }
+    return depth;
+}
+
+LayerLeads placeLeads(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                      const std::vector<std::string>& circles, std::vector<Figure>& figures, const LeadRules& rules)
+{
+    LayerLeads leads;
+    leads.records.resize(figures.size());
+    const std::vector<int> depth = nestingDepths(figures, figuresInside(figures, rules.tolerance));
+    LayerPlacer placer(figures, rules);
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        const Figure& figure = figures[index];
+        if (figure.kind == FigureKind::OpenChain)
+            continue;
+        const auto source = static_cast<std::size_t>(figure.source);
+        const std::vector<ContourRecord> records =
+            figure.kind == FigureKind::Circle ? circleRecords(circles[source]) : chainRecords(pool, chains[source]);
+        ContourPlacement placement = placer.place(static_cast<int>(index), records, depth[index] % 2 == 1);
+        leads.records[index] = std::move(placement.records);
+        (placement.withLead ? leads.withLead : leads.withoutLead) += 1;
+        figures[index].joints = {placement.pierce};
+    }
+    return leads;
+}
+
+void appendWithLeads(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                     const std::vector<std::string>& circles, const std::vector<Figure>& figures,
+                     const std::vector<FigureStart>& order, const LayerLeads& leads, WorkingList& assembled,
+                     WorkingList& plan)
+{
+    for (const FigureStart& placed : order) {
+        const std::vector<std::string>& records = leads.records[static_cast<std::size_t>(placed.figure)];
+        if (records.empty()) {
+            appendFigures(pool, chains, circles, figures, {placed}, assembled, plan);
+            continue;
+        }
+        assembled.clear();
+        for (const std::string& record : records)
+            assembled.append(record);
+        assembled.append(std::string(kTravelMark));
+        for (const std::string& line : assembled.lines())
+            plan.append(line);
+        assembled.clear();
+    }
+}
+
+} // namespace dxfcut
