@@ -1,6 +1,8 @@
 // dxfcut.ini beside DATACAD.TXT: the advanced options kept between runs, read and written by key.
 #include "optionsfile.h"
 
+#include "leadlengths.h"
+
 #include <charconv>
 
 namespace dxfcut {
@@ -79,6 +81,11 @@ OptionsLoad loadOptions(OptionsStore& store)
         else
             load.rejected.push_back(std::string(kToleranceKey) + "=" + *text);
     }
+    for (const LeadKey& entry : kLeadKeys) {
+        const std::optional<std::string> text = store.value(entry.key);
+        if (text && !readLeadKey(entry, *text, load.options))
+            load.rejected.push_back(std::string(entry.key) + "=" + *text);
+    }
     return load;
 }
 
@@ -88,6 +95,8 @@ bool saveOptions(OptionsStore& store, const AdvancedOptions& options)
     for (const SwitchKey& entry : kSwitches)
         entries.emplace_back(entry.key, options.*entry.member ? "true" : "false");
     entries.emplace_back(kToleranceKey, toleranceText(options.tolerance));
+    for (const LeadKey& entry : kLeadKeys)
+        entries.emplace_back(entry.key, leadKeyText(entry, options));
     return store.write(entries);
 }
 

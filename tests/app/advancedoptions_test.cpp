@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace dxfcut {
@@ -84,14 +85,47 @@ TEST(OptionsFile, SavedOptionsComeBackAsTheyWere)
     options.insideFirst = true;
     options.tolerance = 0.005;
     options.toMillimetres = true;
+    options.leadIn = 2.5;
+    options.leadShape = LeadShape::Arc;
     ASSERT_TRUE(saveOptions(store, options));
     // One key per option, readable by hand.
     const std::map<std::string, std::string> expected{
         {"polylines", "true"},    {"blocks", "false"}, {"shortest_travel", "false"},
         {"inside_first", "true"}, {"to_mm", "true"},   {"remove_duplicates", "false"},
-        {"tolerance", "0.005"}};
+        {"tolerance", "0.005"},   {"lead_in", "2.5"},  {"lead_type", "arc"},
+        {"lead_out", "0"},        {"overcut", "0"}};
     EXPECT_EQ(store.entries, expected);
     EXPECT_EQ(loadOptions(store).options, options);
+}
+
+// Lengths above 0 up to 1000 drawing units, or 0 for off; the shape by its word.
+TEST(OptionsFile, LeadEntriesTakeLengthsInTheirRangeAndTheShapeByName)
+{
+    const std::vector<std::pair<std::string, std::optional<double>>> lengths = {
+        {"3", 3},    {" 2.5 ", 2.5}, {"0", 0},      {"1000", 1000}, {"1000.5", {}}, {"-1", {}},
+        {"nan", {}}, {"inf", {}},    {"1e400", {}}, {"abc", {}},    {"", {}},       {"3mm", {}},
+    };
+    for (const auto& [text, length] : lengths) {
+        for (const char* key : {"lead_in", "lead_out", "overcut"}) {
+            SCOPED_TRACE(std::string(key) + "=" + text);
+            MapStore store;
+            store.entries = {{key, text}};
+            const OptionsLoad load = loadOptions(store);
+            const double AdvancedOptions::*member = std::string(key) == "lead_in"    ? &AdvancedOptions::leadIn
+                                                    : std::string(key) == "lead_out" ? &AdvancedOptions::leadOut
+                                                                                     : &AdvancedOptions::overcut;
+            EXPECT_EQ(load.options.*member, length.value_or(0));
+            EXPECT_EQ(load.rejected.size(), length ? 0u : 1u);
+        }
+    }
+    for (const auto& [text, shape] : std::vector<std::pair<std::string, std::optional<LeadShape>>>{
+             {"line", LeadShape::Line}, {"arc", LeadShape::Arc}, {"curve", {}}, {"ARC", {}}}) {
+        MapStore store;
+        store.entries = {{"lead_type", text}};
+        const OptionsLoad load = loadOptions(store);
+        EXPECT_EQ(load.options.leadShape, shape.value_or(LeadShape::Line)) << text;
+        EXPECT_EQ(load.rejected, shape ? std::vector<std::string>{} : std::vector<std::string>{"lead_type=" + text});
+    }
 }
 
 TEST(OptionsFile, AnEntryThatDoesNotReadKeepsItsDefaultAndIsNamed)
