@@ -5,6 +5,7 @@
 #include "companionprograms.h"
 #include "convert.h"
 #include "filesystem.h"
+#include "leadlengths.h"
 #include "loadedserialline.h"
 #include "optionsfile.h"
 #include "simulatedcontroller.h"
@@ -36,13 +37,16 @@ const char* const kOverview =
     "\n"
     "OPTIONS, the advanced settings of the window 進階設定, all off unless given:\n"
     "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n"
-    "  --to-mm --remove-duplicates\n";
+    "  --to-mm --remove-duplicates\n"
+    "  --lead-in LENGTH [--lead-type line|arc] [--lead-out LENGTH] [--overcut LENGTH]\n";
 
 int usageError(const std::string& message, const std::string& help)
 {
     std::cerr << "dxfcut: " << message << "\n\n" << help;
     return kExitUsage;
 }
+
+const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
 // The options `convert` and `upload` share.
 struct JobOptions {
@@ -67,18 +71,31 @@ struct JobOptions {
                                 "Ends closer than VALUE drawing units on each axis touch (0.00001 to 0.1, "
                                 "default 0.0001).",
                                 "VALUE"};
+    CommandLineOption leadIn{"lead-in",
+                             "Start every closed contour and circle at the middle of its longest line and pierce "
+                             "off the part, on a lead of LENGTH drawing units (above 0, at most 1000), as the box "
+                             "引入線 does.",
+                             "LENGTH"};
+    CommandLineOption leadType{"lead-type",
+                               "The lead runs straight to the contour (line, the default) or on a "
+                               "quarter circle tangent to it (arc).",
+                               "line|arc"};
+    CommandLineOption leadOut{"lead-out", "With --lead-in: leave each contour on a lead of LENGTH.", "LENGTH"};
+    CommandLineOption overcut{"overcut", "With --lead-in: cut the first LENGTH of each contour again.", "LENGTH"};
 
     void addTo(CommandLineParser& parser) const
     {
         parser.addOptions(
             {help, out, templates, xReverse, yReverse, polylines, blocks, shortestTravel, insideFirst, tolerance});
         parser.addOptions({toMillimetres, removeDuplicates});
+        parser.addOptions({leadIn, leadType, leadOut, overcut});
     }
 
-    // The job DRAWING and the flags ask for; nullopt when --tolerance is no number in its range.
-    std::optional<JobRequest> request(const CommandLineParser& parser) const
+    // The job DRAWING and the flags ask for; nullopt, with `problem` saying why, when a value is out of its
+    // range.
+    std::optional<JobRequest> request(const CommandLineParser& parser, std::string& problem) const
     {
-        const std::optional<AdvancedOptions> options = advanced(parser);
+        const std::optional<AdvancedOptions> options = advanced(parser, problem);
         if (!options)
             return std::nullopt;
         return JobRequest{parser.positionalArguments().at(1),
@@ -90,7 +107,7 @@ struct JobOptions {
     }
 
 private:
-    std::optional<AdvancedOptions> advanced(const CommandLineParser& parser) const
+    std::optional<AdvancedOptions> advanced(const CommandLineParser& parser, std::string& problem) const
     {
         AdvancedOptions options;
         options.polylines = parser.isSet(polylines);
@@ -101,11 +118,47 @@ private:
         options.removeDuplicates = parser.isSet(removeDuplicates);
         if (parser.isSet(tolerance)) {
             const std::optional<double> value = readTolerance(parser.value(tolerance));
-            if (!value)
+            if (!value) {
+                problem = kToleranceRange;
                 return std::nullopt;
+            }
             options.tolerance = *value;
         }
+        if (!readLeads(parser, options, problem))
+            return std::nullopt;
         return options;
+    }
+
+    bool readLeads(const CommandLineParser& parser, AdvancedOptions& options, std::string& problem) const
+    {
+        const std::pair<const CommandLineOption*, double AdvancedOptions::*> lengths[] = {
+            {&leadIn, &AdvancedOptions::leadIn},
+            {&leadOut, &AdvancedOptions::leadOut},
+            {&overcut, &AdvancedOptions::overcut}};
+        for (const auto& [option, member] : lengths) {
+            if (!parser.isSet(*option))
+                continue;
+            const std::optional<double> length = readLeadLength(parser.value(*option));
+            if (!length) {
+                problem = "--" + option->names().front() + " takes a length of drawing units " + leadLengthRange() +
+                          ", not " + parser.value(*option);
+                return false;
+            }
+            options.*member = *length;
+        }
+        if (parser.isSet(leadType)) {
+            const std::optional<LeadShape> shape = readLeadShape(parser.value(leadType));
+            if (!shape) {
+                problem = "--lead-type takes line or arc, not " + parser.value(leadType);
+                return false;
+            }
+            options.leadShape = *shape;
+        }
+        if (!parser.isSet(leadIn) && (parser.isSet(leadOut) || parser.isSet(overcut) || parser.isSet(leadType))) {
+            problem = "--lead-type, --lead-out and --overcut act only with --lead-in";
+            return false;
+        }
+        return true;
     }
 };
 
@@ -123,8 +176,6 @@ std::optional<std::size_t> readCount(const std::string& text)
         return std::nullopt;
     return count;
 }
-
-const char* const kToleranceRange = "--tolerance takes a number of drawing units from 0.00001 to 0.1";
 
 std::optional<std::string> valueIfSet(const CommandLineParser& parser, const CommandLineOption& option)
 {
@@ -162,9 +213,10 @@ int runUploadVerb(const std::vector<std::string>& arguments)
     parser.addOptions({port, speed, start});
     if (const auto exit = parseVerb(parser, arguments, job.help, "upload"))
         return *exit;
-    const std::optional<JobRequest> request = job.request(parser);
+    std::string problem;
+    const std::optional<JobRequest> request = job.request(parser, problem);
     if (!request)
-        return usageError(kToleranceRange, parser.helpText());
+        return usageError(problem, parser.helpText());
 
     const UploadOptions options{*request, valueIfSet(parser, port), valueIfSet(parser, speed), parser.isSet(start)};
     std::string loadError;
@@ -255,9 +307,10 @@ int runConvertVerb(const std::vector<std::string>& arguments)
     job.addTo(parser);
     if (const auto exit = parseVerb(parser, arguments, job.help, "convert"))
         return *exit;
-    const std::optional<JobRequest> request = job.request(parser);
+    std::string problem;
+    const std::optional<JobRequest> request = job.request(parser, problem);
     if (!request)
-        return usageError(kToleranceRange, parser.helpText());
+        return usageError(problem, parser.helpText());
     LocalFileSystem files;
     return runConvert(*request, files, std::cout, std::cerr);
 }

@@ -2,7 +2,9 @@
 #include "convert.h"
 
 #include "jobreport.h"
+#include "leadreport.h"
 #include "planbylayer.h"
+#include "planpass.h"
 #include "programassembly.h"
 #include "programfingerprint.h"
 #include "settingsfile.h"
@@ -44,6 +46,7 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
         << "incomplete:         " << countsOrNone(plan.read.incomplete) << '\n'
         << (request.options.removeDuplicates ? duplicatesReportLine(plan.duplicates) + "\n" : "")
         << "chains:             " << plan.chains << '\n'
+        << (leadsOn(request.options) ? leadsReportLine(plan, request.options) + "\n" : "")
         << "circles:            " << job.circles << '\n'
         << "travels:            " << countLines(state.List9, "CALL $WAIT") << '\n'
         << "program lines:      " << state.List1.count() << '\n'

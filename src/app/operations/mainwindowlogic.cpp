@@ -2,6 +2,7 @@
 #include "mainwindowlogic.h"
 
 #include "jobreport.h"
+#include "leadreport.h"
 #include "op.h"
 #include "opens.h"
 #include "programassembly.h"
@@ -95,6 +96,8 @@ std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& o
         text += ";" + unit;
     if (const std::string duplicates = duplicatesStatusText(summary.duplicates, options); !duplicates.empty())
         text += ";" + duplicates;
+    if (const std::string leads = leadsStatusText(summary, options); !leads.empty())
+        text += ";" + leads;
     if (summary.planFull)
         text += ";程式超過 32767 行,未產生";
     return text;
