@@ -200,6 +200,50 @@ TEST(AdvancedForm, AToleranceOutOfRangeIsRefusedWithAMessage)
     EXPECT_EQ(messages.shown[0].title, "訊息");
 }
 
+// The 引入線 box: empty or 0 is off, a length above 0 up to 1000 is taken, anything else is refused by name.
+TEST(AdvancedForm, TheLeadFieldsTakeLengthsInTheirRangeAndNameAFieldThatIsNot)
+{
+    AdvancedOptions options;
+    options.leadIn = 2.5;
+    options.leadShape = LeadShape::Arc;
+    options.overcut = 1;
+    const AdvancedForm shown = formOf(options);
+    EXPECT_EQ(shown.leads.leadInText, "2.5");
+    EXPECT_TRUE(shown.leads.arc);
+    EXPECT_EQ(shown.leads.leadOutText, "");
+    EXPECT_EQ(shown.leads.overcutText, "1");
+    testing::ScriptedMessageBox quiet;
+    EXPECT_EQ(checkForm(shown, quiet), options);
+    EXPECT_TRUE(quiet.shown.empty());
+
+    struct Row {
+        std::string leadIn, leadOut, overcut;
+        const char* refusedField; // nullptr: taken
+    };
+    const std::vector<Row> rows = {
+        {"", "", "", nullptr},          {"0", "0", "0", nullptr},       {" 3 ", "1000", "0.5", nullptr},
+        {"-1", "", "", "引入線長度"},   {"nan", "", "", "引入線長度"},  {"1001", "", "", "引入線長度"},
+        {"3", "abc", "", "引出線長度"}, {"3", "", "1e400", "過切長度"}, {"3", "", "-0.5", "過切長度"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.leadIn + "|" + row.leadOut + "|" + row.overcut);
+        AdvancedForm form = formOf({});
+        form.leads = {row.leadIn, false, row.leadOut, row.overcut};
+        testing::ScriptedMessageBox messages;
+        const std::optional<AdvancedOptions> checked = checkForm(form, messages);
+        if (!row.refusedField) {
+            ASSERT_TRUE(checked.has_value());
+            EXPECT_EQ(checked->leadIn, row.leadIn.find('3') != std::string::npos ? 3 : 0);
+            EXPECT_TRUE(messages.shown.empty());
+            continue;
+        }
+        EXPECT_EQ(checked, std::nullopt);
+        ASSERT_EQ(messages.shown.size(), std::size_t(1));
+        EXPECT_EQ(messages.shown[0].text.rfind(row.refusedField, 0), 0u) << messages.shown[0].text;
+        EXPECT_NE(messages.shown[0].text.find("大於 0、最多 1000"), std::string::npos) << messages.shown[0].text;
+    }
+}
+
 TEST(AdvancedForm, AFailedSaveNamesTheFile)
 {
     MapStore store;

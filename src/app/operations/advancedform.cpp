@@ -9,6 +9,7 @@ AdvancedForm formOf(const AdvancedOptions& options)
                       toleranceText(options.tolerance)};
     form.toMillimetres = options.toMillimetres;
     form.removeDuplicates = options.removeDuplicates;
+    form.leads = leadFieldsOf(options);
     return form;
 }
 
@@ -29,6 +30,8 @@ std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& m
     options.tolerance = *tolerance;
     options.toMillimetres = form.toMillimetres;
     options.removeDuplicates = form.removeDuplicates;
+    if (!checkLeadFields(form.leads, options, messages))
+        return std::nullopt;
     return options;
 }
 

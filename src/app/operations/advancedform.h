@@ -2,6 +2,7 @@
 #pragma once
 
 #include "advancedoptions.h"
+#include "leadform.h"
 #include "messagebox.h"
 #include "optionsfile.h"
 
@@ -25,12 +26,13 @@ struct AdvancedForm {
     std::string toleranceText;
     bool toMillimetres = false;
     bool removeDuplicates = false;
+    LeadFields leads{};
 };
 
 AdvancedForm formOf(const AdvancedOptions& options);
 
 // The options the form holds; nullopt, after the message titled "訊息", when the tolerance is no number
-// from 0.00001 to 0.1.
+// from 0.00001 to 0.1, or a lead's length is none above 0 and at most 1000.
 std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& messages);
 
 // At start-up: the options of the store, and one message naming the file and every entry that could not

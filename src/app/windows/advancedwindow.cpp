@@ -2,6 +2,7 @@
 #include "advancedwindow.h"
 
 #include "advancedform.h"
+#include "leadsbox.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -29,6 +30,7 @@ AdvancedWindow::AdvancedWindow(AdvancedOptions& options, OptionsStore* store, Me
     m_toMillimetres->setChecked(form.toMillimetres);
     m_removeDuplicates->setChecked(form.removeDuplicates);
     m_tolerance->setText(QString::fromStdString(form.toleranceText));
+    m_leads->show(form.leads);
 }
 
 void AdvancedWindow::placeControls()
@@ -47,6 +49,7 @@ void AdvancedWindow::placeControls()
         box("RemoveDuplicates", std::string(kRemoveDuplicatesOptionName) + " (重疊的線、弧、圓只切一次)");
     m_tolerance = new QLineEdit(this);
     m_tolerance->setObjectName("Tolerance");
+    m_leads = new LeadsBox(this);
 
     auto* tolerance = new QFormLayout;
     tolerance->addRow("端點公差 (圖面單位,0.00001 到 0.1):", m_tolerance);
@@ -65,6 +68,7 @@ void AdvancedWindow::placeControls()
          {m_polylines, m_blocks, m_shortestTravel, m_insideFirst, m_toMillimetres, m_removeDuplicates})
         layout->addWidget(each);
     layout->addLayout(tolerance);
+    layout->addWidget(m_leads);
     layout->addWidget(new QLabel("重新讀取圖檔後生效。", this));
     layout->addLayout(buttons);
 
@@ -78,9 +82,10 @@ void AdvancedWindow::confirm()
                       m_insideFirst->isChecked(), m_tolerance->text().toStdString()};
     form.toMillimetres = m_toMillimetres->isChecked();
     form.removeDuplicates = m_removeDuplicates->isChecked();
+    form.leads = m_leads->fields();
     const std::optional<AdvancedOptions> checked = checkForm(form, m_messages);
     if (!checked)
-        return; // the window stays open for the operator to mend the tolerance
+        return; // the window stays open for the operator to mend the tolerance or a length
     m_options = *checked;
     if (m_store)
         saveAdvancedOptions(*m_store, m_options, m_messages);

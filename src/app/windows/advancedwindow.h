@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace dxfcut {
 
+class LeadsBox;
+
 class AdvancedWindow : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ private:
     QCheckBox* m_toMillimetres;
     QCheckBox* m_removeDuplicates;
     QLineEdit* m_tolerance;
+    LeadsBox* m_leads;
 };
 
 } // namespace dxfcut
