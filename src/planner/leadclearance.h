@@ -4,7 +4,6 @@
 #include "figures.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace dxfcut {
@@ -20,20 +19,24 @@ public:
     bool clear(const Segment& lead, int own, Point start);
 
 private:
+    // A piece in one cell: the cells' key, then the figure and the piece, sorted by cell.
     struct PieceAt {
+        std::int64_t cell;
         int figure;
         int piece;
     };
     std::int64_t cellKey(long column, long row) const;
     long cellOf(double value) const;
-    bool touches(const Segment& lead, const Segment& piece, bool own, Point start) const;
+    bool touches(const Segment& lead, const Segment& piece, bool own, Point start);
 
     const std::vector<Figure>& m_figures;
     double m_tolerance;
     double m_cell = 1;
-    std::unordered_map<std::int64_t, std::vector<PieceAt>> m_cells;
-    std::vector<std::vector<int>> m_seen; // per figure and piece: the last query that looked at it
+    std::vector<PieceAt> m_cells;
+    std::vector<std::size_t> m_firstPiece; // per figure: where its pieces start in m_seen
+    std::vector<int> m_seen;               // per piece: the last query that looked at it
     int m_query = 0;
+    std::vector<double> m_fractions; // kept between queries, so that a query allocates nothing
 };
 
 } // namespace dxfcut
