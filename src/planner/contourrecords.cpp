@@ -3,6 +3,7 @@
 
 #include "numbertext.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -163,6 +164,32 @@ Point pointAlongCut(const Cut& cut, double fraction)
     const Point start = cutStart(cut);
     const Point end = cutEnd(cut);
     return {start.x + fraction * (end.x - start.x), start.y + fraction * (end.y - start.y)};
+}
+
+double fractionAlongCut(const Cut& cut, Point point)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut)) {
+        const double sweep = arc->arc.sweep();
+        if (!(sweep > 0))
+            return 0;
+        const double degrees =
+            std::atan2(point.y - arc->arc.centre.y, point.x - arc->arc.centre.x) * 180 / std::numbers::pi;
+        double fromLow = std::fmod(degrees - arc->arc.startAngle, 360.0);
+        if (fromLow < 0)
+            fromLow += 360;
+        // Past the arc's end: to whichever end lies nearer round the circle.
+        if (fromLow > sweep)
+            fromLow = fromLow - sweep < 360 - fromLow ? sweep : 0;
+        const double fraction = fromLow / sweep;
+        return arc->reversed ? fraction : 1 - fraction;
+    }
+    const Point start = cutStart(cut);
+    const Point end = cutEnd(cut);
+    const double squared = (end.x - start.x) * (end.x - start.x) + (end.y - start.y) * (end.y - start.y);
+    if (!(squared > 0))
+        return 0;
+    const double along = ((point.x - start.x) * (end.x - start.x) + (point.y - start.y) * (end.y - start.y)) / squared;
+    return std::clamp(along, 0.0, 1.0);
 }
 
 Point directionAlongCut(const Cut& cut, double fraction)

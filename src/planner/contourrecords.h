@@ -51,6 +51,8 @@ SplitRecord splitRecord(const ContourRecord& record, double fraction);
 // The point a fraction of the way along a line or arc cut, and the cut's direction of travel there (a unit
 // vector).
 Point pointAlongCut(const Cut& cut, double fraction);
+// How far along the cut the point nearest to `point` lies, from 0 at its start to 1 at its end.
+double fractionAlongCut(const Cut& cut, Point point);
 Point directionAlongCut(const Cut& cut, double fraction);
 
 // Record texts of a line cut from `from` to `to`.

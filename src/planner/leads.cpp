@@ -66,6 +66,34 @@ struct StartPlace {
     double fraction = 0; // 0 starts at the record's own start, without a split
 };
 
+// Where a chosen point lies on the contour: on the record it lies nearest, if that is within reach.
+std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records, const Figure& figure,
+                                      const std::vector<Point>* chosen)
+{
+    if (!chosen)
+        return std::nullopt;
+    for (const Point& point : *chosen) {
+        const Bounds& box = figure.bounds;
+        if (point.x < box.low.x - kChosenStartReach || point.x > box.high.x + kChosenStartReach ||
+            point.y < box.low.y - kChosenStartReach || point.y > box.high.y + kChosenStartReach)
+            continue;
+        std::optional<StartPlace> nearest;
+        double best = kChosenStartReach;
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            const double fraction = fractionAlongCut(records[k].cut, point);
+            const double away = distance(point, pointAlongCut(records[k].cut, fraction));
+            if (away <= best) {
+                best = away;
+                // At a record's very end the next record starts there, unsplit.
+                nearest = fraction < 1 ? StartPlace{k, fraction} : StartPlace{(k + 1) % records.size(), 0};
+            }
+        }
+        if (nearest)
+            return nearest;
+    }
+    return std::nullopt;
+}
+
 // The middles of the longest lines, then of the longest arcs; a circle's top point alone.
 std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, bool circle)
 {
@@ -244,7 +272,9 @@ ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>&
             centre = std::nullopt;
     }
     const bool tooSmall = hole && narrowest < 2 * m_rules.leadIn && !centre;
-    const std::vector<StartPlace> places = startPlaces(records, circle);
+    std::vector<StartPlace> places = startPlaces(records, circle);
+    if (const std::optional<StartPlace> chosen = chosenPlace(records, figure, m_rules.chosenStarts))
+        places.insert(places.begin(), *chosen);
     for (const StartPlace& place : places) {
         if (tooSmall)
             break;

@@ -18,7 +18,13 @@ struct LeadRules {
     double leadOut = 0;
     double overcut = 0;
     double tolerance = 0.01; // the chaining's touch tolerance: within it a lead touches a contour
+    // Points where the operator chose that a contour starts: one on or within kChosenStartReach of a
+    // contour is where that contour starts, if a lead fits there; null for none.
+    const std::vector<Point>* chosenStarts = nullptr;
 };
+
+// How near a chosen start must lie to a contour to be its start (hundredths).
+inline constexpr double kChosenStartReach = 1;
 
 // The layer's closed contours and circles as they are cut with their leads; open chains stay as they are.
 struct LayerLeads {
@@ -27,10 +33,10 @@ struct LayerLeads {
     int withoutLead = 0;                           // those where no lead fits beside the layer's other contours
 };
 
-// Every closed chain and circle starts at the middle of its longest line, or without a line at the middle
-// of its longest arc; a circle at its top point, where a travel reaches it anyway. The lead-in runs from
-// off the part (outside an outer contour, inside a hole: by the depth of nesting) to that start, straight
-// across or on a quarter circle of the lead's length tangent to the contour; a hole narrower than twice the
+// Every closed chain and circle starts at a chosen start that lies on it, or else at the middle of its longest line, or
+// without a line at the middle of its longest arc; a circle at its top point, where a travel reaches it anyway. The
+// lead-in runs from off the part (outside an outer contour, inside a hole: by the depth of nesting) to that start,
+// straight across or on a quarter circle of the lead's length tangent to the contour; a hole narrower than twice the
 // lead is pierced at its middle, straight. A lead that would touch a contour is tried at half and a quarter
 // of its length, then at the middles of the next longest pieces; where none fits, the contour starts there
 // without one. The overcut cuts the contour's first stretch again; the lead-out leaves the last point the

@@ -36,10 +36,11 @@ std::vector<std::string> circlesOf(const std::vector<std::string>& group)
     return circles;
 }
 
-LeadRules leadRules(const AdvancedOptions& options, double tolerance)
+LeadRules leadRules(const SharedState& state, double tolerance)
 {
-    return {options.leadIn * kHundredthsPerUnit, options.leadShape, options.leadOut * kHundredthsPerUnit,
-            options.overcut * kHundredthsPerUnit, tolerance};
+    const AdvancedOptions& options = state.Options;
+    return {options.leadIn * kHundredthsPerUnit,  options.leadShape, options.leadOut * kHundredthsPerUnit,
+            options.overcut * kHundredthsPerUnit, tolerance,         &state.chosenStarts};
 }
 
 // With leads, every closed contour gets its start and leads before the cutting order, which then travels
@@ -52,7 +53,7 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
     std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
     const bool withLeads = leadsOn(state.Options);
     const LayerLeads leads =
-        withLeads ? placeLeads(pool, chains, circles, figures, leadRules(state.Options, tolerance)) : LayerLeads{};
+        withLeads ? placeLeads(pool, chains, circles, figures, leadRules(state, tolerance)) : LayerLeads{};
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
     const std::vector<FigureStart> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
     if (withLeads)

@@ -57,10 +57,12 @@ struct Planned {
     PassResult result;
 };
 
-Planned planWith(const std::vector<Lines>& contours, const AdvancedOptions& options)
+Planned planWith(const std::vector<Lines>& contours, const AdvancedOptions& options,
+                 const std::vector<Point>& chosenStarts = {})
 {
     SharedState state;
     state.Options = options;
+    state.chosenStarts = chosenStarts;
     for (const Lines& contour : contours) {
         for (const std::string& record : contour)
             state.List1.append(record);
@@ -402,6 +404,38 @@ TEST(Leads, AnOvercutOrALeadOutWithoutALeadInChangesNothing)
     options.leadOut = 4;
     const std::vector<Lines> drawing = {rectangle(0, 0, 100, 60), rectangle(10, 10, 10, 10), {circle(50, 30, 5)}};
     EXPECT_EQ(planWith(drawing, options).plan, planWith(drawing, AdvancedOptions{}).plan);
+}
+
+// A start chosen on a contour (as the preview's click leaves it) is where the lead meets it; one that lies on
+// no contour changes nothing.
+TEST(Leads, AChosenStartOnAContourIsWhereItsLeadMeetsIt)
+{
+    const std::vector<Lines> drawing = {rectangle(0, 0, 100, 60), {circle(30, 30, 5)}};
+    struct Row {
+        const char* name;
+        Point chosen;  // hundredths
+        Lines contour; // the contour it lies on
+        Point meets;   // where the lead ends
+        Point pierce;  // and where it starts
+    };
+    const std::vector<Row> rows = {
+        {"the plate's right edge", {10000, 3000}, drawing[0], {10000, 3000}, {10300, 3000}},
+        {"near the plate's top edge", {2500, 6000.5}, drawing[0], {2500, 6000}, {2500, 6300}},
+        {"a corner of the plate", {10000, 6000}, drawing[0], {10000, 6000}, {10000, 6300}},
+        {"the bottom of the hole", {3000, 2500}, drawing[1], {3000, 2500}, {3000, 2800}},
+        {"on nothing", {5000, 3000}, drawing[0], {5000, 0}, {5000, -300}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Planned planned = planWith(drawing, leads(3), {row.chosen});
+        EXPECT_EQ(brokenInvariant(planned.plan, kTolerance), "");
+        EXPECT_EQ(planned.result.contoursWithLead, 2);
+        const std::vector<Lines> runs = runsOf(planned.plan);
+        const Lines& run = runLeadingTo(runs, row.contour);
+        expectNear(cutEnd(cutOf(run.front())), row.meets);
+        expectNear(cutStart(cutOf(run.front())), row.pierce);
+        EXPECT_EQ(endTexts(run.back()), startTexts(run[1]));
+    }
 }
 
 } // namespace
