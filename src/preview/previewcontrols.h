@@ -65,6 +65,12 @@ public:
     // What the duplicate removal left out, marked over every complete drawing; null or empty: none.
     void setDuplicates(const std::vector<RemovedPiece>* pieces) { m_duplicates = pieces; }
 
+    // The starts the operator chose, dotted over every complete drawing; null or empty: none.
+    void setChosenStarts(const std::vector<Point>* starts) { m_chosenStarts = starts; }
+    // A click at the picture point (x, y): the point of a cut near it where a contour could start (plan
+    // units), or nothing when no cut is that near or no view is chosen.
+    std::optional<Point> startAt(double x, double y) const;
+
     std::optional<int> selectedOption() const { return m_selected; }
     const ViewState& view() const { return m_view; }
     // Draws the selected option's view again, as Option1_Click would; nothing before the first choice.
@@ -82,6 +88,7 @@ private:
     bool m_orderMarks = false; // off at every opening, as the box is
     const std::vector<NearMiss>* m_nearMisses = nullptr;
     const std::vector<RemovedPiece>* m_duplicates = nullptr;
+    const std::vector<Point>* m_chosenStarts = nullptr;
     StepBox* m_stepBox = nullptr;
     double m_areaWidth = 8000; // picture units
     double m_areaHeight = 8000;

@@ -76,6 +76,7 @@ void takeDrawing(SharedState& state, const std::string& path)
 
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages)
 {
+    state.chosenStarts.clear(); // a start chosen in the preview holds until the drawing is read again
     return PlanByLayer(state, files, messages, state.StartFolder);
 }
 

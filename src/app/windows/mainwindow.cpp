@@ -7,6 +7,7 @@
 #include "mainwindowlogic.h"
 #include "mirroredplan.h"
 #include "previewwindow.h"
+#include "startchoice.h"
 #include "statuslabel.h"
 #include "twips.h"
 
@@ -161,7 +162,12 @@ void MainWindow::readTakenDrawing()
     const PlanSummary summary = planDrawing(m_state, m_ports.files, m_ports.messages);
     QApplication::restoreOverrideCursor();
     setButtonsEnabled(true);
+    showPlanned(summary);
+}
 
+// The plan of a read, or of a start chosen in the preview, in the list, the preview and the status bar.
+void MainWindow::showPlanned(const PlanSummary& summary)
+{
     m_nearMisses = summary.nearMisses;
     m_duplicates = summary.duplicates.removed;
     m_lastReadFailed = summary.read.failed || summary.planFull;
@@ -179,6 +185,17 @@ void MainWindow::readTakenDrawing()
     const std::string notice = emptyDrawingNotice(summary, m_state.Options);
     if (!notice.empty())
         m_ports.messages.show(notice, MessageButtons::Ok, kMessageTitle);
+}
+
+// A click on a cut in the preview: with leads, that contour starts there, planned again at once.
+void MainWindow::chooseStartFromPreview(Point inPreview)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<PlanSummary> summary =
+        chooseStart(m_state, m_ports.files, m_ports.messages, inPreview, {m_state.XDirection, m_state.YDirection});
+    QApplication::restoreOverrideCursor();
+    if (summary)
+        showPlanned(*summary);
 }
 
 // Ctrl+O chooses and reads as 讀取CAD檔 does; F5 reads the same drawing again; 最近圖檔 offers the
@@ -247,6 +264,9 @@ void MainWindow::followAxes()
         m_previewPlan.append(record);
     m_previewNearMisses = mirrored ? mirroredNearMisses(m_nearMisses, axes) : m_nearMisses;
     m_previewDuplicates = mirrored ? mirroredPieces(m_duplicates, axes) : m_duplicates;
+    m_previewChosenStarts.clear();
+    for (const Point& start : m_state.chosenStarts)
+        m_previewChosenStarts.push_back({start.x * axes.x, start.y * axes.y});
     if (m_preview)
         m_preview->redraw(); // an open preview shows the new plan
 }
@@ -298,6 +318,8 @@ void MainWindow::Command4_Click()
         m_preview = new PreviewWindow(m_previewPlan, m_previewView, m_ports.messages, this);
         m_preview->setNearMisses(&m_previewNearMisses);
         m_preview->setDuplicates(&m_previewDuplicates);
+        m_preview->setChosenStarts(&m_previewChosenStarts);
+        m_preview->setStartChoice([this](Point start) { chooseStartFromPreview(start); });
         connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();

@@ -1,6 +1,7 @@
 // Form1, the main window: read a drawing, open the preview, end; the command program in its one list.
 #pragma once
 
+#include "planbylayer.h"
 #include "ports.h"
 #include "previewwindow.h"
 #include "recentdrawings.h"
@@ -52,6 +53,8 @@ private:
     void placeDrawingShortcuts();
     void readDrawing(const std::string& path); // a drawing dropped, recent or read again (F5)
     void readTakenDrawing();
+    void showPlanned(const PlanSummary& summary);
+    void chooseStartFromPreview(Point inPreview);
     void fillRecentMenu();
     void Command1_Click();       // 上傳至控制器
     void Command4_Click();       // 預     覽
@@ -77,6 +80,7 @@ private:
     std::vector<NearMiss> m_previewNearMisses;
     std::vector<RemovedPiece> m_duplicates;        // of the last read, with the option: marked in the preview
     std::vector<RemovedPiece> m_previewDuplicates; // mirrored as the plan is
+    std::vector<Point> m_previewChosenStarts;      // likewise
 
     QPushButton* m_read;
     QPushButton* m_upload;

@@ -135,6 +135,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     const QPointF shift = event->position() - *m_dragStart;
     m_dragStart.reset();
     m_dragShift = {};
+    if (shift.isNull() && m_canvas && m_clicked)
+        m_clicked(pictureAt(event->position()));
     if (shift.isNull() || !m_canvas || !m_dragged) {
         update();
         return;
@@ -260,6 +262,19 @@ void PreviewWindow::placeViewControls()
         m_controls->zoomAbout(at.x(), at.y(), factor);
     });
     m_picture->setDragHandler([this](QPointF by) { m_controls->pan(by.x(), by.y()); });
+}
+
+void PreviewWindow::setStartChoice(std::function<void(Point)> chosen)
+{
+    m_startChosen = std::move(chosen);
+    m_picture->setClickHandler([this](QPointF at) { chooseStartAt(at); });
+}
+
+// A click near a cut chooses where its contour starts; anywhere else it does nothing.
+void PreviewWindow::chooseStartAt(QPointF at)
+{
+    if (const std::optional<Point> start = m_controls->startAt(at.x(), at.y()); start && m_startChosen)
+        m_startChosen(*start);
 }
 
 // The pointer's drawing point in the column right of the picture, the scale bar over the picture's corner.

@@ -39,6 +39,8 @@ public:
     void setPointerHandler(std::function<void(std::optional<QPointF> at)> moved) { m_moved = std::move(moved); }
     // Painted over the image and not moved by a drag, in the frame's inside: the scale bar.
     void setOverlay(std::function<void(QPainter&, const QRect& inside)> overlay) { m_overlay = std::move(overlay); }
+    // A click without a drag, at a picture point.
+    void setClickHandler(std::function<void(QPointF at)> clicked) { m_clicked = std::move(clicked); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +58,7 @@ private:
     std::function<void(QPointF)> m_dragged;
     std::function<void(std::optional<QPointF>)> m_moved;
     std::function<void(QPainter&, const QRect&)> m_overlay;
+    std::function<void(QPointF)> m_clicked;
     int m_wheelRemainder = 0; // eighths of a degree short of a whole notch, from fine-grained wheels
     std::optional<QPointF> m_dragStart;
     QPointF m_dragShift; // pixels: while dragging, the drawn image follows the pointer; the plan is
@@ -82,6 +85,10 @@ public:
     void setNearMisses(const std::vector<NearMiss>* misses) { m_controls->setNearMisses(misses); }
     // What the duplicate removal left out, marked likewise.
     void setDuplicates(const std::vector<RemovedPiece>* pieces) { m_controls->setDuplicates(pieces); }
+    // The starts chosen so far, dotted; and what a click on a cut does with the point it chose (plan units, as
+    // the preview's plan holds them).
+    void setChosenStarts(const std::vector<Point>* starts) { m_controls->setChosenStarts(starts); }
+    void setStartChoice(std::function<void(Point)> chosen);
 
 signals:
     // The END button: the main window is to be enabled again.
@@ -99,12 +106,14 @@ private:
     void showSelectedOption();
     void showPointer(std::optional<QPointF> at);
     void paintScaleBar(QPainter& painter, const QRect& inside);
+    void chooseStartAt(QPointF at);
 
     PictureBox* m_picture;
     std::unique_ptr<PreviewControls> m_controls;
     std::unique_ptr<QtStepBox> m_stepBox;
     QButtonGroup* m_options;
     QLabel* m_pointer = nullptr;
+    std::function<void(Point)> m_startChosen;
     QSize m_startSize;                                   // the twips layout, the smallest the window gets
     std::vector<std::pair<QWidget*, QRect>> m_rightSide; // controls that keep to the right edge, as laid out
 };
