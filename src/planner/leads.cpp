@@ -40,9 +40,16 @@ double degreesOf(Point from, Point to)
     return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
 }
 
-// Twice the signed area of the outline: above 0 when it runs counter-clockwise.
-double turning(const std::vector<Point>& outline)
+// Twice the signed area the records enclose as they are cut, arcs by points along them: above 0 when the
+// contour runs counter-clockwise.
+double turning(const std::vector<ContourRecord>& records)
 {
+    std::vector<Point> outline;
+    for (const ContourRecord& record : records) {
+        const int steps = std::holds_alternative<ArcCut>(record.cut) ? 8 : 1;
+        for (int step = 0; step < steps; ++step)
+            outline.push_back(pointAlongCut(record.cut, static_cast<double>(step) / steps));
+    }
     double twice = 0;
     for (std::size_t k = 0; k < outline.size(); ++k) {
         const Point& a = outline[k];
@@ -258,8 +265,7 @@ ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>&
 {
     const Figure& figure = m_figures[static_cast<std::size_t>(index)];
     const bool circle = figure.kind == FigureKind::Circle;
-    // A circle is cut clockwise; a chain the way its outline runs.
-    const bool counterClockwise = !circle && turning(figure.outline) > 0;
+    const bool counterClockwise = turning(records) > 0;
     const OffSide off{counterClockwise == hole};
     std::optional<Point> centre;
     const double narrowest =
@@ -332,20 +338,40 @@ std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::ve
     return depth;
 }
 
-LayerLeads placeLeads(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
-                      const std::vector<std::string>& circles, std::vector<Figure>& figures, const LeadRules& rules)
+std::vector<std::vector<std::string>> closedContours(const std::vector<std::string>& pool,
+                                                     const std::vector<Chain>& chains,
+                                                     const std::vector<std::string>& circles,
+                                                     const std::vector<Figure>& figures)
+{
+    std::vector<std::vector<std::string>> contours(figures.size());
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        const Figure& figure = figures[index];
+        const auto source = static_cast<std::size_t>(figure.source);
+        if (figure.kind == FigureKind::Circle) {
+            for (const ContourRecord& half : circleRecords(circles[source]))
+                contours[index].push_back(half.text);
+        } else if (figure.kind == FigureKind::ClosedChain) {
+            for (const ContourRecord& record : chainRecords(pool, chains[source]))
+                contours[index].push_back(record.text);
+        }
+    }
+    return contours;
+}
+
+LayerLeads placeLeads(const std::vector<std::vector<std::string>>& contours, std::vector<Figure>& figures,
+                      const LeadRules& rules)
 {
     LayerLeads leads;
     leads.records.resize(figures.size());
     const std::vector<int> depth = nestingDepths(figures, figuresInside(figures, rules.tolerance));
     LayerPlacer placer(figures, rules);
     for (std::size_t index = 0; index < figures.size(); ++index) {
-        const Figure& figure = figures[index];
-        if (figure.kind == FigureKind::OpenChain)
+        if (figures[index].kind == FigureKind::OpenChain || contours[index].empty())
             continue;
-        const auto source = static_cast<std::size_t>(figure.source);
-        const std::vector<ContourRecord> records =
-            figure.kind == FigureKind::Circle ? circleRecords(circles[source]) : chainRecords(pool, chains[source]);
+        std::vector<ContourRecord> records;
+        records.reserve(contours[index].size());
+        for (const std::string& text : contours[index])
+            records.push_back(ContourRecord::read(text));
         ContourPlacement placement = placer.place(static_cast<int>(index), records, depth[index] % 2 == 1);
         leads.records[index] = std::move(placement.records);
         (placement.withLead ? leads.withLead : leads.withoutLead) += 1;

@@ -41,8 +41,18 @@ struct LayerLeads {
 // of its length, then at the middles of the next longest pieces; where none fits, the contour starts there
 // without one. The overcut cuts the contour's first stretch again; the lead-out leaves the last point the
 // way the lead-in came. A figure with a lead-in gets its pierce point as its one joint, for the cutting order.
-LayerLeads placeLeads(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
-                      const std::vector<std::string>& circles, std::vector<Figure>& figures, const LeadRules& rules);
+// `contours` holds, for every figure, its plan records in cutting order (",B" where reversed) as the stages
+// before this one leave them, and nothing for an open chain; `figures` their shapes, for the nesting and
+// the clearance.
+LayerLeads placeLeads(const std::vector<std::vector<std::string>>& contours, std::vector<Figure>& figures,
+                      const LeadRules& rules);
+
+// The closed chains' records in cutting order as the chaining made them, and each circle as two half arcs
+// cut clockwise from its top point and back to it; nothing for an open chain.
+std::vector<std::vector<std::string>> closedContours(const std::vector<std::string>& pool,
+                                                     const std::vector<Chain>& chains,
+                                                     const std::vector<std::string>& circles,
+                                                     const std::vector<Figure>& figures);
 
 // Appends the figures in `order` as appendFigures does, a contour with its placed records instead of the
 // chaining's (through `assembled`, List5, emptied again), followed by one travel mark.

@@ -53,7 +53,8 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
     std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
     const bool withLeads = leadsOn(state.Options);
     const LayerLeads leads =
-        withLeads ? placeLeads(pool, chains, circles, figures, leadRules(state, tolerance)) : LayerLeads{};
+        withLeads ? placeLeads(closedContours(pool, chains, circles, figures), figures, leadRules(state, tolerance))
+                  : LayerLeads{};
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
     const std::vector<FigureStart> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
     if (withLeads)

@@ -52,6 +52,13 @@ Lines rectangle(double x, double y, double width, double height, int rotate = 0)
     return edges;
 }
 
+// The same rectangle drawn clockwise.
+Lines clockwise(double x, double y, double width, double height)
+{
+    return {line(x, y, x, y + height), line(x, y + height, x + width, y + height),
+            line(x + width, y + height, x + width, y), line(x + width, y, x, y)};
+}
+
 struct Planned {
     Lines plan;
     PassResult result;
@@ -178,6 +185,12 @@ TEST(Leads, NoLeadCrossesOrTouchesAnotherContourAndEachPiercesOffThePart)
          5,
          0},
         // The facing edges come first, so the first place tried points each lead at the other plate.
+        {"a plate and a hole drawn clockwise",
+         {clockwise(0, 0, 100, 60), clockwise(10, 10, 30, 10)},
+         {false, true},
+         leads(3, LeadShape::Arc),
+         2,
+         0},
         {"two plates closer than the lead",
          {rectangle(0, 0, 100, 60, 2), rectangle(0, 61, 100, 60)},
          {false, false},
