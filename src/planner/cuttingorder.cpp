@@ -94,8 +94,9 @@ Point exitPoint(const Figure& figure, int joint)
 
 std::vector<FigureStart> cuttingOrder(const std::vector<Figure>& figures, Point from, OrderRules rules)
 {
-    const std::vector<std::vector<int>> inside =
-        rules.insideFirst ? figuresInside(figures, rules.tolerance) : std::vector<std::vector<int>>(figures.size());
+    const std::vector<std::vector<int>> inside = !rules.insideFirst ? std::vector<std::vector<int>>(figures.size())
+                                                 : rules.inside     ? *rules.inside
+                                                                    : figuresInside(figures, rules.tolerance);
     if (!rules.shortestTravel)
         return keptOrder(inside);
     std::vector<FigureStart> order = nearestStarts(figures, inside, from);

@@ -46,7 +46,7 @@ double turning(const std::vector<ContourRecord>& records)
 {
     std::vector<Point> outline;
     for (const ContourRecord& record : records) {
-        const int steps = std::holds_alternative<ArcCut>(record.cut) ? 8 : 1;
+        const int steps = std::holds_alternative<ArcCut>(record.cut) ? 3 : 1;
         for (int step = 0; step < steps; ++step)
             outline.push_back(pointAlongCut(record.cut, static_cast<double>(step) / steps));
     }
@@ -338,41 +338,35 @@ std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::ve
     return depth;
 }
 
-std::vector<std::vector<std::string>> closedContours(const std::vector<std::string>& pool,
-                                                     const std::vector<Chain>& chains,
-                                                     const std::vector<std::string>& circles,
-                                                     const std::vector<Figure>& figures)
+std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::string>& pool,
+                                                       const std::vector<Chain>& chains,
+                                                       const std::vector<std::string>& circles,
+                                                       const std::vector<Figure>& figures)
 {
-    std::vector<std::vector<std::string>> contours(figures.size());
+    std::vector<std::vector<ContourRecord>> contours(figures.size());
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const Figure& figure = figures[index];
         const auto source = static_cast<std::size_t>(figure.source);
-        if (figure.kind == FigureKind::Circle) {
-            for (const ContourRecord& half : circleRecords(circles[source]))
-                contours[index].push_back(half.text);
-        } else if (figure.kind == FigureKind::ClosedChain) {
-            for (const ContourRecord& record : chainRecords(pool, chains[source]))
-                contours[index].push_back(record.text);
-        }
+        if (figure.kind == FigureKind::Circle)
+            contours[index] = circleRecords(circles[source]);
+        else if (figure.kind == FigureKind::ClosedChain)
+            contours[index] = chainRecords(pool, chains[source]);
     }
     return contours;
 }
 
-LayerLeads placeLeads(const std::vector<std::vector<std::string>>& contours, std::vector<Figure>& figures,
+LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, std::vector<Figure>& figures,
                       const LeadRules& rules)
 {
     LayerLeads leads;
     leads.records.resize(figures.size());
-    const std::vector<int> depth = nestingDepths(figures, figuresInside(figures, rules.tolerance));
+    leads.inside = figuresInside(figures, rules.tolerance);
+    const std::vector<int> depth = nestingDepths(figures, leads.inside);
     LayerPlacer placer(figures, rules);
     for (std::size_t index = 0; index < figures.size(); ++index) {
         if (figures[index].kind == FigureKind::OpenChain || contours[index].empty())
             continue;
-        std::vector<ContourRecord> records;
-        records.reserve(contours[index].size());
-        for (const std::string& text : contours[index])
-            records.push_back(ContourRecord::read(text));
-        ContourPlacement placement = placer.place(static_cast<int>(index), records, depth[index] % 2 == 1);
+        ContourPlacement placement = placer.place(static_cast<int>(index), contours[index], depth[index] % 2 == 1);
         leads.records[index] = std::move(placement.records);
         (placement.withLead ? leads.withLead : leads.withoutLead) += 1;
         figures[index].joints = {placement.pierce};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "advancedoptions.h"
+#include "contourrecords.h"
 #include "cuttingorder.h"
 #include "figures.h"
 #include "workinglist.h"
@@ -31,6 +32,7 @@ struct LayerLeads {
     std::vector<std::vector<std::string>> records; // per figure: its plan records; empty for an open chain
     int withLead = 0;                              // contours and circles that got a lead-in
     int withoutLead = 0;                           // those where no lead fits beside the layer's other contours
+    std::vector<std::vector<int>> inside;          // what lies directly inside each figure, as found for the depths
 };
 
 // Every closed chain and circle starts at a chosen start that lies on it, or else at the middle of its longest line, or
@@ -44,15 +46,15 @@ struct LayerLeads {
 // `contours` holds, for every figure, its plan records in cutting order (",B" where reversed) as the stages
 // before this one leave them, and nothing for an open chain; `figures` their shapes, for the nesting and
 // the clearance.
-LayerLeads placeLeads(const std::vector<std::vector<std::string>>& contours, std::vector<Figure>& figures,
+LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, std::vector<Figure>& figures,
                       const LeadRules& rules);
 
 // The closed chains' records in cutting order as the chaining made them, and each circle as two half arcs
 // cut clockwise from its top point and back to it; nothing for an open chain.
-std::vector<std::vector<std::string>> closedContours(const std::vector<std::string>& pool,
-                                                     const std::vector<Chain>& chains,
-                                                     const std::vector<std::string>& circles,
-                                                     const std::vector<Figure>& figures);
+std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::string>& pool,
+                                                       const std::vector<Chain>& chains,
+                                                       const std::vector<std::string>& circles,
+                                                       const std::vector<Figure>& figures);
 
 // Appends the figures in `order` as appendFigures does, a contour with its placed records instead of the
 // chaining's (through `assembled`, List5, emptied again), followed by one travel mark.

@@ -55,7 +55,8 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
     const LayerLeads leads =
         withLeads ? placeLeads(closedContours(pool, chains, circles, figures), figures, leadRules(state, tolerance))
                   : LayerLeads{};
-    const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
+    const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance,
+                           withLeads ? &leads.inside : nullptr};
     const std::vector<FigureStart> order = cuttingOrder(figures, planEndPoint(state.List6.lines()), rules);
     if (withLeads)
         appendWithLeads(pool, chains, circles, figures, order, leads, state.List5, state.List6);
