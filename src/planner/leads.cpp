@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -261,43 +262,56 @@ private:
     LeadClearance m_clearance;
 };
 
+// A hole narrower than twice the lead has no room for one beside its contour: it is pierced at its middle.
+bool narrowHole(const Figure& figure, bool hole, double leadIn)
+{
+    const double narrowest =
+        std::min(figure.bounds.high.x - figure.bounds.low.x, figure.bounds.high.y - figure.bounds.low.y);
+    return hole && narrowest < 2 * leadIn;
+}
+
+// A circle's centre, or the middle of a chain's box; nothing where that lies outside the contour.
+std::optional<Point> middleOf(const Figure& figure)
+{
+    if (figure.kind == FigureKind::Circle)
+        return figure.centre;
+    const Point middle{(figure.bounds.low.x + figure.bounds.high.x) / 2,
+                       (figure.bounds.low.y + figure.bounds.high.y) / 2};
+    return insideContour(middle, figure.contour) ? std::optional<Point>(middle) : std::nullopt;
+}
+
+// The contour from a place without a lead: where none fits, it still starts where the rule puts it.
+ContourPlacement withoutLead(const std::vector<ContourRecord>& records, StartPlace place, double overcut)
+{
+    const StartedContour started = startAt(records, place);
+    CutEnd end{started.start, started.direction};
+    const std::vector<ContourRecord> again = overcutRecords(started, overcut, end);
+    return {texts(std::nullopt, started, again, std::nullopt), started.start.at, false};
+}
+
 ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>& records, bool hole)
 {
     const Figure& figure = m_figures[static_cast<std::size_t>(index)];
-    const bool circle = figure.kind == FigureKind::Circle;
-    const bool counterClockwise = turning(records) > 0;
-    const OffSide off{counterClockwise == hole};
-    std::optional<Point> centre;
-    const double narrowest =
-        std::min(figure.bounds.high.x - figure.bounds.low.x, figure.bounds.high.y - figure.bounds.low.y);
-    if (hole && narrowest < 2 * m_rules.leadIn) {
-        centre = circle ? figure.centre
-                        : Point{(figure.bounds.low.x + figure.bounds.high.x) / 2,
-                                (figure.bounds.low.y + figure.bounds.high.y) / 2};
-        if (!insideContour(*centre, figure.contour))
-            centre = std::nullopt;
-    }
-    const bool tooSmall = hole && narrowest < 2 * m_rules.leadIn && !centre;
-    std::vector<StartPlace> places = startPlaces(records, circle);
+    const OffSide off{(turning(records) > 0) == hole};
+    const bool narrow = narrowHole(figure, hole, m_rules.leadIn);
+    const std::optional<Point> centre = narrow ? middleOf(figure) : std::nullopt;
+    std::vector<StartPlace> places = startPlaces(records, figure.kind == FigureKind::Circle);
     if (const std::optional<StartPlace> chosen = chosenPlace(records, figure, m_rules.chosenStarts))
         places.insert(places.begin(), *chosen);
+    if (narrow && !centre)
+        return withoutLead(records, places.front(), m_rules.overcut);
     for (const StartPlace& place : places) {
-        if (tooSmall)
-            break;
         const StartedContour started = startAt(records, place);
         CutEnd end{started.start, started.direction};
         const std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
-        for (const double factor : kShorterLeads) {
+        // From the middle of a hole a lead is as long as it is; beside a contour it may be shortened.
+        for (std::size_t shorter = 0; shorter < (centre ? 1 : std::size(kShorterLeads)); ++shorter) {
+            const double factor = kShorterLeads[shorter];
             if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor))
                 return std::move(*placed);
-            if (centre)
-                break; // from the middle of a hole a lead is as long as it is
         }
     }
-    const StartedContour started = startAt(records, places.front());
-    CutEnd end{started.start, started.direction};
-    const std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
-    return {texts(std::nullopt, started, again, std::nullopt), started.start.at, false};
+    return withoutLead(records, places.front(), m_rules.overcut);
 }
 
 std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, const StartedContour& started,
