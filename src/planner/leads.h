@@ -40,9 +40,10 @@ struct LayerLeads {
 // lead-in runs from off the part (outside an outer contour, inside a hole: by the depth of nesting) to that start,
 // straight across or on a quarter circle of the lead's length tangent to the contour; a hole narrower than twice the
 // lead is pierced at its middle, straight. A lead that would touch a contour is tried at half and a quarter
-// of its length, then at the middles of the next longest pieces; where none fits, the contour starts there
-// without one. The overcut cuts the contour's first stretch again; the lead-out leaves the last point the
-// way the lead-in came. A figure with a lead-in gets its pierce point as its one joint, for the cutting order.
+// of its length, then at the middles of the next longest pieces (eight places at most); where none fits, the contour
+// starts there without one. The overcut cuts the contour's first stretch again; the lead-out leaves the last point the
+// way the lead-in came. Every closed figure gets the point where its cut now starts (the pierce point, or its
+// start where it has no lead) as its one joint, for the cutting order.
 // `contours` holds, for every figure, its plan records in cutting order (",B" where reversed) as the stages
 // before this one leave them, and nothing for an open chain; `figures` their shapes, for the nesting and
 // the clearance.
