@@ -5,6 +5,7 @@
 #include "contourrecords.h"
 #include "cuttingorder.h"
 #include "figures.h"
+#include "startpoint.h"
 #include "workinglist.h"
 
 #include <string>
@@ -23,9 +24,6 @@ struct LeadRules {
     // contour is where that contour starts, if a lead fits there; null for none.
     const std::vector<Point>* chosenStarts = nullptr;
 };
-
-// How near a chosen start must lie to a contour to be its start (hundredths).
-inline constexpr double kChosenStartReach = 1;
 
 // The layer's closed contours and circles as they are cut with their leads; open chains stay as they are.
 struct LayerLeads {
