@@ -5,6 +5,7 @@
 #include "companionprograms.h"
 #include "convert.h"
 #include "filesystem.h"
+#include "leadlengths.h"
 #include "loadedserialline.h"
 #include "loadedsheetwriter.h"
 #include "optionsfile.h"
@@ -42,7 +43,8 @@ const char* const kOverview =
     "  --polylines --blocks --shortest-travel --inside-first --tolerance VALUE\n"
     "  --to-mm --remove-duplicates\n"
     "  --curves --curve-tolerance VALUE\n"
-    "  --kerf WIDTH --direction cw|ccw\n";
+    "  --kerf WIDTH --direction cw|ccw\n"
+    "  --lead-in LENGTH [--lead-type line|arc] [--lead-out LENGTH] [--overcut LENGTH]\n";
 
 int usageError(const std::string& message, const std::string& help)
 {
@@ -92,6 +94,17 @@ struct JobOptions {
                            "of the plan. Written to CSR-from-N.txt and LIST4-from-N.txt (convert writes the whole "
                            "job's files as well, upload only the restart's).",
                            "N"};
+    CommandLineOption leadIn{"lead-in",
+                             "Start every closed contour and circle at the middle of its longest line and pierce "
+                             "off the part, on a lead of LENGTH drawing units (above 0, at most 1000), as the box "
+                             "引入線 does.",
+                             "LENGTH"};
+    CommandLineOption leadType{"lead-type",
+                               "The lead runs straight to the contour (line, the default) or on a "
+                               "quarter circle tangent to it (arc).",
+                               "line|arc"};
+    CommandLineOption leadOut{"lead-out", "With --lead-in: leave each contour on a lead of LENGTH.", "LENGTH"};
+    CommandLineOption overcut{"overcut", "With --lead-in: cut the first LENGTH of each contour again.", "LENGTH"};
 
     void addTo(CommandLineParser& parser) const
     {
@@ -100,6 +113,7 @@ struct JobOptions {
         parser.addOptions({toMillimetres, removeDuplicates});
         parser.addOptions({curves, curveTolerance});
         parser.addOptions({kerf, direction});
+        parser.addOptions({leadIn, leadType, leadOut, overcut});
         parser.addOptions({from});
     }
 
@@ -169,7 +183,47 @@ private:
             }
             options.direction = *rule;
         }
+        if (!readLeads(parser, options, refusal))
+            return std::nullopt;
+        // Leads are laid on the contours as drawn: with the kerf's offsets or a turned direction they would
+        // pierce and join where no cut runs.
+        if (options.leadIn > 0 && (options.kerf || options.direction != CutDirection::AsDrawn)) {
+            refusal = "--lead-in does not go with --kerf or --direction: leads are laid on the contours as drawn";
+            return std::nullopt;
+        }
         return options;
+    }
+
+    bool readLeads(const CommandLineParser& parser, AdvancedOptions& options, std::string& problem) const
+    {
+        const std::pair<const CommandLineOption*, double AdvancedOptions::*> lengths[] = {
+            {&leadIn, &AdvancedOptions::leadIn},
+            {&leadOut, &AdvancedOptions::leadOut},
+            {&overcut, &AdvancedOptions::overcut}};
+        for (const auto& [option, member] : lengths) {
+            if (!parser.isSet(*option))
+                continue;
+            const std::optional<double> length = readLeadLength(parser.value(*option));
+            if (!length) {
+                problem = "--" + option->names().front() + " takes a length of drawing units " + leadLengthRange() +
+                          ", not " + parser.value(*option);
+                return false;
+            }
+            options.*member = *length;
+        }
+        if (parser.isSet(leadType)) {
+            const std::optional<LeadShape> shape = readLeadShape(parser.value(leadType));
+            if (!shape) {
+                problem = "--lead-type takes line or arc, not " + parser.value(leadType);
+                return false;
+            }
+            options.leadShape = *shape;
+        }
+        if (!parser.isSet(leadIn) && (parser.isSet(leadOut) || parser.isSet(overcut) || parser.isSet(leadType))) {
+            problem = "--lead-type, --lead-out and --overcut act only with --lead-in";
+            return false;
+        }
+        return true;
     }
 };
 

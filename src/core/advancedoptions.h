@@ -5,6 +5,8 @@ namespace dxfcut {
 
 // Which way round closed contours are cut: as the drawing runs them, or outlines one way and holes the other.
 enum class CutDirection { AsDrawn, OuterClockwise, OuterCounterClockwise };
+// How a lead reaches the contour: straight across to it, or on a quarter circle that meets it tangentially.
+enum class LeadShape { Line, Arc };
 
 struct AdvancedOptions {
     bool polylines = false;       // LWPOLYLINE and 2D POLYLINE become LINE and ARC records
@@ -21,6 +23,13 @@ struct AdvancedOptions {
     bool kerf = false;      // closed chains and circles cut offset by half the kerf, off the part
     double kerfWidth = 0.2; // drawing units: the width of material the tool removes
     CutDirection direction = CutDirection::AsDrawn;
+    // Drawing units; 0 is off. With a lead-in, every closed contour and circle starts at a chosen point and
+    // the tool pierces off the part, at the far end of a lead of this length. Lead-out and overcut act only
+    // with a lead-in.
+    double leadIn = 0;
+    LeadShape leadShape = LeadShape::Line;
+    double leadOut = 0;
+    double overcut = 0; // the contour's first stretch cut again past its start, by this length
 
     friend bool operator==(const AdvancedOptions&, const AdvancedOptions&) = default;
 };
@@ -31,5 +40,7 @@ inline constexpr double kSmallestCurveTolerance = 0.0001;
 inline constexpr double kLargestCurveTolerance = 1;
 inline constexpr double kSmallestKerf = 0.001;
 inline constexpr double kLargestKerf = 100;
+// A lead, a lead-out or an overcut, in drawing units: above 0 and at most this.
+inline constexpr double kLargestLead = 1000;
 
 } // namespace dxfcut

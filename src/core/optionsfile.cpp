@@ -1,6 +1,8 @@
 // dxfcut.ini beside DATACAD.TXT: the advanced options kept between runs, read and written by key.
 #include "optionsfile.h"
 
+#include "leadlengths.h"
+
 #include <charconv>
 
 namespace dxfcut {
@@ -139,6 +141,11 @@ OptionsLoad loadOptions(OptionsStore& store)
         else
             load.rejected.push_back(std::string(kDirectionKey) + "=" + *text);
     }
+    for (const LeadKey& entry : kLeadKeys) {
+        const std::optional<std::string> text = store.value(entry.key);
+        if (text && !readLeadKey(entry, *text, load.options))
+            load.rejected.push_back(std::string(entry.key) + "=" + *text);
+    }
     return load;
 }
 
@@ -151,6 +158,8 @@ bool saveOptions(OptionsStore& store, const AdvancedOptions& options)
     entries.emplace_back(kCurveToleranceKey, toleranceText(options.curveTolerance));
     entries.emplace_back(kKerfWidthKey, toleranceText(options.kerfWidth));
     entries.emplace_back(kDirectionKey, directionText(options.direction));
+    for (const LeadKey& entry : kLeadKeys)
+        entries.emplace_back(entry.key, leadKeyText(entry, options));
     return store.write(entries);
 }
 

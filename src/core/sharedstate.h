@@ -2,10 +2,12 @@
 #pragma once
 
 #include "advancedoptions.h"
+#include "geometry.h"
 #include "workinglist.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dxfcut {
 
@@ -29,6 +31,9 @@ struct SharedState {
     std::string DrawingFileName; // path of the drawing chosen last, empty until the first choice
 
     AdvancedOptions Options; // 進階設定, kept in dxfcut.ini; all off by default
+    // With leads: points on closed contours (hundredths) where the preview chose that they start; kept
+    // until the next read of a drawing.
+    std::vector<Point> chosenStarts;
 };
 
 } // namespace dxfcut

@@ -58,7 +58,7 @@ std::vector<Cut> cutsOf(const CutContour& contour)
     if (contour.cuts.size() == contour.records.size())
         return contour.cuts;
     std::vector<Cut> cuts;
-    for (const ContourRecord& record : contour.records) {
+    for (const PlacedRecord& record : contour.records) {
         if (contour.kind == FigureKind::Circle)
             cuts.push_back(CircleCut{readCircle(record.text)});
         else
@@ -76,7 +76,7 @@ void appendContours(const std::vector<CutContour>& contours, WorkingList& assemb
             continue;
         }
         assembled.clear();
-        for (const ContourRecord& record : contour.records)
+        for (const PlacedRecord& record : contour.records)
             assembled.append(record.reversed ? reversedRecord(record.text) : record.text);
         assembled.append(std::string(kTravelMark));
         for (const std::string& line : assembled.lines())

@@ -12,7 +12,7 @@
 namespace dxfcut {
 
 // One plan record: its text without the reversal mark, and whether it is cut reversed (",B").
-struct ContourRecord {
+struct PlacedRecord {
     std::string text;
     bool reversed = false;
 };
@@ -20,7 +20,7 @@ struct ContourRecord {
 struct CutContour {
     FigureKind kind = FigureKind::OpenChain;
     int depth = 0; // how many closed chains and circles it lies in: even for a part's outline, odd for a hole
-    std::vector<ContourRecord> records; // a circle's is its one CIRCLE record
+    std::vector<PlacedRecord> records; // a circle's is its one CIRCLE record
     int turn = 0; // a closed chain's way round once a stage has worked it out: 1 counter-clockwise, -1 clockwise
     std::vector<Cut> cuts; // the records' cuts as the pool read them, or empty: a stage that changes the
                            // records empties it

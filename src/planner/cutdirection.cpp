@@ -18,7 +18,7 @@ bool wantsClockwise(const CutContour& contour, CutDirection direction)
 void reverseChain(CutContour& chain)
 {
     std::reverse(chain.records.begin(), chain.records.end());
-    for (ContourRecord& record : chain.records)
+    for (PlacedRecord& record : chain.records)
         record.reversed = !record.reversed;
     chain.cuts.clear();
 }

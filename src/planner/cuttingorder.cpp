@@ -101,8 +101,9 @@ std::vector<FigureStart> cuttingOrder(const std::vector<Figure>& figures, Point 
 
 OrderedFigures orderFigures(const std::vector<Figure>& figures, Point from, OrderRules rules)
 {
-    const std::vector<std::vector<int>> inside =
-        rules.insideFirst ? figuresInside(figures, rules.tolerance) : std::vector<std::vector<int>>(figures.size());
+    const std::vector<std::vector<int>> inside = !rules.insideFirst ? std::vector<std::vector<int>>(figures.size())
+                                                 : rules.inside     ? *rules.inside
+                                                                    : figuresInside(figures, rules.tolerance);
     if (!rules.shortestTravel)
         return {keptOrder(inside), 0};
     std::vector<FigureStart> order = nearestStarts(figures, inside, from);

@@ -21,6 +21,9 @@ struct OrderRules {
     bool shortestTravel = false;        // nearest next start from `from`, then runs reversed and moved
     bool insideFirst = false;           // what lies inside a closed chain or circle is cut before it
     double tolerance = kTouchTolerance; // the chaining's, in hundredths: within it a figure lies on another
+    // What lies directly inside each figure, when an earlier stage of the pass found it already; null: found
+    // here when inside first asks for it.
+    const std::vector<std::vector<int>>* inside = nullptr;
 };
 
 // Where a placed figure's cut starts and where it ends (hundredths).

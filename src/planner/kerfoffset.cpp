@@ -44,13 +44,13 @@ double degreesOf(Point centre, Point point)
     return std::atan2(point.y - centre.y, point.x - centre.x) * 180 / std::numbers::pi;
 }
 
-ContourRecord lineRecord(const WrittenPoint& from, const WrittenPoint& to)
+PlacedRecord lineRecord(const WrittenPoint& from, const WrittenPoint& to)
 {
     return {"LINE " + from.text + "," + to.text, false};
 }
 
 // An arc is written clockwise from E to S; one cut counter-clockwise is written from S to E and reversed.
-ContourRecord arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const WrittenPoint& to)
+PlacedRecord arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const WrittenPoint& to)
 {
     const bool clockwise = piece.sweep < 0;
     const WrittenPoint& atStart = clockwise ? to : from; // S, at the arc's start angle
@@ -68,13 +68,13 @@ ContourRecord arcRecord(const OffsetPiece& piece, const WrittenPoint& from, cons
 
 // The loop's records, each corner written once for the two records that meet there; a piece that shrinks
 // to one point as written is left out.
-std::vector<ContourRecord> loopRecords(const OffsetLoop& loop)
+std::vector<PlacedRecord> loopRecords(const OffsetLoop& loop)
 {
     std::vector<WrittenPoint> corners;
     corners.reserve(loop.size());
     for (const OffsetPiece& piece : loop)
         corners.push_back(written(piece.from));
-    std::vector<ContourRecord> records;
+    std::vector<PlacedRecord> records;
     for (std::size_t k = 0; k < loop.size(); ++k) {
         const WrittenPoint& from = corners[k];
         const WrittenPoint& to = corners[(k + 1) % loop.size()];
@@ -205,7 +205,7 @@ std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double h
             ++figures.offset;
         // What was drawn goes to the preview, which draws it under the cut.
         figures.drawn.push_back(std::string(kTravelMark));
-        for (ContourRecord& record : contour.records)
+        for (PlacedRecord& record : contour.records)
             figures.drawn.push_back(record.reversed ? reversedRecord(record.text) : std::move(record.text));
         result.insert(result.end(), std::make_move_iterator(offsets.begin()), std::make_move_iterator(offsets.end()));
     }

@@ -15,6 +15,8 @@ struct PassResult {
     std::vector<NearMiss> nearMisses; // between the ends of this pass's chains
     double travelSaved = 0;           // hundredths: what shortest travel saved on this pass's layer
     KerfFigures kerf;                 // what the kerf compensation offset, left alone and left out
+    int contoursWithLead = 0;         // closed contours and circles that got a lead-in
+    int contoursWithoutLead = 0;      // those where no lead fits beside the other contours
 };
 
 // Takes the LINE/ARC/CIRCLE record bodies of List1 into the plan in List6 (chains first, then

@@ -45,6 +45,8 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& du
         total.nearMisses.insert(total.nearMisses.end(), pass.nearMisses.begin(), pass.nearMisses.end());
         total.travelSaved += pass.travelSaved;
         total.kerf.add(pass.kerf);
+        total.contoursWithLead += pass.contoursWithLead;
+        total.contoursWithoutLead += pass.contoursWithoutLead;
         if (last) {
             for (const std::string& line : state.List1.lines())
                 state.List7.append(line);
@@ -85,6 +87,8 @@ PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messa
         summary.nearMisses = std::move(planned.nearMisses);
         summary.travelSaved = planned.travelSaved / kHundredthsPerUnit;
         summary.kerf = std::move(planned.kerf);
+        summary.contoursWithLead = planned.contoursWithLead;
+        summary.contoursWithoutLead = planned.contoursWithoutLead;
     } catch (const ListFullError& error) {
         messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
         planNothing(state, dumps);

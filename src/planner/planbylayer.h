@@ -21,6 +21,8 @@ struct PlanSummary {
     std::vector<NearMiss> nearMisses;      // chain ends that almost touch, layer by layer (none for the empty plan)
     DuplicatesFound duplicates;            // with the option, what was not cut twice (none for the empty plan)
     KerfFigures kerf;                      // the kerf compensation's counts and what it left out, over all layers
+    int contoursWithLead = 0;              // with a lead-in: closed contours and circles that got one
+    int contoursWithoutLead = 0;           // and those where none fits beside the layer's other contours
     std::vector<std::string> dumpFailures; // dump files (TRY1, LIST1, LIST6) that could not be written
     double travelSaved = 0; // drawing units: with shortest travel, each layer's travel in the order the other
                             // rules alone give less that in its own, from the same start; 0 without it

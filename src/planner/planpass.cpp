@@ -7,6 +7,7 @@
 #include "emission.h"
 #include "figureassembly.h"
 #include "kerfoffset.h"
+#include "leads.h"
 #include "planassembly.h"
 #include "planrecord.h"
 
@@ -58,20 +59,39 @@ void appendShapedContours(SharedState& state, const std::vector<std::string>& po
     appendContours(contours, state.List5, state.List6);
 }
 
-// Returns the travel that shortest travel saved (hundredths).
-double appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
-                            const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                            const std::vector<Chain>& chains, double tolerance, KerfFigures& kerf)
+LeadRules leadRules(const SharedState& state, double tolerance)
+{
+    const AdvancedOptions& options = state.Options;
+    return {options.leadIn * kHundredthsPerUnit,  options.leadShape, options.leadOut * kHundredthsPerUnit,
+            options.overcut * kHundredthsPerUnit, tolerance,         &state.chosenStarts};
+}
+
+// With leads, every closed contour gets its start and leads before the cutting order, which then travels
+// to the pierce points. Leads are laid on the contours as drawn, so they go with neither the kerf nor a cut
+// direction: the options refuse that pairing, and a pass given both cuts the kerf without leads.
+void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
+                          const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                          const std::vector<Chain>& chains, double tolerance, PassResult& result)
 {
     const std::vector<std::string> circles = circlesOf(group);
-    const std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
-    const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance};
+    std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
+    const bool shaped = shapesContours(state.Options);
+    const bool withLeads = leadsOn(state.Options) && !shaped;
+    const LayerLeads leads =
+        withLeads ? placeLeads(closedContours(pool, chains, circles, figures), figures, leadRules(state, tolerance))
+                  : LayerLeads{};
+    const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance,
+                           withLeads ? &leads.inside : nullptr};
     const OrderedFigures ordered = orderFigures(figures, planEndPoint(state.List6.lines()), rules);
-    if (shapesContours(state.Options))
-        appendShapedContours(state, pool, segments, chains, circles, figures, ordered.order, tolerance, kerf);
+    if (shaped)
+        appendShapedContours(state, pool, segments, chains, circles, figures, ordered.order, tolerance, result.kerf);
+    else if (withLeads)
+        appendWithLeads(pool, chains, circles, figures, ordered.order, leads, state.List5, state.List6);
     else
         appendFigures(pool, chains, circles, figures, ordered.order, state.List5, state.List6);
-    return ordered.travelSaved;
+    result.travelSaved = ordered.travelSaved;
+    result.contoursWithLead = leads.withLead;
+    result.contoursWithoutLead = leads.withoutLead;
 }
 
 } // namespace
@@ -81,6 +101,11 @@ double recordTolerance(double drawingUnits)
     const AdvancedOptions defaults;
     const double tolerance = std::isnan(drawingUnits) ? defaults.tolerance : drawingUnits;
     return std::clamp(tolerance, kSmallestTolerance, kLargestTolerance) * kHundredthsPerUnit;
+}
+
+bool leadsOn(const AdvancedOptions& options)
+{
+    return options.leadIn > 0;
 }
 
 double kerfHundredths(double drawingUnits)
@@ -102,15 +127,17 @@ PassResult appendGroup(SharedState& state)
     // Read once here: the chaining, the figures and the near misses all look at the same segments.
     const std::vector<PoolSegment> segments = readPool(pool);
     const std::vector<Chain> chains = chainPool(segments, tolerance);
-    double travelSaved = 0;
-    KerfFigures kerf;
-    if (state.Options.shortestTravel || state.Options.insideFirst || shapesContours(state.Options)) {
-        travelSaved = appendInCuttingOrder(state, group, pool, segments, chains, tolerance, kerf);
+    PassResult result;
+    if (state.Options.shortestTravel || state.Options.insideFirst || shapesContours(state.Options) ||
+        leadsOn(state.Options)) {
+        appendInCuttingOrder(state, group, pool, segments, chains, tolerance, result);
     } else {
         appendChains(pool, chains, state.List5, state.List6);
         appendCircles(group, state.List6);
     }
-    return {static_cast<int>(chains.size()), findNearMisses(segments, chains, tolerance), travelSaved, std::move(kerf)};
+    result.chains = static_cast<int>(chains.size());
+    result.nearMisses = findNearMisses(segments, chains, tolerance);
+    return result;
 }
 
 // The leading mark and the collapse of a plan whose first `planned` lines came out of them already: the

@@ -12,6 +12,9 @@ double recordTolerance(double drawingUnits);
 // The kerf width of the options (drawing units) in record hundredths, brought into its range the same way.
 double kerfHundredths(double drawingUnits);
 
+// Whether closed contours get a chosen start and leads: only with a lead-in.
+bool leadsOn(const AdvancedOptions& options);
+
 // Takes the group's LINE and ARC records of List1 through the pool (List2) into chains, joined within the
 // tolerance of state.Options, and appends them and then the group's circles to the plan in List6; with
 // shortest travel or inside first the chains and circles come in the cutting order those rules give,

@@ -8,6 +8,7 @@
 #include "previewcolours.h"
 #include "restartchoice.h"
 #include "restartplan.h"
+#include "startmarks.h"
 #include "stepboxquestions.h"
 #include "viewfit.h"
 
@@ -75,6 +76,17 @@ void PreviewControls::Option1_Click(int index)
         drawDuplicates(*m_duplicates, m_view, m_canvas);
     if (m_kerfMarks)
         drawLeftOutMarks(*m_kerfMarks, m_view, m_canvas);
+    if (m_chosenStarts)
+        drawChosenStarts(*m_chosenStarts, m_view, m_canvas);
+}
+
+std::optional<Point> PreviewControls::startAt(double x, double y) const
+{
+    const std::optional<Point> at = planPointAt(m_view, x, y);
+    const double pictureUnitsPerPlanUnit = R(m_view, 1);
+    if (!at || !(pictureUnitsPerPlanUnit > 0))
+        return std::nullopt;
+    return nearestCutPoint(m_plan.lines(), *at, kChosenStartPickReach / pictureUnitsPerPlanUnit);
 }
 
 void PreviewControls::相限5()

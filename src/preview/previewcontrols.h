@@ -80,6 +80,11 @@ public:
     bool chooseRestartAt(double x, double y);
     // The kerf's drawn contours, drawn thin under the plan, and its left-out marks over it; null: none.
     void setKerfMarks(const KerfMarks* marks) { m_kerfMarks = marks; }
+    // The starts the operator chose, dotted over every complete drawing; null or empty: none.
+    void setChosenStarts(const std::vector<Point>* starts) { m_chosenStarts = starts; }
+    // A click at the picture point (x, y): the point of a cut near it where a contour could start (plan
+    // units), or nothing when no cut is that near or no view is chosen.
+    std::optional<Point> startAt(double x, double y) const;
 
     std::optional<int> selectedOption() const { return m_selected; }
     const ViewState& view() const { return m_view; }
@@ -98,6 +103,7 @@ private:
     bool m_orderMarks = false; // off at every opening, as the box is
     const std::vector<NearMiss>* m_nearMisses = nullptr;
     const std::vector<RemovedPiece>* m_duplicates = nullptr;
+    const std::vector<Point>* m_chosenStarts = nullptr;
     StepBox* m_stepBox = nullptr;
     int* m_restartFrom = nullptr;
     double m_areaWidth = 8000; // picture units

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace dxfcut {
@@ -89,15 +90,49 @@ TEST(OptionsFile, SavedOptionsComeBackAsTheyWere)
     options.kerf = true;
     options.kerfWidth = 1.25;
     options.direction = CutDirection::OuterCounterClockwise;
+    options.leadIn = 2.5;
+    options.leadShape = LeadShape::Arc;
     ASSERT_TRUE(saveOptions(store, options));
     // One key per option, readable by hand.
     const std::map<std::string, std::string> expected{
         {"polylines", "true"},    {"blocks", "false"},    {"shortest_travel", "false"},
         {"inside_first", "true"}, {"to_mm", "true"},      {"remove_duplicates", "false"},
         {"tolerance", "0.005"},   {"curves", "true"},     {"curve_tolerance", "0.25"},
-        {"kerf", "true"},         {"kerf_width", "1.25"}, {"direction", "ccw"}};
+        {"kerf", "true"},         {"kerf_width", "1.25"}, {"direction", "ccw"},
+        {"lead_in", "2.5"},       {"lead_type", "arc"},   {"lead_out", "0"},
+        {"overcut", "0"}};
     EXPECT_EQ(store.entries, expected);
     EXPECT_EQ(loadOptions(store).options, options);
+}
+
+// Lengths above 0 up to 1000 drawing units, or 0 for off; the shape by its word.
+TEST(OptionsFile, LeadEntriesTakeLengthsInTheirRangeAndTheShapeByName)
+{
+    const std::vector<std::pair<std::string, std::optional<double>>> lengths = {
+        {"3", 3},    {" 2.5 ", 2.5}, {"0", 0},      {"1000", 1000}, {"1000.5", {}}, {"-1", {}},
+        {"nan", {}}, {"inf", {}},    {"1e400", {}}, {"abc", {}},    {"", {}},       {"3mm", {}},
+    };
+    for (const auto& [text, length] : lengths) {
+        for (const char* key : {"lead_in", "lead_out", "overcut"}) {
+            SCOPED_TRACE(std::string(key) + "=" + text);
+            MapStore store;
+            store.entries = {{key, text}};
+            const OptionsLoad load = loadOptions(store);
+            const double AdvancedOptions::*member = std::string(key) == "lead_in"    ? &AdvancedOptions::leadIn
+                                                    : std::string(key) == "lead_out" ? &AdvancedOptions::leadOut
+                                                                                     : &AdvancedOptions::overcut;
+            EXPECT_EQ(load.options.*member, length.value_or(0));
+            EXPECT_EQ(load.rejected.size(), length ? 0u : 1u);
+        }
+    }
+    for (const auto& [text, shape] : std::vector<std::pair<std::string, std::optional<LeadShape>>>{
+             {"line", LeadShape::Line}, {"arc", LeadShape::Arc}, {"curve", {}}, {"ARC", {}}}) {
+        MapStore store;
+        store.entries = {{"lead_type", text}};
+        const OptionsLoad load = loadOptions(store);
+        EXPECT_EQ(load.options.leadShape, shape.value_or(LeadShape::Line)) << text;
+        EXPECT_EQ(load.rejected, shape ? std::vector<std::string>{} : std::vector<std::string>{"lead_type=" + text});
+    }
 }
 
 TEST(OptionsFile, AnEntryThatDoesNotReadKeepsItsDefaultAndIsNamed)
@@ -237,6 +272,50 @@ TEST(AdvancedForm, AToleranceOutOfRangeIsRefusedWithAMessage)
     EXPECT_EQ(messages.shown[0].title, "訊息");
 }
 
+// The 引入線 box: empty or 0 is off, a length above 0 up to 1000 is taken, anything else is refused by name.
+TEST(AdvancedForm, TheLeadFieldsTakeLengthsInTheirRangeAndNameAFieldThatIsNot)
+{
+    AdvancedOptions options;
+    options.leadIn = 2.5;
+    options.leadShape = LeadShape::Arc;
+    options.overcut = 1;
+    const AdvancedForm shown = formOf(options);
+    EXPECT_EQ(shown.leads.leadInText, "2.5");
+    EXPECT_TRUE(shown.leads.arc);
+    EXPECT_EQ(shown.leads.leadOutText, "");
+    EXPECT_EQ(shown.leads.overcutText, "1");
+    testing::ScriptedMessageBox quiet;
+    EXPECT_EQ(checkForm(shown, quiet), options);
+    EXPECT_TRUE(quiet.shown.empty());
+
+    struct Row {
+        std::string leadIn, leadOut, overcut;
+        const char* refusedField; // nullptr: taken
+    };
+    const std::vector<Row> rows = {
+        {"", "", "", nullptr},          {"0", "0", "0", nullptr},       {" 3 ", "1000", "0.5", nullptr},
+        {"-1", "", "", "引入線長度"},   {"nan", "", "", "引入線長度"},  {"1001", "", "", "引入線長度"},
+        {"3", "abc", "", "引出線長度"}, {"3", "", "1e400", "過切長度"}, {"3", "", "-0.5", "過切長度"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.leadIn + "|" + row.leadOut + "|" + row.overcut);
+        AdvancedForm form = formOf({});
+        form.leads = {row.leadIn, false, row.leadOut, row.overcut};
+        testing::ScriptedMessageBox messages;
+        const std::optional<AdvancedOptions> checked = checkForm(form, messages);
+        if (!row.refusedField) {
+            ASSERT_TRUE(checked.has_value());
+            EXPECT_EQ(checked->leadIn, row.leadIn.find('3') != std::string::npos ? 3 : 0);
+            EXPECT_TRUE(messages.shown.empty());
+            continue;
+        }
+        EXPECT_EQ(checked, std::nullopt);
+        ASSERT_EQ(messages.shown.size(), std::size_t(1));
+        EXPECT_EQ(messages.shown[0].text.rfind(row.refusedField, 0), 0u) << messages.shown[0].text;
+        EXPECT_NE(messages.shown[0].text.find("大於 0、最多 1000"), std::string::npos) << messages.shown[0].text;
+    }
+}
+
 TEST(AdvancedForm, AFailedSaveNamesTheFile)
 {
     MapStore store;
@@ -355,6 +434,39 @@ TEST(AdvancedOptionsInAJob, ASideDrawnTwiceIsCutOnceOnlyWhenAsked)
     EXPECT_NE(on.out.str().find("cut length:         4 drawing units"), std::string::npos) << on.out.str();
     // The records read stay as the drawing has them.
     EXPECT_EQ(on.files.files["out/TRY1.txt"], off.files.files["out/TRY1.txt"]);
+}
+
+} // namespace
+} // namespace dxfcut
+
+namespace dxfcut {
+namespace {
+
+// Leads are laid on the contours as drawn, so the form refuses a lead-in beside the kerf or a cut direction,
+// and takes each of them alone.
+TEST(AdvancedForm, ALeadInIsRefusedBesideTheKerfOrACutDirection)
+{
+    const struct {
+        const char* name;
+        bool kerf;
+        int direction;
+        bool taken;
+    } rows[] = {{"kerf", true, 0, false}, {"direction", false, 1, false}, {"neither", false, 0, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        AdvancedOptions leads;
+        leads.leadIn = 2;
+        AdvancedForm form = formOf(leads);
+        form.kerf = row.kerf;
+        form.direction = row.direction;
+        testing::ScriptedMessageBox messages;
+        const std::optional<AdvancedOptions> options = checkForm(form, messages);
+        EXPECT_EQ(options.has_value(), row.taken);
+        EXPECT_EQ(messages.shown.size(), row.taken ? 0u : 1u);
+        if (!row.taken) {
+            EXPECT_EQ(messages.shown[0].text, kLeadsWithShapingText);
+        }
+    }
 }
 
 } // namespace

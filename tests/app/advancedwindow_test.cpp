@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +134,38 @@ private slots:
         QCOMPARE(settings.messages.shown[0].title, std::string("訊息"));
         QVERIFY(settings.options == AdvancedOptions{});
         QVERIFY(!QFile::exists(QString::fromStdString(settings.path)));
+    }
+
+    void theLeadsBoxShowsAndKeepsItsLengthsAndShape()
+    {
+        Settings settings;
+        settings.options.leadIn = 2;
+        const auto window = settings.open();
+        auto* leadIn = child<QLineEdit>(window.get(), "LeadIn");
+        auto* shape = child<QComboBox>(window.get(), "LeadType");
+        auto* overcut = child<QLineEdit>(window.get(), "Overcut");
+        QVERIFY(leadIn && shape && overcut && child<QGroupBox>(window.get(), "Leads"));
+        QCOMPARE(leadIn->text(), QString("2"));
+        QCOMPARE(shape->currentIndex(), 0);
+        shape->setCurrentIndex(1);
+        overcut->setText("0.5");
+        QTest::mouseClick(child<QPushButton>(window.get(), "Confirm"), Qt::LeftButton);
+        QVERIFY(settings.options.leadShape == LeadShape::Arc);
+        QCOMPARE(settings.options.overcut, 0.5);
+        const QString text = settings.fileText();
+        QVERIFY2(text.contains("lead_in=2") && text.contains("lead_type=arc") && text.contains("overcut=0.5"),
+                 qPrintable(text));
+    }
+
+    void aLeadOutOfRangeKeepsTheWindowOpen()
+    {
+        Settings settings;
+        const auto window = settings.open();
+        child<QLineEdit>(window.get(), "LeadIn")->setText("-3");
+        QTest::mouseClick(child<QPushButton>(window.get(), "Confirm"), Qt::LeftButton);
+        QVERIFY(window->isVisible());
+        QCOMPARE(settings.messages.shown.size(), std::size_t(1));
+        QVERIFY(settings.options == AdvancedOptions{});
     }
 
     void theUnitAndDuplicateBoxesShowAndKeepTheirOptions()

@@ -210,6 +210,35 @@ private slots:
         QTest::mouseClick(preview.child<QCheckBox>("OrderMarks"), Qt::LeftButton);
         QVERIFY(!preview.colourNear(250, 8000, kWhite));
     }
+
+    void aClickOnACutChoosesAStartAndTheChosenStartIsAGreenDot()
+    {
+        Window preview({"UP", "LINE 0,0,1000,0", "UP"});
+        QTest::mouseClick(preview.child<QRadioButton>("Option1_0"), Qt::LeftButton);
+        std::vector<Point> chosen;
+        preview.window->setStartChoice([&chosen](Point start) { chosen.push_back(start); });
+        // Mode 1 at 0.5: the line runs from (0, 8000) to (500, 8000); a click just below its middle.
+        QTest::mouseClick(preview.window->picture(), Qt::LeftButton, {}, preview.widgetPoint(250, 8040));
+        QCOMPARE(chosen.size(), std::size_t(1));
+        // On the line itself, within the pixel the click fell on (a pixel is 40 plan units at this scale).
+        QVERIFY(qAbs(chosen[0].x - 500) < 40 && chosen[0].y == 0);
+        QTest::mouseClick(preview.window->picture(), Qt::LeftButton, {}, preview.widgetPoint(2000, 2000));
+        QCOMPARE(chosen.size(), std::size_t(1)); // far from every cut: nothing chosen
+        // A drag that ends where a click would choose moves the view and chooses nothing.
+        const QPoint from = preview.widgetPoint(250, 8000);
+        QTest::mousePress(preview.window->picture(), Qt::LeftButton, {}, from + QPoint(0, -30));
+        QTest::mouseMove(preview.window->picture(), from);
+        QTest::mouseRelease(preview.window->picture(), Qt::LeftButton, {}, from);
+        QCOMPARE(chosen.size(), std::size_t(1));
+
+        const QRgb green = qRgb(0, 255, 0);
+        QTest::mouseClick(preview.child<QRadioButton>("Option1_0"), Qt::LeftButton);
+        QVERIFY(!preview.colourNear(250, 8000, green));
+        const std::vector<Point> starts = {{500, 0}};
+        preview.window->setChosenStarts(&starts);
+        preview.window->redraw();
+        QVERIFY(preview.colourNear(250, 8000, green));
+    }
 };
 
 QTEST_MAIN(PreviewNavigationTest)

@@ -16,6 +16,7 @@ AdvancedForm formOf(const AdvancedOptions& options)
     form.kerf = options.kerf;
     form.kerfWidthText = toleranceText(options.kerfWidth);
     form.direction = static_cast<int>(options.direction);
+    form.leads = leadFieldsOf(options);
     return form;
 }
 
@@ -61,6 +62,14 @@ std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& m
     options.curveTolerance = form.curveTolerance;
     if (!takeKerf(form, messages, earlier, options))
         return std::nullopt;
+    if (!checkLeadFields(form.leads, options, messages))
+        return std::nullopt;
+    // Leads are laid on the contours as drawn: with the kerf's offsets or a turned direction they would
+    // pierce and join where no cut runs.
+    if (options.leadIn > 0 && (options.kerf || options.direction != CutDirection::AsDrawn)) {
+        messages.show(std::string(kLeadsWithShapingText), MessageButtons::Ok, kMessageTitle);
+        return std::nullopt;
+    }
     return options;
 }
 

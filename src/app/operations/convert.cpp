@@ -4,8 +4,10 @@
 #include "jobreport.h"
 #include "jobsheet.h"
 #include "kerfreport.h"
+#include "leadreport.h"
 #include "mirroredplan.h"
 #include "planbylayer.h"
+#include "planpass.h"
 #include "programassembly.h"
 #include "programfingerprint.h"
 #include "restartrequest.h"
@@ -53,6 +55,7 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
                 ? std::string()
                 : "curves:             " + curvesText(plan.read.curves, CountWords::CommandLine) + '\n')
         << "chains:             " << plan.chains << '\n'
+        << (leadsOn(request.options) ? leadsReportLine(plan, request.options) + "\n" : "")
         << "circles:            " << job.circles << '\n'
         << "travels:            " << countLines(state.List9, "CALL $WAIT") << '\n'
         << "program lines:      " << state.List1.count() << '\n'

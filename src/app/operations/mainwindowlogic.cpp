@@ -3,6 +3,7 @@
 
 #include "jobreport.h"
 #include "kerfreport.h"
+#include "leadreport.h"
 #include "op.h"
 #include "opens.h"
 #include "programassembly.h"
@@ -79,6 +80,7 @@ void takeDrawing(SharedState& state, const std::string& path)
 
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages)
 {
+    state.chosenStarts.clear(); // a start chosen in the preview holds until the drawing is read again
     return PlanByLayer(state, files, messages, state.StartFolder);
 }
 
@@ -101,6 +103,8 @@ std::string readSummaryText(const PlanSummary& summary, const AdvancedOptions& o
         text += ";" + duplicates;
     if (!read.curves.empty())
         text += ";曲線 " + curvesText(read.curves, CountWords::StatusBar);
+    if (const std::string leads = leadsStatusText(summary, options); !leads.empty())
+        text += ";" + leads;
     if (summary.planFull)
         text += ";程式超過 32767 行,未產生";
     return text;

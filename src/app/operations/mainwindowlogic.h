@@ -24,6 +24,7 @@ void chooseDrawing(SharedState& state, FileDialog& dialog, const std::string& di
                    MessageBox& messages);
 // The drawing named without the dialog (dropped, recent, read again), as if chosen in it: both scales 100.
 void takeDrawing(SharedState& state, const std::string& path);
+// Reads and plans the drawing named; the starts chosen in the preview before are forgotten.
 PlanSummary planDrawing(SharedState& state, FileSystem& files, MessageBox& messages);
 
 // What the status bar says after a read: what was read and what was passed over, so that an operator

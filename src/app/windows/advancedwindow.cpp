@@ -3,6 +3,7 @@
 #include "advancedwindow.h"
 
 #include "advancedform.h"
+#include "leadsbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +36,7 @@ AdvancedWindow::AdvancedWindow(AdvancedOptions& options, OptionsStore* store, Me
     m_kerf->setChecked(form.kerf);
     m_kerfWidth->setText(QString::fromStdString(form.kerfWidthText));
     m_direction->setCurrentIndex(form.direction);
+    m_leads->show(form.leads);
 }
 
 void AdvancedWindow::placeControls()
@@ -54,6 +56,7 @@ void AdvancedWindow::placeControls()
         box("RemoveDuplicates", std::string(kRemoveDuplicatesOptionName) + " (重疊的線、弧、圓只切一次)");
     m_tolerance = new QLineEdit(this);
     m_tolerance->setObjectName("Tolerance");
+    m_leads = new LeadsBox(this);
 
     m_kerf = box("Kerf", kKerfOptionName);
     m_kerfWidth = new QLineEdit(this);
@@ -83,6 +86,7 @@ void AdvancedWindow::placeControls()
          {m_polylines, m_blocks, m_curves, m_shortestTravel, m_insideFirst, m_toMillimetres, m_removeDuplicates})
         layout->addWidget(each);
     layout->addLayout(tolerance);
+    layout->addWidget(m_leads);
     layout->addWidget(new QLabel("重新讀取圖檔後生效。", this));
     layout->addLayout(buttons);
 
@@ -101,9 +105,10 @@ void AdvancedWindow::confirm()
     form.kerf = m_kerf->isChecked();
     form.kerfWidthText = m_kerfWidth->text().toStdString();
     form.direction = m_direction->currentIndex();
+    form.leads = m_leads->fields();
     const std::optional<AdvancedOptions> checked = checkForm(form, m_messages, m_options);
     if (!checked)
-        return; // the window stays open for the operator to mend the tolerance
+        return; // the window stays open for the operator to mend the tolerance or a length
     m_options = *checked;
     if (m_store)
         saveAdvancedOptions(*m_store, m_options, m_messages);

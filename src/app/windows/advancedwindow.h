@@ -14,6 +14,8 @@ class QLineEdit;
 
 namespace dxfcut {
 
+class LeadsBox;
+
 class AdvancedWindow : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +40,7 @@ private:
     QCheckBox* m_kerf;
     QLineEdit* m_kerfWidth;
     QComboBox* m_direction;
+    LeadsBox* m_leads;
 };
 
 } // namespace dxfcut

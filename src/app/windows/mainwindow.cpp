@@ -9,6 +9,7 @@
 #include "mirroredplan.h"
 #include "previewwindow.h"
 #include "sheetprinting.h"
+#include "startchoice.h"
 #include "statuslabel.h"
 #include "twips.h"
 
@@ -181,7 +182,12 @@ void MainWindow::readTakenDrawing()
     const PlanSummary summary = planDrawing(m_state, m_ports.files, m_ports.messages);
     QApplication::restoreOverrideCursor();
     setButtonsEnabled(true);
+    showPlanned(summary);
+}
 
+// The plan of a read, or of a start chosen in the preview, in the list, the preview and the status bar.
+void MainWindow::showPlanned(const PlanSummary& summary)
+{
     m_nearMisses = summary.nearMisses;
     m_duplicates = summary.duplicates.removed;
     m_kerfMarks = kerfMarksOf(summary.kerf);
@@ -203,6 +209,17 @@ void MainWindow::readTakenDrawing()
     const std::string notice = emptyDrawingNotice(summary, m_state.Options);
     if (!notice.empty())
         m_ports.messages.show(notice, MessageButtons::Ok, kMessageTitle);
+}
+
+// A click on a cut in the preview: with leads, that contour starts there, planned again at once.
+void MainWindow::chooseStartFromPreview(Point inPreview)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<PlanSummary> summary =
+        chooseStart(m_state, m_ports.files, m_ports.messages, inPreview, {m_state.XDirection, m_state.YDirection});
+    QApplication::restoreOverrideCursor();
+    if (summary)
+        showPlanned(*summary);
 }
 
 // Ctrl+O chooses and reads as 讀取CAD檔 does; F5 reads the same drawing again; 最近圖檔 offers the
@@ -272,6 +289,9 @@ void MainWindow::followAxes()
     m_previewNearMisses = mirrored ? mirroredNearMisses(m_nearMisses, axes) : m_nearMisses;
     m_previewDuplicates = mirrored ? mirroredPieces(m_duplicates, axes) : m_duplicates;
     m_previewKerfMarks = mirrored ? mirroredKerfMarks(m_kerfMarks, axes) : m_kerfMarks;
+    m_previewChosenStarts.clear();
+    for (const Point& start : m_state.chosenStarts)
+        m_previewChosenStarts.push_back({start.x * axes.x, start.y * axes.y});
     if (m_preview)
         m_preview->redraw(); // an open preview shows the new plan
 }
@@ -326,6 +346,8 @@ void MainWindow::Command4_Click()
         m_preview->setDuplicates(&m_previewDuplicates);
         m_preview->setRestartChoice(&m_restartFrom);
         m_preview->setKerfMarks(&m_previewKerfMarks);
+        m_preview->setChosenStarts(&m_previewChosenStarts);
+        m_preview->setStartChoice([this](Point start) { chooseStartFromPreview(start); });
         connect(m_preview, &PreviewWindow::endRequested, this, [this] { setInputEnabled(true); });
     }
     m_preview->show();

@@ -53,6 +53,8 @@ private:
     void placeDrawingShortcuts();
     void readDrawing(const std::string& path); // a drawing dropped, recent or read again (F5)
     void readTakenDrawing();
+    void showPlanned(const PlanSummary& summary);
+    void chooseStartFromPreview(Point inPreview);
     void fillRecentMenu();
     void Command1_Click();       // 上傳至控制器
     void Command4_Click();       // 預     覽
@@ -83,6 +85,7 @@ private:
     std::vector<RemovedPiece> m_previewDuplicates; // mirrored as the plan is
     KerfMarks m_kerfMarks; // of the last read: the contours as drawn, and those the kerf left out
     KerfMarks m_previewKerfMarks;
+    std::vector<Point> m_previewChosenStarts; // likewise
 
     QPushButton* m_read;
     QPushButton* m_upload;

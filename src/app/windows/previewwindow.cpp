@@ -143,7 +143,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     m_dragStart.reset();
     m_dragShift = {};
     if (shift.isNull() && m_canvas && m_clicked)
-        m_clicked(m_canvas->toPicture(event->position() - QPointF(contentsRect().topLeft())));
+        m_clicked(pictureAt(event->position()));
     if (shift.isNull() || !m_canvas || !m_dragged) {
         update();
         return;
@@ -272,6 +272,28 @@ void PreviewWindow::placeViewControls()
     m_picture->setDragHandler([this](QPointF by) { m_controls->pan(by.x(), by.y()); });
 }
 
+void PreviewWindow::setStartChoice(std::function<void(Point)> chosen)
+{
+    m_startChosen = std::move(chosen);
+}
+
+// One click on the picture: with 點選 down it chooses the contour to start the program at, otherwise where
+// the contour under it starts its cut.
+void PreviewWindow::pictureClicked(QPointF at)
+{
+    if (m_restartPick->isChecked())
+        restartClicked(at);
+    else
+        chooseStartAt(at);
+}
+
+// A click near a cut chooses where its contour starts; anywhere else it does nothing.
+void PreviewWindow::chooseStartAt(QPointF at)
+{
+    if (const std::optional<Point> start = m_controls->startAt(at.x(), at.y()); start && m_startChosen)
+        m_startChosen(*start);
+}
+
 // The pointer's drawing point in the column right of the picture, the scale bar over the picture's corner.
 void PreviewWindow::placeReadouts()
 {
@@ -358,7 +380,7 @@ void PreviewWindow::placeRestartControls()
     for (QWidget* inside : m_restartBox->findChildren<QWidget*>())
         inside->setFocusPolicy(Qt::ClickFocus);
     connect(m_restartBox, &QSpinBox::valueChanged, this, &PreviewWindow::restartTyped);
-    m_picture->setClickHandler([this](QPointF at) { restartClicked(at); });
+    m_picture->setClickHandler([this](QPointF at) { pictureClicked(at); });
 }
 
 void PreviewWindow::setRestartChoice(int* from)

@@ -92,6 +92,10 @@ public:
     QPushButton* restartPick() const { return m_restartPick; }
     // The kerf's drawn contours and the contours it left out.
     void setKerfMarks(const KerfMarks* marks) { m_controls->setKerfMarks(marks); }
+    // The starts chosen so far, dotted; and what a click on a cut does with the point it chose (plan units, as
+    // the preview's plan holds them).
+    void setChosenStarts(const std::vector<Point>* starts) { m_controls->setChosenStarts(starts); }
+    void setStartChoice(std::function<void(Point)> chosen);
 
 signals:
     // The END button: the main window is to be enabled again.
@@ -113,14 +117,17 @@ private:
     void restartTyped(int from);
     void restartClicked(QPointF at);
     void showRestart();
+    void pictureClicked(QPointF at);
+    void chooseStartAt(QPointF at);
 
     PictureBox* m_picture;
     std::unique_ptr<PreviewControls> m_controls;
     std::unique_ptr<QtStepBox> m_stepBox;
     QButtonGroup* m_options;
     QLabel* m_pointer = nullptr;
-    QSpinBox* m_restartBox = nullptr;                    // the contour typed in; 0 shows as the whole job
-    QPushButton* m_restartPick = nullptr;                // while down, a click on the picture chooses the contour
+    QSpinBox* m_restartBox = nullptr;     // the contour typed in; 0 shows as the whole job
+    QPushButton* m_restartPick = nullptr; // while down, a click on the picture chooses the contour
+    std::function<void(Point)> m_startChosen;
     QSize m_startSize;                                   // the twips layout, the smallest the window gets
     std::vector<std::pair<QWidget*, QRect>> m_rightSide; // controls that keep to the right edge, as laid out
 };

@@ -1,0 +1,217 @@
+// A closed contour's records as they are cut, split where a cut starts or ends part way along one of them.
+#include "contourrecords.h"
+
+#include "numbertext.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+namespace dxfcut {
+namespace {
+
+constexpr std::size_t kArcFields = 9;
+constexpr std::size_t kLineFields = 4;
+
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
+
+// The record's field texts left to right, without the reversal mark, taken as the reading rules take them:
+// from the right, the leftmost one after the blank that follows the kind word.
+template <std::size_t Count>
+std::array<std::string, Count> fieldTexts(std::string_view record)
+{
+    if (isReversed(record))
+        record.remove_suffix(2);
+    std::array<std::string, Count> fields;
+    for (std::size_t field = Count; field-- > 1;) {
+        const std::size_t comma = record.rfind(',');
+        if (comma == std::string_view::npos)
+            return fields;
+        fields[field] = std::string(record.substr(comma + 1));
+        record = record.substr(0, comma);
+    }
+    const std::size_t blank = record.find(' ');
+    fields[0] = blank == std::string_view::npos ? std::string() : std::string(record.substr(blank + 1));
+    return fields;
+}
+
+std::string joined(std::string_view kind, std::initializer_list<std::string_view> fields, bool reversed)
+{
+    std::string text(kind);
+    bool first = true;
+    for (const std::string_view field : fields) {
+        text.append(first ? " " : ",").append(field);
+        first = false;
+    }
+    return reversed ? reversedRecord(text) : text;
+}
+
+// The angle a fraction of the way along an arc cut: clockwise from a51 when forward, counter-clockwise
+// from a50 when reversed.
+double angleAlong(const ArcCut& cut, double fraction)
+{
+    const ArcRecord& arc = cut.arc;
+    const double sweep = arc.sweep();
+    return cut.reversed ? arc.startAngle + fraction * sweep : arc.sweptEndAngle() - fraction * sweep;
+}
+
+SplitRecord splitLine(const ContourRecord& record, const LineCut& cut, double fraction)
+{
+    const auto fields = fieldTexts<kLineFields>(record.text);
+    const PointText at = PointText::of(pointAlongCut(cut, fraction));
+    // Each part keeps the record's direction: the first point of the record stays first.
+    const std::string toSplit = joined("LINE", {fields[0], fields[1], at.x, at.y}, cut.reversed);
+    const std::string fromSplit = joined("LINE", {at.x, at.y, fields[2], fields[3]}, cut.reversed);
+    if (cut.reversed)
+        return {ContourRecord::read(fromSplit), ContourRecord::read(toSplit), at};
+    return {ContourRecord::read(toSplit), ContourRecord::read(fromSplit), at};
+}
+
+SplitRecord splitArc(const ContourRecord& record, const ArcCut& cut, double fraction)
+{
+    const auto f = fieldTexts<kArcFields>(record.text);
+    const std::string angle = numberText(angleAlong(cut, fraction));
+    const double readAngle = textToNumber(angle);
+    const ArcRecord& arc = cut.arc;
+    const PointText at = PointText::of({arc.centre.x + arc.radius * std::cos(radians(readAngle)),
+                                        arc.centre.y + arc.radius * std::sin(radians(readAngle))});
+    // The half from a50 to the split, and the half from the split to a51, each with its written ends.
+    const std::string low = joined("ARC", {f[0], f[1], f[2], f[3], angle, at.x, at.y, f[7], f[8]}, cut.reversed);
+    const std::string high = joined("ARC", {f[0], f[1], f[2], angle, f[4], f[5], f[6], at.x, at.y}, cut.reversed);
+    if (cut.reversed)
+        return {ContourRecord::read(low), ContourRecord::read(high), at};
+    return {ContourRecord::read(high), ContourRecord::read(low), at};
+}
+
+} // namespace
+
+PointText PointText::of(Point point)
+{
+    PointText text{numberText(point.x), numberText(point.y), {}};
+    text.at = {textToNumber(text.x), textToNumber(text.y)};
+    return text;
+}
+
+ContourRecord ContourRecord::read(std::string text)
+{
+    const Cut cut = segmentCut(readSegment(text), isReversed(text));
+    return {std::move(text), cut};
+}
+
+std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, const Chain& chain)
+{
+    std::vector<ContourRecord> records;
+    records.reserve(chain.size());
+    for (const ChainLink& link : chain) {
+        const std::string& record = pool[static_cast<std::size_t>(link.record)];
+        records.push_back(ContourRecord::read(link.reversed ? reversedRecord(record) : record));
+    }
+    return records;
+}
+
+std::vector<ContourRecord> circleRecords(const std::string& circle)
+{
+    const auto f = fieldTexts<3>(circle);
+    const Circle read = readCircle(circle);
+    const std::string top = numberText(read.centre.y + read.radius);
+    const std::string bottom = numberText(read.centre.y - read.radius);
+    // Clockwise from the top down the right side to the bottom, then up the left side to the top again.
+    return {ContourRecord::read(joined("ARC", {f[0], f[1], f[2], "-90", "90", f[0], top, f[0], bottom}, false)),
+            ContourRecord::read(joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom, f[0], top}, false))};
+}
+
+PointText startText(const ContourRecord& record)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
+        const auto f = fieldTexts<kArcFields>(record.text);
+        return arc->reversed ? PointText{f[7], f[8], arc->start()} : PointText{f[5], f[6], arc->start()};
+    }
+    const LineCut& line = std::get<LineCut>(record.cut);
+    const auto f = fieldTexts<kLineFields>(record.text);
+    return line.reversed ? PointText{f[2], f[3], line.start()} : PointText{f[0], f[1], line.start()};
+}
+
+PointText endText(const ContourRecord& record)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
+        const auto f = fieldTexts<kArcFields>(record.text);
+        return arc->reversed ? PointText{f[5], f[6], arc->end()} : PointText{f[7], f[8], arc->end()};
+    }
+    const LineCut& line = std::get<LineCut>(record.cut);
+    const auto f = fieldTexts<kLineFields>(record.text);
+    return line.reversed ? PointText{f[0], f[1], line.end()} : PointText{f[2], f[3], line.end()};
+}
+
+SplitRecord splitRecord(const ContourRecord& record, double fraction)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut))
+        return splitArc(record, *arc, fraction);
+    return splitLine(record, std::get<LineCut>(record.cut), fraction);
+}
+
+Point pointAlongCut(const Cut& cut, double fraction)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut)) {
+        const double angle = radians(angleAlong(*arc, fraction));
+        return {arc->arc.centre.x + arc->arc.radius * std::cos(angle),
+                arc->arc.centre.y + arc->arc.radius * std::sin(angle)};
+    }
+    const Point start = cutStart(cut);
+    const Point end = cutEnd(cut);
+    return {start.x + fraction * (end.x - start.x), start.y + fraction * (end.y - start.y)};
+}
+
+double fractionAlongCut(const Cut& cut, Point point)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut)) {
+        const double sweep = arc->arc.sweep();
+        if (!(sweep > 0))
+            return 0;
+        const double degrees =
+            std::atan2(point.y - arc->arc.centre.y, point.x - arc->arc.centre.x) * 180 / std::numbers::pi;
+        double fromLow = std::fmod(degrees - arc->arc.startAngle, 360.0);
+        if (fromLow < 0)
+            fromLow += 360;
+        // Past the arc's end: to whichever end lies nearer round the circle.
+        if (fromLow > sweep)
+            fromLow = fromLow - sweep < 360 - fromLow ? sweep : 0;
+        const double fraction = fromLow / sweep;
+        return arc->reversed ? fraction : 1 - fraction;
+    }
+    const Point start = cutStart(cut);
+    const Point end = cutEnd(cut);
+    const double squared = (end.x - start.x) * (end.x - start.x) + (end.y - start.y) * (end.y - start.y);
+    if (!(squared > 0))
+        return 0;
+    const double along = ((point.x - start.x) * (end.x - start.x) + (point.y - start.y) * (end.y - start.y)) / squared;
+    return std::clamp(along, 0.0, 1.0);
+}
+
+Point directionAlongCut(const Cut& cut, double fraction)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut)) {
+        const double angle = radians(angleAlong(*arc, fraction));
+        const double sine = std::sin(angle);
+        const double cosine = std::cos(angle);
+        // Clockwise forward, counter-clockwise reversed.
+        return arc->reversed ? Point{-sine, cosine} : Point{sine, -cosine};
+    }
+    const Point start = cutStart(cut);
+    const Point end = cutEnd(cut);
+    const double length = distance(start, end);
+    if (!(length > 0))
+        return {1, 0};
+    return {(end.x - start.x) / length, (end.y - start.y) / length};
+}
+
+std::string lineText(const PointText& from, const PointText& to)
+{
+    return joined("LINE", {from.x, from.y, to.x, to.y}, false);
+}
+
+} // namespace dxfcut

@@ -1,0 +1,279 @@
+// Where each closed contour of a layer starts, and the leads on which the tool reaches it and leaves it.
+#include "leads.h"
+
+#include "contourrecords.h"
+#include "figureassembly.h"
+#include "leadclearance.h"
+#include "nesting.h"
+#include "numbertext.h"
+#include "startpoint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <numbers>
+#include <numeric>
+#include <optional>
+
+namespace dxfcut {
+namespace {
+
+constexpr double kShorterLeads[] = {1.0, 0.5, 0.25};
+
+Point plus(Point a, Point b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+
+Point scaled(Point a, double factor)
+{
+    return {a.x * factor, a.y * factor};
+}
+
+double cross(Point a, Point b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+double degreesOf(Point from, Point to)
+{
+    return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
+}
+
+// Which way is off the part at a point where the cut runs along `direction`.
+struct OffSide {
+    bool left = false;
+    Point at(Point direction) const
+    {
+        return left ? Point{-direction.y, direction.x} : Point{direction.y, -direction.x};
+    }
+};
+
+// A quarter circle of radius `length` about `centre`, from `from` to `to`, running counter-clockwise when
+// `counterClockwise`. An arc record runs counter-clockwise from a50 at S to a51 at E and is cut from E to S,
+// or reversed from S to E.
+ContourRecord quarterArc(const PointText& from, const PointText& to, Point centre, double length, bool counterClockwise)
+{
+    const PointText middle = PointText::of(centre);
+    const std::string radius = numberText(length);
+    const PointText& low = counterClockwise ? from : to; // the end at a50
+    const PointText& high = counterClockwise ? to : from;
+    const double startAngle = degreesOf(middle.at, low.at);
+    std::string text = "ARC " + middle.x + "," + middle.y + "," + radius + "," + numberText(startAngle) + "," +
+                       numberText(startAngle + 90) + "," + high.x + "," + high.y + "," + low.x + "," + low.y;
+    return ContourRecord::read(counterClockwise ? reversedRecord(text) : text);
+}
+
+// The lead-in from the pierce point to the start, and the lead-out from the end away from the part.
+ContourRecord leadIn(const PointText& start, Point direction, Point off, double length, LeadShape shape)
+{
+    if (shape == LeadShape::Line)
+        return ContourRecord::read(lineText(PointText::of(plus(start.at, scaled(off, length))), start));
+    const Point centre = plus(start.at, scaled(off, length));
+    const PointText pierce = PointText::of(plus(centre, scaled(direction, -length)));
+    return quarterArc(pierce, start, centre, length, cross(direction, off) > 0);
+}
+
+ContourRecord leadOut(const PointText& end, Point direction, Point off, double length, LeadShape shape)
+{
+    if (shape == LeadShape::Line)
+        return ContourRecord::read(lineText(end, PointText::of(plus(end.at, scaled(off, length)))));
+    const Point centre = plus(end.at, scaled(off, length));
+    const PointText away = PointText::of(plus(centre, scaled(direction, length)));
+    return quarterArc(end, away, centre, length, cross(direction, off) > 0);
+}
+
+Segment segmentOf(const ContourRecord& record)
+{
+    return readSegment(record.text);
+}
+
+struct ContourPlacement {
+    std::vector<std::string> records;
+    Point pierce;
+    bool withLead = false;
+};
+
+std::vector<std::string> texts(const std::optional<ContourRecord>& in, const StartedContour& started,
+                               const std::vector<ContourRecord>& again, const std::optional<ContourRecord>& out)
+{
+    std::vector<std::string> records;
+    if (in)
+        records.push_back(in->text);
+    for (const std::vector<ContourRecord>* part : {&started.records, &again}) {
+        for (const ContourRecord& record : *part)
+            records.push_back(record.text);
+    }
+    if (out)
+        records.push_back(out->text);
+    return records;
+}
+
+class LayerPlacer {
+public:
+    LayerPlacer(const std::vector<Figure>& figures, const LeadRules& rules)
+        : m_figures(figures), m_rules(rules),
+          m_clearance(figures, std::max(rules.leadIn, rules.leadOut), rules.tolerance)
+    {
+    }
+
+    ContourPlacement place(int figure, const std::vector<ContourRecord>& records, bool hole);
+
+private:
+    std::optional<ContourPlacement> tryPlace(int figure, const StartedContour& started,
+                                             const std::vector<ContourRecord>& again, const CutEnd& end,
+                                             std::optional<Point> centre, OffSide off, double factor);
+
+    const std::vector<Figure>& m_figures;
+    const LeadRules& m_rules;
+    LeadClearance m_clearance;
+};
+
+// A hole narrower than twice the lead has no room for one beside its contour: it is pierced at its middle.
+bool narrowHole(const Figure& figure, bool hole, double leadIn)
+{
+    const double narrowest =
+        std::min(figure.bounds.high.x - figure.bounds.low.x, figure.bounds.high.y - figure.bounds.low.y);
+    return hole && narrowest < 2 * leadIn;
+}
+
+// A circle's centre, or the middle of a chain's box; nothing where that lies outside the contour.
+std::optional<Point> middleOf(const Figure& figure)
+{
+    if (figure.kind == FigureKind::Circle)
+        return figure.centre;
+    const Point middle{(figure.bounds.low.x + figure.bounds.high.x) / 2,
+                       (figure.bounds.low.y + figure.bounds.high.y) / 2};
+    return insideContour(middle, figure.contour) ? std::optional<Point>(middle) : std::nullopt;
+}
+
+// The contour from a place without a lead: where none fits, it still starts where the rule puts it.
+ContourPlacement withoutLead(const std::vector<ContourRecord>& records, StartPlace place, double overcut)
+{
+    const StartedContour started = startAt(records, place);
+    CutEnd end{started.start, started.direction};
+    const std::vector<ContourRecord> again = overcutRecords(started, overcut, end);
+    return {texts(std::nullopt, started, again, std::nullopt), started.start.at, false};
+}
+
+ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>& records, bool hole)
+{
+    const Figure& figure = m_figures[static_cast<std::size_t>(index)];
+    const OffSide off{(turning(records) > 0) == hole};
+    const bool narrow = narrowHole(figure, hole, m_rules.leadIn);
+    const std::optional<Point> centre = narrow ? middleOf(figure) : std::nullopt;
+    std::vector<StartPlace> places = startPlaces(records, figure.kind == FigureKind::Circle);
+    if (const std::optional<StartPlace> chosen = chosenPlace(records, figure, m_rules.chosenStarts))
+        places.insert(places.begin(), *chosen);
+    if (narrow && !centre)
+        return withoutLead(records, places.front(), m_rules.overcut);
+    for (const StartPlace& place : places) {
+        const StartedContour started = startAt(records, place);
+        CutEnd end{started.start, started.direction};
+        const std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
+        // From the middle of a hole a lead is as long as it is; beside a contour it may be shortened.
+        for (std::size_t shorter = 0; shorter < (centre ? 1 : std::size(kShorterLeads)); ++shorter) {
+            const double factor = kShorterLeads[shorter];
+            if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor))
+                return std::move(*placed);
+        }
+    }
+    return withoutLead(records, places.front(), m_rules.overcut);
+}
+
+std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, const StartedContour& started,
+                                                      const std::vector<ContourRecord>& again, const CutEnd& end,
+                                                      std::optional<Point> centre, OffSide off, double factor)
+{
+    const ContourRecord in = centre ? ContourRecord::read(lineText(PointText::of(*centre), started.start))
+                                    : leadIn(started.start, started.direction, off.at(started.direction),
+                                             m_rules.leadIn * factor, m_rules.shape);
+    if (!m_clearance.clear(segmentOf(in), figure, started.start.at))
+        return std::nullopt;
+    std::optional<ContourRecord> out;
+    if (m_rules.leadOut > 0) {
+        out = centre ? ContourRecord::read(lineText(end.at, PointText::of(*centre)))
+                     : leadOut(end.at, end.direction, off.at(end.direction), m_rules.leadOut * factor, m_rules.shape);
+        if (!m_clearance.clear(segmentOf(*out), figure, end.at.at))
+            return std::nullopt;
+    }
+    return ContourPlacement{texts(in, started, again, out), cutStart(in.cut), true};
+}
+
+} // namespace
+
+std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside)
+{
+    std::vector<int> depth(figures.size(), 0);
+    std::vector<std::size_t> byArea(figures.size());
+    std::iota(byArea.begin(), byArea.end(), 0);
+    // A container encloses more than what it holds, so it is settled before anything inside it.
+    std::stable_sort(byArea.begin(), byArea.end(),
+                     [&figures](std::size_t a, std::size_t b) { return figures[a].area > figures[b].area; });
+    for (const std::size_t outer : byArea) {
+        for (const int inner : inside[outer]) {
+            int& innerDepth = depth[static_cast<std::size_t>(inner)];
+            innerDepth = std::max(innerDepth, depth[outer] + 1);
+        }
+    }
+    return depth;
+}
+
+std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::string>& pool,
+                                                       const std::vector<Chain>& chains,
+                                                       const std::vector<std::string>& circles,
+                                                       const std::vector<Figure>& figures)
+{
+    std::vector<std::vector<ContourRecord>> contours(figures.size());
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        const Figure& figure = figures[index];
+        const auto source = static_cast<std::size_t>(figure.source);
+        if (figure.kind == FigureKind::Circle)
+            contours[index] = circleRecords(circles[source]);
+        else if (figure.kind == FigureKind::ClosedChain)
+            contours[index] = chainRecords(pool, chains[source]);
+    }
+    return contours;
+}
+
+LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, std::vector<Figure>& figures,
+                      const LeadRules& rules)
+{
+    LayerLeads leads;
+    leads.records.resize(figures.size());
+    leads.inside = figuresInside(figures, rules.tolerance);
+    const std::vector<int> depth = nestingDepths(figures, leads.inside);
+    LayerPlacer placer(figures, rules);
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        if (figures[index].kind == FigureKind::OpenChain || contours[index].empty())
+            continue;
+        ContourPlacement placement = placer.place(static_cast<int>(index), contours[index], depth[index] % 2 == 1);
+        leads.records[index] = std::move(placement.records);
+        (placement.withLead ? leads.withLead : leads.withoutLead) += 1;
+        figures[index].joints = {placement.pierce};
+    }
+    return leads;
+}
+
+void appendWithLeads(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                     const std::vector<std::string>& circles, const std::vector<Figure>& figures,
+                     const std::vector<FigureStart>& order, const LayerLeads& leads, WorkingList& assembled,
+                     WorkingList& plan)
+{
+    for (const FigureStart& placed : order) {
+        const std::vector<std::string>& records = leads.records[static_cast<std::size_t>(placed.figure)];
+        if (records.empty()) {
+            appendFigures(pool, chains, circles, figures, {placed}, assembled, plan);
+            continue;
+        }
+        assembled.clear();
+        for (const std::string& record : records)
+            assembled.append(record);
+        assembled.append(std::string(kTravelMark));
+        for (const std::string& line : assembled.lines())
+            plan.append(line);
+        assembled.clear();
+    }
+}
+
+} // namespace dxfcut

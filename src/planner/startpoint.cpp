@@ -1,0 +1,123 @@
+// Where a closed contour starts: the middle of its longest piece or a chosen point, the contour split there.
+#include "startpoint.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace dxfcut {
+namespace {
+
+// A contour is tried at this many places at most, so that one of many short pieces costs no more than a plate.
+constexpr std::size_t kMostPlaces = 8;
+
+} // namespace
+
+double turning(const std::vector<ContourRecord>& records)
+{
+    std::vector<Point> outline;
+    for (const ContourRecord& record : records) {
+        const int steps = std::holds_alternative<ArcCut>(record.cut) ? 3 : 1;
+        for (int step = 0; step < steps; ++step)
+            outline.push_back(pointAlongCut(record.cut, static_cast<double>(step) / steps));
+    }
+    double twice = 0;
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const Point& a = outline[k];
+        const Point& b = outline[(k + 1) % outline.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice;
+}
+
+std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records, const Figure& figure,
+                                      const std::vector<Point>* chosen)
+{
+    if (!chosen)
+        return std::nullopt;
+    for (const Point& point : *chosen) {
+        const Bounds& box = figure.bounds;
+        if (point.x < box.low.x - kChosenStartReach || point.x > box.high.x + kChosenStartReach ||
+            point.y < box.low.y - kChosenStartReach || point.y > box.high.y + kChosenStartReach)
+            continue;
+        std::optional<StartPlace> nearest;
+        double best = kChosenStartReach;
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            const double fraction = fractionAlongCut(records[k].cut, point);
+            const double away = distance(point, pointAlongCut(records[k].cut, fraction));
+            if (away <= best) {
+                best = away;
+                // At a record's very end the next record starts there, unsplit.
+                nearest = fraction < 1 ? StartPlace{k, fraction} : StartPlace{(k + 1) % records.size(), 0};
+            }
+        }
+        if (nearest)
+            return nearest;
+    }
+    return std::nullopt;
+}
+
+std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, bool circle)
+{
+    if (circle)
+        return {{0, 0}};
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto isLine = [&records](std::size_t k) { return std::holds_alternative<LineCut>(records[k].cut); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (isLine(a) != isLine(b))
+            return isLine(a);
+        return cutLength(records[a].cut) > cutLength(records[b].cut);
+    });
+    std::vector<StartPlace> places;
+    for (std::size_t k = 0; k < order.size() && places.size() < kMostPlaces; ++k) {
+        if (cutLength(records[order[k]].cut) > 0)
+            places.push_back({order[k], 0.5});
+    }
+    if (places.empty())
+        places.push_back({0, 0});
+    return places;
+}
+
+StartedContour startAt(const std::vector<ContourRecord>& records, StartPlace place)
+{
+    StartedContour started;
+    const ContourRecord& first = records[place.record];
+    started.direction = directionAlongCut(first.cut, place.fraction);
+    std::optional<SplitRecord> split;
+    if (place.fraction > 0)
+        split = splitRecord(first, place.fraction);
+    started.start = split ? split->at : startText(first);
+    if (split)
+        started.records.push_back(split->after);
+    else
+        started.records.push_back(first);
+    for (std::size_t k = 1; k < records.size(); ++k)
+        started.records.push_back(records[(place.record + k) % records.size()]);
+    if (split)
+        started.records.push_back(split->before);
+    return started;
+}
+
+std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end)
+{
+    std::vector<ContourRecord> again;
+    double left = length;
+    for (const ContourRecord& record : started.records) {
+        const double piece = cutLength(record.cut);
+        if (!(left > 0))
+            break;
+        if (left >= piece) {
+            again.push_back(record);
+            end = {endText(record), directionAlongCut(record.cut, 1)};
+            left -= piece;
+            continue;
+        }
+        const SplitRecord split = splitRecord(record, left / piece);
+        again.push_back(split.before);
+        end = {split.at, directionAlongCut(record.cut, left / piece)};
+        break;
+    }
+    return again;
+}
+
+} // namespace dxfcut

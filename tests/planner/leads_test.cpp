@@ -1,0 +1,474 @@
+// Where closed contours start with leads on, and that leads, lead-outs and overcuts keep clear and close.
+#include "contour.h"
+#include "numbertext.h"
+#include "planchecks.h"
+#include "plancut.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace dxfcut {
+namespace {
+
+using testing::brokenInvariant;
+using testing::Lines;
+
+constexpr double kUnit = 100; // hundredths per drawing unit
+constexpr double kTolerance = 0.01;
+
+std::string number(double units)
+{
+    return numberText(units * kUnit);
+}
+
+std::string line(double x1, double y1, double x2, double y2)
+{
+    return "LINE " + number(x1) + "," + number(y1) + "," + number(x2) + "," + number(y2);
+}
+
+std::string circle(double x, double y, double radius)
+{
+    return "CIRCLE " + number(x) + "," + number(y) + "," + number(radius);
+}
+
+std::string arc(double x, double y, double radius, double a50, double a51)
+{
+    const auto at = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return number(x + radius * std::cos(radians)) + "," + number(y + radius * std::sin(radians));
+    };
+    return "ARC " + number(x) + "," + number(y) + "," + number(radius) + "," + numberText(a50) + "," + numberText(a51) +
+           "," + at(a51) + "," + at(a50);
+}
+
+// Counter-clockwise from the bottom left corner, the bottom edge first; `rotate` puts later edges first.
+Lines rectangle(double x, double y, double width, double height, int rotate = 0)
+{
+    Lines edges{line(x, y, x + width, y), line(x + width, y, x + width, y + height),
+                line(x + width, y + height, x, y + height), line(x, y + height, x, y)};
+    std::rotate(edges.begin(), edges.begin() + rotate, edges.end());
+    return edges;
+}
+
+// The same rectangle drawn clockwise.
+Lines clockwise(double x, double y, double width, double height)
+{
+    return {line(x, y, x, y + height), line(x, y + height, x + width, y + height),
+            line(x + width, y + height, x + width, y), line(x + width, y, x, y)};
+}
+
+struct Planned {
+    Lines plan;
+    PassResult result;
+};
+
+Planned planWith(const std::vector<Lines>& contours, const AdvancedOptions& options,
+                 const std::vector<Point>& chosenStarts = {})
+{
+    SharedState state;
+    state.Options = options;
+    state.chosenStarts = chosenStarts;
+    for (const Lines& contour : contours) {
+        for (const std::string& record : contour)
+            state.List1.append(record);
+    }
+    PassResult result = extendPlan(state);
+    return {state.List6.lines(), std::move(result)};
+}
+
+AdvancedOptions leads(double length, LeadShape shape = LeadShape::Line)
+{
+    AdvancedOptions options;
+    options.leadIn = length;
+    options.leadShape = shape;
+    return options;
+}
+
+// The cuts between travel marks, in order.
+std::vector<Lines> runsOf(const Lines& plan)
+{
+    std::vector<Lines> runs;
+    for (const std::string& record : plan) {
+        if (record == "UP")
+            runs.emplace_back();
+        else
+            runs.back().push_back(record);
+    }
+    while (!runs.empty() && runs.back().empty())
+        runs.pop_back();
+    return runs;
+}
+
+Cut cutOf(const std::string& record)
+{
+    return *readCut(record);
+}
+
+// A drawn contour as pieces, a circle as one whole turn.
+Contour piecesOf(const Lines& contour)
+{
+    Contour pieces;
+    for (const std::string& record : contour) {
+        if (selectionKind(record) == RecordKind::Circle) {
+            const Circle round = readCircle(record);
+            ArcRecord whole;
+            whole.centre = round.centre;
+            whole.radius = round.radius;
+            whole.endAngle = 360;
+            whole.atStartAngle = whole.atEndAngle = {round.centre.x + round.radius, round.centre.y};
+            pieces.push_back(whole);
+        } else {
+            pieces.push_back(readSegment(record));
+        }
+    }
+    return pieces;
+}
+
+double distanceToContour(Point point, const Contour& contour)
+{
+    double nearest = INFINITY;
+    for (const Segment& piece : contour)
+        nearest = std::min(nearest, distanceTo(point, piece));
+    return nearest;
+}
+
+// Points along a lead from its start (where the tool is when it begins) to its end.
+std::vector<Point> samplesOf(const std::string& lead)
+{
+    const Segment piece = readSegment(lead);
+    const bool backwards = !isReversed(lead) && std::holds_alternative<ArcRecord>(piece);
+    std::vector<Point> points;
+    for (int step = 0; step <= 400; ++step) {
+        const double fraction = step / 400.0;
+        points.push_back(pointAlong(piece, backwards ? 1 - fraction : fraction));
+    }
+    return points;
+}
+
+// The drawn contour a lead leads to: the one its cut's end lies on.
+int contourAt(Point point, const std::vector<Contour>& contours)
+{
+    for (std::size_t k = 0; k < contours.size(); ++k) {
+        if (distanceToContour(point, contours[k]) <= kTolerance)
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+struct LeadRow {
+    const char* name;
+    std::vector<Lines> contours; // each closed, the first the plate
+    std::vector<bool> holes;     // which contours are holes, where the pierce must lie inside
+    AdvancedOptions options;
+    int withLead;
+    int withoutLead;
+};
+
+// A lead runs from off its part up to its contour, and neither crosses nor touches any other contour.
+TEST(Leads, NoLeadCrossesOrTouchesAnotherContourAndEachPiercesOffThePart)
+{
+    const std::vector<LeadRow> rows = {
+        {"a plate with four holes",
+         {rectangle(0, 0, 100, 60), rectangle(10, 10, 10, 10), rectangle(30, 10, 10, 10), rectangle(60, 30, 10, 10),
+          rectangle(80, 40, 10, 10)},
+         {false, true, true, true, true},
+         leads(3),
+         5,
+         0},
+        {"the same with arc leads",
+         {rectangle(0, 0, 100, 60), rectangle(10, 10, 10, 10), rectangle(30, 10, 10, 10), rectangle(60, 30, 10, 10),
+          rectangle(80, 40, 10, 10)},
+         {false, true, true, true, true},
+         leads(3, LeadShape::Arc),
+         5,
+         0},
+        // The facing edges come first, so the first place tried points each lead at the other plate.
+        {"a plate and a hole drawn clockwise",
+         {clockwise(0, 0, 100, 60), clockwise(10, 10, 30, 10)},
+         {false, true},
+         leads(3, LeadShape::Arc),
+         2,
+         0},
+        {"two plates closer than the lead",
+         {rectangle(0, 0, 100, 60, 2), rectangle(0, 61, 100, 60)},
+         {false, false},
+         leads(5),
+         2,
+         0},
+        {"two plates closer than an arc lead",
+         {rectangle(0, 0, 100, 60, 2), rectangle(0, 61, 100, 60)},
+         {false, false},
+         leads(5, LeadShape::Arc),
+         2,
+         0},
+        {"a hole near the plate's edge",
+         {rectangle(0, 0, 100, 60), rectangle(45, 0.5, 10, 10)},
+         {false, true},
+         leads(3),
+         2,
+         0},
+        {"a circle beside a plate and one in it",
+         {rectangle(0, 0, 100, 60), {circle(120, 30, 10)}, {circle(50, 30, 10)}},
+         {false, false, true},
+         leads(3, LeadShape::Arc),
+         3,
+         0},
+        {"an island in a hole with no room around it",
+         {rectangle(0, 0, 100, 60), rectangle(20, 20, 20, 20), rectangle(20.1, 20.1, 19.8, 19.8)},
+         {false, true, false},
+         leads(3),
+         1,
+         2},
+    };
+    for (const LeadRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Planned planned = planWith(row.contours, row.options);
+        EXPECT_EQ(brokenInvariant(planned.plan, kTolerance), "");
+        EXPECT_EQ(planned.result.contoursWithLead, row.withLead);
+        EXPECT_EQ(planned.result.contoursWithoutLead, row.withoutLead);
+        std::vector<Contour> contours;
+        for (const Lines& contour : row.contours)
+            contours.push_back(piecesOf(contour));
+        int leadsSeen = 0;
+        for (const Lines& run : runsOf(planned.plan)) {
+            const Point pierce = cutStart(cutOf(run.front()));
+            if (contourAt(pierce, contours) >= 0)
+                continue; // no lead: the cut starts on its contour
+            ++leadsSeen;
+            const int own = contourAt(cutEnd(cutOf(run.front())), contours);
+            ASSERT_GE(own, 0) << run.front();
+            EXPECT_EQ(insideContour(pierce, contours[static_cast<std::size_t>(own)]),
+                      row.holes[static_cast<std::size_t>(own)])
+                << run.front();
+            const std::vector<Point> samples = samplesOf(run.front());
+            for (std::size_t other = 0; other < contours.size(); ++other) {
+                if (static_cast<int>(other) == own)
+                    continue;
+                const bool pierceInside = insideContour(pierce, contours[other]);
+                for (const Point& sample : samples) {
+                    ASSERT_GT(distanceToContour(sample, contours[other]), kTolerance) << run.front();
+                    ASSERT_EQ(insideContour(sample, contours[other]), pierceInside) << run.front();
+                }
+            }
+        }
+        EXPECT_EQ(leadsSeen, row.withLead);
+    }
+}
+
+// The run whose first cut ends on the contour: the one its lead leads to.
+const Lines& runLeadingTo(const std::vector<Lines>& runs, const Lines& contour)
+{
+    const Contour pieces = piecesOf(contour);
+    for (const Lines& run : runs) {
+        if (distanceToContour(cutEnd(cutOf(run.front())), pieces) <= kTolerance)
+            return run;
+    }
+    ADD_FAILURE() << "no run leads to " << contour.front();
+    return runs.front();
+}
+
+// A record's fields as written, read from the right as every field.
+Lines fields(std::string record)
+{
+    if (isReversed(record))
+        record.resize(record.size() - 2);
+    record = record.substr(record.find(' ') + 1);
+    Lines out;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = record.find(',', from)) != std::string::npos; from = comma + 1)
+        out.push_back(record.substr(from, comma - from));
+    out.push_back(record.substr(from));
+    return out;
+}
+
+// The texts of the point where a record's cut starts, and where it ends.
+std::pair<std::string, std::string> startTexts(const std::string& record)
+{
+    const Lines f = fields(record);
+    const bool reversed = isReversed(record);
+    if (selectionKind(record) == RecordKind::Arc)
+        return reversed ? std::pair{f[7], f[8]} : std::pair{f[5], f[6]};
+    return reversed ? std::pair{f[2], f[3]} : std::pair{f[0], f[1]};
+}
+
+std::pair<std::string, std::string> endTexts(const std::string& record)
+{
+    const Lines f = fields(record);
+    const bool reversed = isReversed(record);
+    if (selectionKind(record) == RecordKind::Arc)
+        return reversed ? std::pair{f[5], f[6]} : std::pair{f[7], f[8]};
+    return reversed ? std::pair{f[0], f[1]} : std::pair{f[2], f[3]};
+}
+
+double cutLengthOf(const Lines& records)
+{
+    double length = 0;
+    for (const std::string& record : records)
+        length += cutLength(cutOf(record));
+    return length;
+}
+
+void expectNear(Point actual, Point expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+}
+
+struct StartRow {
+    const char* name;
+    Lines contour;
+    Point start;      // hundredths
+    double perimeter; // hundredths
+};
+
+// The contour starts at the middle of its longest line, or of its longest arc where it has none; the two
+// parts of the split record meet on one text, as do the lead and the contour, and nothing of it is lost.
+TEST(Leads, TheStartSplitsTheLongestPieceAndTheContourClosesOnTheSplitText)
+{
+    const std::vector<StartRow> rows = {
+        {"a plate", rectangle(0, 0, 100, 60), {5000, 0}, 32000},
+        {"a triangle whose longest edge comes last",
+         {line(0, 0, 30, 0), line(30, 0, 30, 40), line(30, 40, 0, 0)},
+         {1500, 2000},
+         12000},
+        {"a hole inside a plate", rectangle(10, 10, 30, 10), {2500, 1000}, 8000},
+        {"a round of two arcs, the longer split in its middle",
+         {arc(0, 0, 10, 0, 270), arc(0, 0, 10, 270, 360)},
+         {1000 * std::cos(0.75 * std::numbers::pi), 1000 * std::sin(0.75 * std::numbers::pi)},
+         2000 * std::numbers::pi},
+    };
+    for (const StartRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Planned planned = planWith({rectangle(-50, -50, 200, 200), row.contour}, leads(2));
+        const std::vector<Lines> runs = runsOf(planned.plan);
+        ASSERT_EQ(runs.size(), 2u);
+        const Lines& run = runLeadingTo(runs, row.contour);
+        ASSERT_EQ(run.size(), row.contour.size() + 2) << "a lead and one record more than drawn";
+        expectNear(cutEnd(cutOf(run.front())), row.start);
+        EXPECT_EQ(endTexts(run.front()), startTexts(run[1]));
+        EXPECT_EQ(endTexts(run.back()), startTexts(run[1])) << "closed on the split point's text";
+        EXPECT_NEAR(cutLengthOf(Lines(run.begin() + 1, run.end())), row.perimeter, 1e-6);
+    }
+}
+
+TEST(Leads, HolesNarrowerThanTwiceTheLeadArePiercedAtTheirMiddleWithAStraightLead)
+{
+    const std::vector<std::pair<Lines, Point>> holes = {
+        {rectangle(20, 20, 4, 4), {2200, 2200}},
+        {rectangle(20, 20, 5, 30), {2250, 3500}},
+        {{circle(30, 30, 2.5)}, {3000, 3000}},
+    };
+    for (const auto& [hole, middle] : holes) {
+        SCOPED_TRACE(hole.front());
+        const Planned planned = planWith({rectangle(0, 0, 100, 60), hole}, leads(3, LeadShape::Arc));
+        EXPECT_EQ(planned.result.contoursWithLead, 2);
+        const std::vector<Lines> runs = runsOf(planned.plan);
+        const Lines& run = runLeadingTo(runs, hole);
+        ASSERT_EQ(selectionKind(run.front()), RecordKind::Line) << run.front();
+        expectNear(cutStart(cutOf(run.front())), middle);
+        EXPECT_EQ(endTexts(run.front()), startTexts(run[1]));
+    }
+}
+
+struct FinishRow {
+    const char* name;
+    LeadShape shape;
+    Point pierce; // hundredths
+    Point leftAt; // where the lead-out ends
+    double leadsLength;
+};
+
+// A plate alone, cut counter-clockwise from the middle of its bottom edge at (50, 0): off the part is below.
+// The overcut cuts 2 more along the bottom edge, then the lead-out of 4 leaves downwards.
+TEST(Leads, AnOvercutCutsTheFirstStretchAgainAndTheLeadOutLeavesFromItsEnd)
+{
+    const double quarter = std::numbers::pi / 2;
+    const std::vector<FinishRow> rows = {
+        {"straight", LeadShape::Line, {5000, -300}, {5200, -400}, 300 + 400},
+        {"on quarter circles", LeadShape::Arc, {4700, -300}, {5600, -400}, (300 + 400) * quarter},
+    };
+    for (const FinishRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        AdvancedOptions options = leads(3, row.shape);
+        options.overcut = 2;
+        options.leadOut = 4;
+        const Planned planned = planWith({rectangle(0, 0, 100, 60)}, options);
+        EXPECT_EQ(brokenInvariant(planned.plan, kTolerance), "");
+        const std::vector<Lines> runs = runsOf(planned.plan);
+        ASSERT_EQ(runs.size(), 1u);
+        const Lines& run = runs.front();
+        ASSERT_EQ(run.size(), 1 + 5 + 1 + 1u) << "lead-in, the split plate, the overcut, the lead-out";
+        expectNear(cutStart(cutOf(run.front())), row.pierce);
+        const std::string& overcut = run[6];
+        EXPECT_EQ(startTexts(overcut), startTexts(run[1])) << "the overcut starts where the contour did";
+        expectNear(cutEnd(cutOf(overcut)), {5200, 0});
+        EXPECT_EQ(endTexts(overcut), startTexts(run.back()));
+        expectNear(cutEnd(cutOf(run.back())), row.leftAt);
+        EXPECT_NEAR(cutLengthOf(run), 32000 + 200 + row.leadsLength, 1e-6);
+    }
+}
+
+TEST(Leads, AnOvercutOrALeadOutWithoutALeadInChangesNothing)
+{
+    AdvancedOptions options;
+    options.overcut = 2;
+    options.leadOut = 4;
+    const std::vector<Lines> drawing = {rectangle(0, 0, 100, 60), rectangle(10, 10, 10, 10), {circle(50, 30, 5)}};
+    EXPECT_EQ(planWith(drawing, options).plan, planWith(drawing, AdvancedOptions{}).plan);
+}
+
+// A start chosen on a contour (as the preview's click leaves it) is where the lead meets it; one that lies on
+// no contour changes nothing.
+TEST(Leads, AChosenStartOnAContourIsWhereItsLeadMeetsIt)
+{
+    const std::vector<Lines> drawing = {rectangle(0, 0, 100, 60), {circle(30, 30, 5)}};
+    struct Row {
+        const char* name;
+        Point chosen;  // hundredths
+        Lines contour; // the contour it lies on
+        Point meets;   // where the lead ends
+        Point pierce;  // and where it starts
+    };
+    const std::vector<Row> rows = {
+        {"the plate's right edge", {10000, 3000}, drawing[0], {10000, 3000}, {10300, 3000}},
+        {"near the plate's top edge", {2500, 6000.5}, drawing[0], {2500, 6000}, {2500, 6300}},
+        {"a corner of the plate", {10000, 6000}, drawing[0], {10000, 6000}, {10000, 6300}},
+        {"the bottom of the hole", {3000, 2500}, drawing[1], {3000, 2500}, {3000, 2800}},
+        {"on nothing", {5000, 3000}, drawing[0], {5000, 0}, {5000, -300}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Planned planned = planWith(drawing, leads(3), {row.chosen});
+        EXPECT_EQ(brokenInvariant(planned.plan, kTolerance), "");
+        EXPECT_EQ(planned.result.contoursWithLead, 2);
+        const std::vector<Lines> runs = runsOf(planned.plan);
+        const Lines& run = runLeadingTo(runs, row.contour);
+        expectNear(cutEnd(cutOf(run.front())), row.meets);
+        expectNear(cutStart(cutOf(run.front())), row.pierce);
+        EXPECT_EQ(endTexts(run.back()), startTexts(run[1]));
+    }
+}
+
+// The upload plans again with nothing new before it emits: a plan with leads must come out as it was.
+TEST(Leads, APassWithNothingNewLeavesAPlanWithLeadsAsItWas)
+{
+    SharedState state;
+    state.Options = leads(3, LeadShape::Arc);
+    state.Options.overcut = 1;
+    for (const Lines& contour : {rectangle(0, 0, 100, 60), Lines{circle(30, 30, 5)}, rectangle(60, 20, 2, 2)}) {
+        for (const std::string& record : contour)
+            state.List1.append(record);
+    }
+    extendPlan(state);
+    const Lines plan = state.List6.lines();
+    ASSERT_EQ(runsOf(plan).size(), 3u);
+    state.List1.clear();
+    const PassResult again = extendPlan(state);
+    EXPECT_EQ(state.List6.lines(), plan);
+    EXPECT_EQ(again.contoursWithLead + again.contoursWithoutLead, 0);
+}
+
+} // namespace
+} // namespace dxfcut
