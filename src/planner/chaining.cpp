@@ -144,6 +144,9 @@ std::vector<PoolSegment> readPool(const std::vector<std::string>& pool)
 
 std::vector<Chain> chainPool(const std::vector<PoolSegment>& pool, double tolerance)
 {
+    // A lone segment is a chain of its own, cut as drawn: a layer of one line needs no index.
+    if (pool.size() == 1)
+        return {Chain{{0, false}}};
     return ChainBuilder(pool, tolerance).build();
 }
 
