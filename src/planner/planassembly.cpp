@@ -107,4 +107,20 @@ void collapseFrom(const std::vector<std::string>& records, std::size_t first, Co
         collapseRecord(records[position], state, [&collapsed](const std::string& kept) { collapsed.push_back(kept); });
 }
 
+bool collapseKeepsAll(const std::vector<std::string>& records, std::size_t first, std::size_t end, CollapseState state)
+{
+    for (std::size_t position = first; position < end; ++position) {
+        const std::string& record = records[position];
+        int kept = 0;
+        bool itself = true;
+        collapseRecord(record, state, [&](const std::string& keptRecord) {
+            ++kept;
+            itself = itself && &keptRecord == &record;
+        });
+        if (kept != 1 || !itself)
+            return false;
+    }
+    return true;
+}
+
 } // namespace dxfcut

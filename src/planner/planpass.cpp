@@ -89,6 +89,9 @@ void collapseGroupPart(SharedState& state, std::size_t planned)
     if (plan.count() >= WorkingList::kMaxLines)
         throw ListFullError(state.List7.name());
     CollapseState collapse = planned == 0 ? CollapseState{true, false} : collapseStateAfter(plan.lines(), planned);
+    // Most groups come out of the collapse as they went in: the plan stays as it is.
+    if (planned > 0 && collapseKeepsAll(plan.lines(), planned, plan.lines().size(), collapse))
+        return;
     std::vector<std::string> part;
     if (planned == 0)
         part.emplace_back(kTravelMark);
@@ -103,9 +106,28 @@ void collapseGroupPart(SharedState& state, std::size_t planned)
 
 } // namespace
 
+namespace {
+
+// A plan that a collapse left, leading mark first: collapsing it again after a leading mark of its own
+// drops that mark and keeps the rest, so only what a pass appends to it needs the collapse.
+bool collapsedWithMark(const std::vector<std::string>& plan, std::size_t planned)
+{
+    return planned == 0 || (recordKind(plan.front()) == RecordKind::TravelMark &&
+                            collapseKeepsAll(plan, 1, planned, CollapseState{true, false}));
+}
+
+} // namespace
+
 PassResult extendPlan(SharedState& state)
 {
+    const auto planned = static_cast<std::size_t>(state.List6.count());
+    const bool collapsed = collapsedWithMark(state.List6.lines(), planned);
     PassResult result = appendGroup(state);
+    if (collapsed) {
+        collapseGroupPart(state, planned);
+        state.List7.clear();
+        return result;
+    }
     putLeadingMark(state.List6, state.List7);
 
     state.List1.clear();
