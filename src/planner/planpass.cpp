@@ -17,12 +17,16 @@ namespace {
 // Fills the pool from the group and hands it over to the chaining, which keeps it in its own index.
 std::vector<std::string> takePool(const std::vector<std::string>& group, WorkingList& pool)
 {
+    // Taken straight into the chaining's own list, counted as the pool would count them.
+    std::vector<std::string> segments = pool.lines();
     for (const std::string& record : group) {
         const RecordKind kind = selectionKind(record);
-        if (kind == RecordKind::Line || kind == RecordKind::Arc)
-            pool.append(record);
+        if (kind != RecordKind::Line && kind != RecordKind::Arc)
+            continue;
+        if (segments.size() >= static_cast<std::size_t>(WorkingList::kMaxLines))
+            throw ListFullError(pool.name());
+        segments.push_back(record);
     }
-    std::vector<std::string> segments = pool.lines();
     pool.clear();
     return segments;
 }
@@ -63,7 +67,7 @@ namespace {
 // them in their cutting order.
 PassResult appendGroup(SharedState& state)
 {
-    const std::vector<std::string> group = state.List1.lines();
+    const std::vector<std::string>& group = state.List1.lines();
     const std::vector<std::string> pool = takePool(group, state.List2);
     const double tolerance = recordTolerance(state.Options.tolerance);
     // Read once here: the chaining, the figures and the near misses all look at the same segments.
