@@ -26,7 +26,12 @@ std::uint64_t mix(std::uint64_t value)
 // Segments are the same for the chaining when their four coordinates are the same doubles.
 struct EndsKey {
     std::array<std::uint64_t, 4> bits{};
-    bool operator==(const EndsKey&) const = default;
+    // Word by word: a comparison of the whole array calls memcmp for every probe.
+    bool operator==(const EndsKey& other) const
+    {
+        return bits[0] == other.bits[0] && bits[1] == other.bits[1] && bits[2] == other.bits[2] &&
+               bits[3] == other.bits[3];
+    }
 };
 
 std::size_t endsHash(const EndsKey& key)
@@ -65,12 +70,23 @@ bool touchesWithin(Point a, Point b, double tolerance)
 }
 
 SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed, double tolerance)
-    : m_cellSize(2 * tolerance), m_inPool(ends.size(), true), m_groupOf(ends.size(), -1),
-      m_nextInGroup(ends.size(), -1), m_slots(tableSize(2 * ends.size()), -1)
 {
+    rebuild(ends, indexed, tolerance);
+}
+
+void SegmentIndex::rebuild(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed, double tolerance)
+{
+    m_cellSize = 2 * tolerance;
+    m_inPool.assign(ends.size(), true);
+    m_groupOf.assign(ends.size(), -1);
+    m_nextInGroup.assign(ends.size(), -1);
+    m_slots.assign(tableSize(2 * ends.size()), -1);
     // At most one group per record and two cells per group: reserved, so that neither is copied as it grows.
+    m_groups.clear();
     m_groups.reserve(ends.size());
+    m_cells.clear();
     m_cells.reserve(2 * ends.size());
+    m_cellGroups.clear();
     makeGroups(ends, indexed);
     for (Group& group : m_groups) {
         addToCell(group, group.ends.first);
@@ -82,7 +98,8 @@ SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vect
 // The groups in order of their first member, each record linked into its group.
 void SegmentIndex::makeGroups(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed)
 {
-    std::vector<int> groupByEnds(tableSize(ends.size()), -1);
+    std::vector<int>& groupByEnds = m_groupByEnds;
+    groupByEnds.assign(tableSize(ends.size()), -1);
     const std::size_t mask = groupByEnds.size() - 1;
     for (std::size_t record = 0; record < ends.size(); ++record) {
         if (!indexed[record])

@@ -30,6 +30,14 @@ public:
     // the touch tolerance in hundredths, positive and finite.
     SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed,
                  double tolerance = kTouchTolerance);
+    // An empty index, for rebuild().
+    SegmentIndex() : m_cellSize(2 * kTouchTolerance) {}
+
+    // Indexes another pool as the constructor would, in the memory this index already holds: a planner
+    // that indexes layer after layer, or pool after pool, writes into memory it has used before instead of
+    // fresh pages.
+    void rebuild(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed,
+                 double tolerance = kTouchTolerance);
 
     // The record leaves the pool.
     void remove(int record);
@@ -86,6 +94,7 @@ private:
     // at most half taken. Small, so that the many searches that find an empty cell stay in the cache.
     std::vector<int> m_slots;
     std::vector<int> m_cellGroups;
+    std::vector<int> m_groupByEnds; // while the groups are made: the open-addressed table of their ends
 };
 
 template <typename Accepts>
