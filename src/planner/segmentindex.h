@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace dxfcut {
@@ -74,6 +75,7 @@ private:
     };
 
     void makeGroups(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
+    void placeGroupsByCell();
     CellKey cellOf(Point point) const;
     std::size_t firstSlot(CellKey key) const;
     int findCell(CellKey key) const;
@@ -94,7 +96,10 @@ private:
     // at most half taken. Small, so that the many searches that find an empty cell stay in the cache.
     std::vector<int> m_slots;
     std::vector<int> m_cellGroups;
-    std::vector<int> m_groupByEnds; // while the groups are made: the open-addressed table of their ends
+    std::vector<int> m_groupByEnds;   // while the groups are made: the open-addressed table of their ends
+    std::vector<int> m_byFirstMember; // the groups in order of their first member
+    std::vector<std::pair<std::uint64_t, int>> m_placeOrder; // while the groups are laid out
+    std::vector<Group> m_placedGroups;                       // while the groups are laid out
 };
 
 template <typename Accepts>
