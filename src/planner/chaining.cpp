@@ -130,7 +130,7 @@ void ChainBuilder::grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced,
         const int found = m_index.earliest(g, joins);
         if (found < 0)
             return;
-        const SegmentEnds& ends = m_ends[static_cast<std::size_t>(found)];
+        const SegmentEnds& ends = m_index.endsOf(found);
         const bool bySecond = joinOf(ends, f, g, pass, m_tolerance) == Join::BySecond;
         if (!seedPlaced) {
             placed.push_back({seed, false});

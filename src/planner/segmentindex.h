@@ -43,6 +43,12 @@ public:
     // The record leaves the pool.
     void remove(int record);
     bool inPool(int record) const { return m_inPool[static_cast<std::size_t>(record)]; }
+    // The ends of an indexed record, read from its group: a search that just found the record has the group
+    // at hand.
+    const SegmentEnds& endsOf(int record) const
+    {
+        return m_groups[static_cast<std::size_t>(m_groupOf[static_cast<std::size_t>(record)])].ends;
+    }
 
     // The earliest pool position among the indexed records in the pool that have an end near `at` and
     // whose ends `accepts` takes; -1 when there is none. `accepts` must only take ends of which one
