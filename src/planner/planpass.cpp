@@ -130,15 +130,17 @@ PassResult extendPlan(SharedState& state)
     if (collapsed) {
         collapseGroupPart(state, planned);
         state.List7.clear();
-        return result;
+        state.List1.clear();
+        for (const std::string& record : state.List6.lines())
+            state.List1.append(record); // where the whole collapse would have left the plan
+    } else {
+        putLeadingMark(state.List6, state.List7);
+        state.List1.clear();
+        collapsePlan(state.List6, state.List1);
+        state.List6.clear();
+        for (const std::string& record : state.List1.lines())
+            state.List6.append(record);
     }
-    putLeadingMark(state.List6, state.List7);
-
-    state.List1.clear();
-    collapsePlan(state.List6, state.List1);
-    state.List6.clear();
-    for (const std::string& record : state.List1.lines())
-        state.List6.append(record);
     return result;
 }
 
