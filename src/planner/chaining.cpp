@@ -31,9 +31,17 @@ Join joinOf(const SegmentEnds& candidate, Point f, Point g, Pass pass, double to
     return Join::None;
 }
 
+// What the chaining of one pool writes while it works, kept from pool to pool: a drawing's layers and
+// passes reuse the memory of the largest pool so far instead of asking for fresh pages each time.
+struct ChainingMemory {
+    std::vector<SegmentEnds> ends;
+    std::vector<bool> joinable;
+    SegmentIndex index;
+};
+
 class ChainBuilder {
 public:
-    ChainBuilder(const std::vector<PoolSegment>& pool, double tolerance);
+    ChainBuilder(const std::vector<PoolSegment>& pool, double tolerance, ChainingMemory& memory);
     std::vector<Chain> build();
 
 private:
@@ -42,31 +50,37 @@ private:
     void take(int record);
 
     double m_tolerance;
-    std::vector<SegmentEnds> m_ends;
-    SegmentIndex m_index;
+    const std::vector<SegmentEnds>& m_ends;
+    SegmentIndex& m_index;
     int m_waiting; // records still in the pool, the seed of the chain being built not counted
 };
 
-std::vector<SegmentEnds> poolEnds(const std::vector<PoolSegment>& pool)
+void poolEnds(const std::vector<PoolSegment>& pool, std::vector<SegmentEnds>& ends)
 {
-    std::vector<SegmentEnds> ends;
+    ends.clear();
     ends.reserve(pool.size());
     for (const PoolSegment& record : pool)
         ends.push_back(endsOf(record.segment));
-    return ends;
 }
 
-std::vector<bool> joinable(const std::vector<PoolSegment>& pool)
+void joinable(const std::vector<PoolSegment>& pool, std::vector<bool>& flags)
 {
-    std::vector<bool> flags;
+    flags.clear();
     flags.reserve(pool.size());
     for (const PoolSegment& record : pool)
         flags.push_back(record.joinable);
-    return flags;
 }
 
-ChainBuilder::ChainBuilder(const std::vector<PoolSegment>& pool, double tolerance)
-    : m_tolerance(tolerance), m_ends(poolEnds(pool)), m_index(m_ends, joinable(pool), tolerance),
+ChainingMemory& prepared(const std::vector<PoolSegment>& pool, double tolerance, ChainingMemory& memory)
+{
+    poolEnds(pool, memory.ends);
+    joinable(pool, memory.joinable);
+    memory.index.rebuild(memory.ends, memory.joinable, tolerance);
+    return memory;
+}
+
+ChainBuilder::ChainBuilder(const std::vector<PoolSegment>& pool, double tolerance, ChainingMemory& memory)
+    : m_tolerance(tolerance), m_ends(prepared(pool, tolerance, memory).ends), m_index(memory.index),
       m_waiting(static_cast<int>(pool.size()))
 {
 }
@@ -116,7 +130,7 @@ void ChainBuilder::grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced,
         const int found = m_index.earliest(g, joins);
         if (found < 0)
             return;
-        const SegmentEnds& ends = m_ends[static_cast<std::size_t>(found)];
+        const SegmentEnds& ends = m_index.endsOf(found);
         const bool bySecond = joinOf(ends, f, g, pass, m_tolerance) == Join::BySecond;
         if (!seedPlaced) {
             placed.push_back({seed, false});
@@ -144,7 +158,11 @@ std::vector<PoolSegment> readPool(const std::vector<std::string>& pool)
 
 std::vector<Chain> chainPool(const std::vector<PoolSegment>& pool, double tolerance)
 {
-    return ChainBuilder(pool, tolerance).build();
+    // A lone segment is a chain of its own, cut as drawn: a layer of one line needs no index.
+    if (pool.size() == 1)
+        return {Chain{{0, false}}};
+    thread_local ChainingMemory memory;
+    return ChainBuilder(pool, tolerance, memory).build();
 }
 
 } // namespace dxfcut

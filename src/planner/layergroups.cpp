@@ -1,8 +1,9 @@
 // Entity records grouped by layer: the whole layer number is the key, the groups in ascending order.
 #include "layergroups.h"
 
+#include <algorithm>
 #include <charconv>
-#include <map>
+#include <utility>
 
 namespace dxfcut {
 
@@ -21,15 +22,18 @@ LayerRecord splitLayer(std::string_view record)
 
 std::vector<LayerGroup> groupByLayer(const std::vector<std::string>& records)
 {
-    std::map<std::int64_t, std::vector<std::string>> bodiesByLayer;
-    for (const std::string& record : records) {
-        const LayerRecord split = splitLayer(record);
-        bodiesByLayer[split.layer].emplace_back(split.body);
-    }
+    // Each record's layer beside its place, sorted by layer and kept in drawing order within one.
+    std::vector<std::pair<std::int64_t, std::size_t>> layerOf;
+    layerOf.reserve(records.size());
+    for (std::size_t index = 0; index < records.size(); ++index)
+        layerOf.emplace_back(splitLayer(records[index]).layer, index);
+    std::sort(layerOf.begin(), layerOf.end());
     std::vector<LayerGroup> groups;
-    groups.reserve(bodiesByLayer.size());
-    for (auto& [layer, bodies] : bodiesByLayer)
-        groups.push_back({layer, std::move(bodies)});
+    for (const auto& [layer, index] : layerOf) {
+        if (groups.empty() || groups.back().layer != layer)
+            groups.push_back({layer, {}});
+        groups.back().bodies.emplace_back(splitLayer(records[index]).body);
+    }
     return groups;
 }
 

@@ -7,15 +7,16 @@ namespace dxfcut {
 
 void appendChain(const std::vector<std::string>& pool, const Chain& chain, WorkingList& assembled, WorkingList& plan)
 {
+    // The chain and its mark pass through `assembled` by count only: a chain that would not fit there
+    // stops the pass before any of it reaches the plan.
     assembled.clear();
+    if (chain.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
+        throw ListFullError(assembled.name());
     for (const ChainLink& link : chain) {
         const std::string& record = pool[static_cast<std::size_t>(link.record)];
-        assembled.append(link.reversed ? reversedRecord(record) : record);
+        plan.append(link.reversed ? reversedRecord(record) : record);
     }
-    assembled.append(std::string(kTravelMark));
-    for (const std::string& line : assembled.lines())
-        plan.append(line);
-    assembled.clear();
+    plan.append(std::string(kTravelMark));
 }
 
 void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains, WorkingList& assembled,
@@ -105,6 +106,22 @@ void collapseFrom(const std::vector<std::string>& records, std::size_t first, Co
 {
     for (std::size_t position = first; position < records.size(); ++position)
         collapseRecord(records[position], state, [&collapsed](const std::string& kept) { collapsed.push_back(kept); });
+}
+
+bool collapseKeepsAll(const std::vector<std::string>& records, std::size_t first, std::size_t end, CollapseState state)
+{
+    for (std::size_t position = first; position < end; ++position) {
+        const std::string& record = records[position];
+        int kept = 0;
+        bool itself = true;
+        collapseRecord(record, state, [&](const std::string& keptRecord) {
+            ++kept;
+            itself = itself && &keptRecord == &record;
+        });
+        if (kept != 1 || !itself)
+            return false;
+    }
+    return true;
 }
 
 } // namespace dxfcut

@@ -41,5 +41,8 @@ CollapseState collapseStateAfter(const std::vector<std::string>& plan, std::size
 // The collapse of `records` from `first` on, picking up at `state` (which moves on), appended to `collapsed`.
 void collapseFrom(const std::vector<std::string>& records, std::size_t first, CollapseState& state,
                   std::vector<std::string>& collapsed);
+// Whether the collapse of records[first, end) from `state` keeps every one of them as it is and adds nothing,
+// so that a plan whose part it is needs no rewriting.
+bool collapseKeepsAll(const std::vector<std::string>& records, std::size_t first, std::size_t end, CollapseState state);
 
 } // namespace dxfcut

@@ -21,12 +21,16 @@ namespace {
 // Fills the pool from the group and hands it over to the chaining, which keeps it in its own index.
 std::vector<std::string> takePool(const std::vector<std::string>& group, WorkingList& pool)
 {
+    // Taken straight into the chaining's own list, counted as the pool would count them.
+    std::vector<std::string> segments = pool.lines();
     for (const std::string& record : group) {
         const RecordKind kind = selectionKind(record);
-        if (kind == RecordKind::Line || kind == RecordKind::Arc)
-            pool.append(record);
+        if (kind != RecordKind::Line && kind != RecordKind::Arc)
+            continue;
+        if (segments.size() >= static_cast<std::size_t>(WorkingList::kMaxLines))
+            throw ListFullError(pool.name());
+        segments.push_back(record);
     }
-    std::vector<std::string> segments = pool.lines();
     pool.clear();
     return segments;
 }
@@ -121,7 +125,7 @@ namespace {
 // them in their cutting order.
 PassResult appendGroup(SharedState& state)
 {
-    const std::vector<std::string> group = state.List1.lines();
+    const std::vector<std::string>& group = state.List1.lines();
     const std::vector<std::string> pool = takePool(group, state.List2);
     const double tolerance = recordTolerance(state.Options.tolerance);
     // Read once here: the chaining, the figures and the near misses all look at the same segments.
@@ -150,6 +154,9 @@ void collapseGroupPart(SharedState& state, std::size_t planned)
     if (plan.count() >= WorkingList::kMaxLines)
         throw ListFullError(state.List7.name());
     CollapseState collapse = planned == 0 ? CollapseState{true, false} : collapseStateAfter(plan.lines(), planned);
+    // Most groups come out of the collapse as they went in: the plan stays as it is.
+    if (planned > 0 && collapseKeepsAll(plan.lines(), planned, plan.lines().size(), collapse))
+        return;
     std::vector<std::string> part;
     if (planned == 0)
         part.emplace_back(kTravelMark);
@@ -164,16 +171,37 @@ void collapseGroupPart(SharedState& state, std::size_t planned)
 
 } // namespace
 
+namespace {
+
+// A plan that a collapse left, leading mark first: collapsing it again after a leading mark of its own
+// drops that mark and keeps the rest, so only what a pass appends to it needs the collapse.
+bool collapsedWithMark(const std::vector<std::string>& plan, std::size_t planned)
+{
+    return planned == 0 || (recordKind(plan.front()) == RecordKind::TravelMark &&
+                            collapseKeepsAll(plan, 1, planned, CollapseState{true, false}));
+}
+
+} // namespace
+
 PassResult extendPlan(SharedState& state)
 {
+    const auto planned = static_cast<std::size_t>(state.List6.count());
+    const bool collapsed = collapsedWithMark(state.List6.lines(), planned);
     PassResult result = appendGroup(state);
-    putLeadingMark(state.List6, state.List7);
-
-    state.List1.clear();
-    collapsePlan(state.List6, state.List1);
-    state.List6.clear();
-    for (const std::string& record : state.List1.lines())
-        state.List6.append(record);
+    if (collapsed) {
+        collapseGroupPart(state, planned);
+        state.List7.clear();
+        state.List1.clear();
+        for (const std::string& record : state.List6.lines())
+            state.List1.append(record); // where the whole collapse would have left the plan
+    } else {
+        putLeadingMark(state.List6, state.List7);
+        state.List1.clear();
+        collapsePlan(state.List6, state.List1);
+        state.List6.clear();
+        for (const std::string& record : state.List1.lines())
+            state.List6.append(record);
+    }
     return result;
 }
 

@@ -12,9 +12,17 @@ namespace {
 
 constexpr std::size_t kLineFieldsStart = 5; // after "LINE "
 
+// Character by character: the prefixes are two or three letters, and a comparison of views would call
+// memcmp for each of the several tests every record of every pass goes through.
 bool startsWith(std::string_view text, std::string_view prefix)
 {
-    return text.substr(0, prefix.size()) == prefix;
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t at = 0; at < prefix.size(); ++at) {
+        if (text[at] != prefix[at])
+            return false;
+    }
+    return true;
 }
 
 std::string_view withoutMark(std::string_view record)

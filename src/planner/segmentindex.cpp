@@ -26,7 +26,12 @@ std::uint64_t mix(std::uint64_t value)
 // Segments are the same for the chaining when their four coordinates are the same doubles.
 struct EndsKey {
     std::array<std::uint64_t, 4> bits{};
-    bool operator==(const EndsKey&) const = default;
+    // Word by word: a comparison of the whole array calls memcmp for every probe.
+    bool operator==(const EndsKey& other) const
+    {
+        return bits[0] == other.bits[0] && bits[1] == other.bits[1] && bits[2] == other.bits[2] &&
+               bits[3] == other.bits[3];
+    }
 };
 
 std::size_t endsHash(const EndsKey& key)
@@ -65,13 +70,25 @@ bool touchesWithin(Point a, Point b, double tolerance)
 }
 
 SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed, double tolerance)
-    : m_cellSize(2 * tolerance), m_inPool(ends.size(), true), m_groupOf(ends.size(), -1),
-      m_nextInGroup(ends.size(), -1), m_slots(tableSize(2 * ends.size()), -1)
 {
+    rebuild(ends, indexed, tolerance);
+}
+
+void SegmentIndex::rebuild(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed, double tolerance)
+{
+    m_cellSize = 2 * tolerance;
+    m_inPool.assign(ends.size(), true);
+    m_groupOf.assign(ends.size(), -1);
+    m_nextInGroup.assign(ends.size(), -1);
+    m_slots.assign(tableSize(2 * ends.size()), -1);
     // At most one group per record and two cells per group: reserved, so that neither is copied as it grows.
+    m_groups.clear();
     m_groups.reserve(ends.size());
+    m_cells.clear();
     m_cells.reserve(2 * ends.size());
+    m_cellGroups.clear();
     makeGroups(ends, indexed);
+    placeGroupsByCell();
     for (Group& group : m_groups) {
         addToCell(group, group.ends.first);
         addToCell(group, group.ends.second);
@@ -82,7 +99,8 @@ SegmentIndex::SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vect
 // The groups in order of their first member, each record linked into its group.
 void SegmentIndex::makeGroups(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed)
 {
-    std::vector<int> groupByEnds(tableSize(ends.size()), -1);
+    std::vector<int>& groupByEnds = m_groupByEnds;
+    groupByEnds.assign(tableSize(ends.size()), -1);
     const std::size_t mask = groupByEnds.size() - 1;
     for (std::size_t record = 0; record < ends.size(); ++record) {
         if (!indexed[record])
@@ -103,6 +121,50 @@ void SegmentIndex::makeGroups(const std::vector<SegmentEnds>& ends, const std::v
         owner.lastMember = static_cast<int>(record);
         ++owner.left;
         m_groupOf[record] = group;
+    }
+}
+
+namespace {
+
+// The bits of x and y interleaved: cells near each other mostly get keys near each other.
+std::uint64_t placeKey(std::int64_t x, std::int64_t y)
+{
+    const auto spread = [](std::uint64_t value) {
+        value &= 0xffffffffULL;
+        value = (value | value << 16) & 0x0000ffff0000ffffULL;
+        value = (value | value << 8) & 0x00ff00ff00ff00ffULL;
+        value = (value | value << 4) & 0x0f0f0f0f0f0f0f0fULL;
+        value = (value | value << 2) & 0x3333333333333333ULL;
+        return (value | value << 1) & 0x5555555555555555ULL;
+    };
+    return spread(static_cast<std::uint64_t>(x)) | spread(static_cast<std::uint64_t>(y)) << 1;
+}
+
+} // namespace
+
+// The groups laid out in the order of the cells of their first ends, so that a chain walking from cell to
+// cell reads groups (and, made in that order, cells) that lie near each other in memory, whatever order
+// the drawing listed its segments in. m_byFirstMember keeps the order they were made in.
+void SegmentIndex::placeGroupsByCell()
+{
+    m_placeOrder.clear();
+    m_placeOrder.reserve(m_groups.size());
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        const CellKey cell = cellOf(m_groups[group].ends.first);
+        m_placeOrder.emplace_back(placeKey(cell.x, cell.y), static_cast<int>(group));
+    }
+    std::sort(m_placeOrder.begin(), m_placeOrder.end());
+    m_byFirstMember.resize(m_groups.size());
+    m_placedGroups.clear();
+    m_placedGroups.reserve(m_groups.size());
+    for (const auto& [key, group] : m_placeOrder) {
+        m_byFirstMember[static_cast<std::size_t>(group)] = static_cast<int>(m_placedGroups.size());
+        m_placedGroups.push_back(m_groups[static_cast<std::size_t>(group)]);
+    }
+    m_groups.swap(m_placedGroups);
+    for (int& group : m_groupOf) {
+        if (group >= 0)
+            group = m_byFirstMember[static_cast<std::size_t>(group)];
     }
 }
 
@@ -154,7 +216,7 @@ void SegmentIndex::addToCell(Group& group, Point end)
     group.cells[group.cells[0] >= 0 ? 1 : 0] = cell;
 }
 
-// The cells' groups in one array, each cell's in order of their first member as the groups were made.
+// The cells' groups in one array, each cell's in order of their first member.
 void SegmentIndex::listGroupsInCells()
 {
     std::uint32_t listed = 0;
@@ -164,10 +226,10 @@ void SegmentIndex::listGroupsInCells()
         listed += count;
     }
     m_cellGroups.resize(listed);
-    for (std::size_t group = 0; group < m_groups.size(); ++group) {
-        for (int cell : m_groups[group].cells) {
+    for (const int group : m_byFirstMember) {
+        for (int cell : m_groups[static_cast<std::size_t>(group)].cells) {
             if (cell >= 0)
-                m_cellGroups[m_cells[static_cast<std::size_t>(cell)].end++] = static_cast<int>(group);
+                m_cellGroups[m_cells[static_cast<std::size_t>(cell)].end++] = group;
         }
     }
 }

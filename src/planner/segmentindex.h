@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace dxfcut {
@@ -30,10 +31,24 @@ public:
     // the touch tolerance in hundredths, positive and finite.
     SegmentIndex(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed,
                  double tolerance = kTouchTolerance);
+    // An empty index, for rebuild().
+    SegmentIndex() : m_cellSize(2 * kTouchTolerance) {}
+
+    // Indexes another pool as the constructor would, in the memory this index already holds: a planner
+    // that indexes layer after layer, or pool after pool, writes into memory it has used before instead of
+    // fresh pages.
+    void rebuild(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed,
+                 double tolerance = kTouchTolerance);
 
     // The record leaves the pool.
     void remove(int record);
     bool inPool(int record) const { return m_inPool[static_cast<std::size_t>(record)]; }
+    // The ends of an indexed record, read from its group: a search that just found the record has the group
+    // at hand.
+    const SegmentEnds& endsOf(int record) const
+    {
+        return m_groups[static_cast<std::size_t>(m_groupOf[static_cast<std::size_t>(record)])].ends;
+    }
 
     // The earliest pool position among the indexed records in the pool that have an end near `at` and
     // whose ends `accepts` takes; -1 when there is none. `accepts` must only take ends of which one
@@ -66,6 +81,7 @@ private:
     };
 
     void makeGroups(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
+    void placeGroupsByCell();
     CellKey cellOf(Point point) const;
     std::size_t firstSlot(CellKey key) const;
     int findCell(CellKey key) const;
@@ -86,6 +102,10 @@ private:
     // at most half taken. Small, so that the many searches that find an empty cell stay in the cache.
     std::vector<int> m_slots;
     std::vector<int> m_cellGroups;
+    std::vector<int> m_groupByEnds;   // while the groups are made: the open-addressed table of their ends
+    std::vector<int> m_byFirstMember; // the groups in order of their first member
+    std::vector<std::pair<std::uint64_t, int>> m_placeOrder; // while the groups are laid out
+    std::vector<Group> m_placedGroups;                       // while the groups are laid out
 };
 
 template <typename Accepts>

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
 namespace dxfcut {
 namespace {
 
@@ -92,6 +99,51 @@ TEST(CommandNumbers, CircleCentreIsRoundedBeforeAnyAxisFactor)
     EXPECT_EQ(numberText(circleCentreCoordinate(1234.5)), "12.35");
     EXPECT_EQ(numberText(circleCentreCoordinate(-1234.5)), "-12.35");
     EXPECT_EQ(numberText(circleCentreCoordinate(-0.3)), "0");
+}
+
+// Whole values skip the rounded text; every value must still give the very double the text gives, sign of
+// zero included, for both axis directions and for a circle's centre.
+TEST(CommandNumbers, CoordinatesMatchTheRoundTripThroughTextBitForBit)
+{
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1,
+                                  -1,
+                                  3,
+                                  1e15 - 1,
+                                  -(1e15 - 1),
+                                  1e15,
+                                  -1e15,
+                                  1e15 + 2,
+                                  9e15,
+                                  1e17,
+                                  0.5,
+                                  -0.5,
+                                  2.5,
+                                  -2.5,
+                                  1234.5,
+                                  1234.49,
+                                  -0.4,
+                                  1e-300,
+                                  4e-320,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::nan("")};
+    std::mt19937_64 random(3);
+    for (int index = 0; index < 2000; ++index) {
+        const double whole = static_cast<double>(static_cast<std::int64_t>(random() % 2000000000001) - 1000000000000);
+        values.push_back(whole);
+        values.push_back(whole + std::ldexp(static_cast<double>(random() % 1024), -10));
+        values.push_back(std::ldexp(whole, static_cast<int>(random() % 40)));
+    }
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        const double literal = textToNumber(ROUND(value, 0));
+        for (const int axisFactor : {1, -1})
+            EXPECT_EQ(bits(commandCoordinate(value, axisFactor)), bits(axisFactor * literal / 100));
+        EXPECT_EQ(bits(circleCentreCoordinate(value)), bits(literal / 100));
+    }
 }
 
 } // namespace

@@ -1,11 +1,19 @@
 // Near misses: free chain ends that almost touch, and the tolerance that decides what touches.
 #include "chaining.h"
 #include "nearmisses.h"
+#include "numbertext.h"
 #include "planchecks.h"
+#include "plancut.h"
+#include "segmentindex.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <random>
 
 namespace dxfcut {
 namespace {
@@ -14,6 +22,92 @@ std::vector<NearMiss> missesOf(const std::vector<std::string>& pool, double tole
 {
     const std::vector<PoolSegment> segments = readPool(pool);
     return findNearMisses(segments, chainPool(segments, tolerance), tolerance);
+}
+
+// The near misses written out plainly, ordered maps and all: the judge of the indexed search.
+std::vector<NearMiss> literalNearMisses(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
+                                        double tolerance)
+{
+    const double reach = kNearMissReach * tolerance;
+    std::vector<Point> positions;
+    std::vector<std::vector<int>> owners;
+    std::vector<bool> bendsBack(chains.size());
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> seen;
+    const auto add = [&](Point point, int chain) {
+        const auto [found, isNew] = seen.emplace(
+            std::pair(std::bit_cast<std::uint64_t>(point.x), std::bit_cast<std::uint64_t>(point.y)), positions.size());
+        if (isNew) {
+            positions.push_back(point);
+            owners.emplace_back();
+        }
+        std::vector<int>& here = owners[found->second];
+        if (here.empty() || here.back() != chain)
+            here.push_back(chain);
+    };
+    for (std::size_t index = 0; index < chains.size(); ++index) {
+        const Chain& chain = chains[index];
+        const auto cutOf = [&pool](const ChainLink& link) {
+            return segmentCut(pool[static_cast<std::size_t>(link.record)].segment, link.reversed);
+        };
+        const Point start = cutStart(cutOf(chain.front()));
+        const Point end = cutEnd(cutOf(chain.back()));
+        if (touchesWithin(start, end, tolerance))
+            continue;
+        double length = 0;
+        for (const ChainLink& link : chain)
+            length += cutLength(cutOf(link));
+        bendsBack[index] = length >= reach;
+        add(start, static_cast<int>(index));
+        add(end, static_cast<int>(index));
+    }
+    std::vector<NearMiss> misses;
+    for (std::size_t a = 0; a < positions.size(); ++a) {
+        for (std::size_t b = a + 1; b < positions.size(); ++b) {
+            bool different = false;
+            for (const int first : owners[a])
+                for (const int second : owners[b])
+                    different = different || first != second || bendsBack[static_cast<std::size_t>(first)];
+            if (!touchesWithin(positions[a], positions[b], tolerance) && distance(positions[a], positions[b]) < reach &&
+                different)
+                misses.push_back({{positions[a].x / kHundredthsPerUnit, positions[a].y / kHundredthsPerUnit},
+                                  {positions[b].x / kHundredthsPerUnit, positions[b].y / kHundredthsPerUnit},
+                                  distance(positions[a], positions[b]) / kHundredthsPerUnit});
+        }
+    }
+    return misses;
+}
+
+// Crowded random layers: short lines and arcs whose ends fall on a few points, jittered by less than the
+// reach, some exactly on each other, some copies; every miss, its order and its numbers as the judge's.
+TEST(NearMisses, CrowdedRandomLayersMissWhatTheLiteralSearchMisses)
+{
+    std::mt19937 random(5);
+    const auto coordinate = [&random] {
+        const double jitter[] = {0, 0, 0.004, 0.3, 0.7, 0.99, 1.2};
+        return 100.0 * static_cast<double>(random() % 4) + jitter[random() % 7] * (random() % 2 ? 1 : -1);
+    };
+    for (int layer = 0; layer < 300; ++layer) {
+        SCOPED_TRACE(layer);
+        std::vector<std::string> records;
+        const int count = 1 + static_cast<int>(random() % 12);
+        for (int index = 0; index < count; ++index) {
+            if (random() % 5 == 0) {
+                const double x = coordinate(), y = coordinate();
+                records.push_back("ARC " + numberText(x) + "," + numberText(y) + ",50,0,90," + numberText(x + 50) +
+                                  "," + numberText(y) + "," + numberText(x) + "," + numberText(y + 50));
+                continue;
+            }
+            records.push_back("LINE " + numberText(coordinate()) + "," + numberText(coordinate()) + "," +
+                              numberText(coordinate()) + "," + numberText(coordinate()));
+            if (random() % 6 == 0)
+                records.push_back(records.back());
+        }
+        for (const double tolerance : {kTouchTolerance, 0.5}) {
+            const std::vector<PoolSegment> segments = readPool(records);
+            const std::vector<Chain> chains = chainPool(segments, tolerance);
+            EXPECT_EQ(findNearMisses(segments, chains, tolerance), literalNearMisses(segments, chains, tolerance));
+        }
+    }
 }
 
 // With the default tolerance 0.01 hundredths, ends 0.01 or more apart on an axis do not touch, and ends

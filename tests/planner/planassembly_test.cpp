@@ -1,6 +1,10 @@
 // Plan assembly: chains and circles into the plan, the leading travel mark, and the collapse.
 #include "planassembly.h"
 
+#include "chaining.h"
+#include "planpass.h"
+#include "planrecord.h"
+
 #include <gtest/gtest.h>
 
 namespace dxfcut {
@@ -116,6 +120,62 @@ TEST(PlanAssembly, LeadingMarkGoesInFrontAndTheScratchListEndsEmpty)
 
     WorkingList full = listOf("List6", Lines(WorkingList::kMaxLines, "UP"));
     EXPECT_THROW(putLeadingMark(full, scratch), ListFullError);
+}
+
+// The pass written out as the whole rewrite: the group's chains and circles appended, the leading mark
+// put in front of everything, the whole plan collapsed into List1 and copied back.
+SharedState literalPass(const Lines& plan, const Lines& group)
+{
+    SharedState state;
+    state.List6 = listOf("List6", plan);
+    Lines pool;
+    for (const std::string& record : group) {
+        const RecordKind kind = selectionKind(record);
+        if (kind == RecordKind::Line || kind == RecordKind::Arc)
+            pool.push_back(record);
+    }
+    appendChains(pool, chainSegments(pool), state.List5, state.List6);
+    appendCircles(group, state.List6);
+    putLeadingMark(state.List6, state.List7);
+    collapsePlan(state.List6, state.List1);
+    state.List6 = listOf("List6", state.List1.lines());
+    return state;
+}
+
+// Plans that an earlier pass left (leading mark, collapsed) are extended without rewriting them; others,
+// and every group, go through the whole collapse. Either way every list ends as the whole rewrite leaves it.
+TEST(PlanPass, APassLeavesTheListsTheWholeRewriteLeaves)
+{
+    const Lines collapsedPlan = {"UP", "LINE 0,0,100,0", "LINE 100,0,100,100", "UP"};
+    const Lines endsInCircle = {"UP", "CIRCLE 500,500,50"};
+    const struct {
+        const char* name;
+        Lines plan;
+        Lines group;
+    } rows[] = {
+        {"empty plan", {}, {"LINE 0,0,100,0", "CIRCLE 5,5,5", "LINE 100,0,100,100"}},
+        {"collapsed plan, lines", collapsedPlan, {"LINE 300,0,400,0"}},
+        {"collapsed plan, circles", collapsedPlan, {"CIRCLE 5,5,5", "CIRCLE 9,9,9"}},
+        {"collapsed plan, empty group", collapsedPlan, {}},
+        {"plan ending in a circle, a line after it", endsInCircle, {"LINE 300,0,400,0"}},
+        {"plan without its leading mark", {"LINE 0,0,100,0", "UP"}, {"LINE 300,0,400,0"}},
+        {"plan with two marks in a row", {"UP", "UP", "LINE 0,0,100,0", "UP"}, {"LINE 300,0,400,0"}},
+        {"plan with a record of no kind", {"UP", "LINE 0,0,100,0", "TEXT", "UP"}, {"LINE 300,0,400,0"}},
+        {"circle right after the mark is kept", {"UP", "CIRCLE 1,1,1", "UP", "LINE 0,0,1,0", "UP"}, {"CIRCLE 2,2,2"}},
+        {"a circle with no mark before it", {"UP", "LINE 0,0,1,0", "CIRCLE 1,1,1"}, {"LINE 5,5,6,6"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SharedState expected = literalPass(row.plan, row.group);
+        SharedState state;
+        state.List6 = listOf("List6", row.plan);
+        state.List1 = listOf("List1", row.group);
+        extendPlan(state);
+        EXPECT_EQ(state.List6.lines(), expected.List6.lines());
+        EXPECT_EQ(state.List1.lines(), expected.List1.lines());
+        for (const WorkingList* list : {&state.List2, &state.List3, &state.List4, &state.List5, &state.List7})
+            EXPECT_EQ(list->count(), 0) << list->name();
+    }
 }
 
 } // namespace

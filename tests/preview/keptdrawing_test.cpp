@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <random>
+
 using namespace dxfcut;
 
 namespace {
@@ -82,6 +85,39 @@ struct Kept {
     }
 };
 
+// Arcs of random centres, radii from a fraction of a pixel to past the area, and sweeps from a sliver to
+// nearly whole, on whole and on fractional degrees, each with a line from its end: many steps of an arc lie
+// within one pixel, and every arc's steps join end to start.
+WorkingList randomArcs()
+{
+    WorkingList plan("List6");
+    std::mt19937 random(9);
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    for (int arc = 0; arc < 150; ++arc) {
+        const double x = uniform(-6000, 6000), y = uniform(-6000, 6000);
+        const double radius = std::exp(uniform(std::log(2.0), std::log(9000.0)));
+        const double start = arc % 3 == 0 ? uniform(0, 360) : std::floor(uniform(0, 360));
+        const double end = std::fmod(start + uniform(0.3, 359), 360);
+        const double radians = end * M_PI / 180;
+        const QString endX = QString::number(x + radius * std::cos(radians), 'f', 2);
+        const QString endY = QString::number(y + radius * std::sin(radians), 'f', 2);
+        plan.append("UP");
+        plan.append(QString("ARC %1,%2,%3,%4,%5,%6,%7,%6,%7")
+                        .arg(x, 0, 'f', 2)
+                        .arg(y, 0, 'f', 2)
+                        .arg(radius, 0, 'f', 2)
+                        .arg(start, 0, 'g', 12)
+                        .arg(end, 0, 'g', 12)
+                        .arg(endX, endY)
+                        .toStdString());
+        plan.append(QString("LINE %1,%2,0,0").arg(endX, endY).toStdString());
+    }
+    plan.append("UP");
+    return plan;
+}
+
 ViewState viewOf(int quadrant, double scale, double offsetX, double offsetY)
 {
     ViewState view;
@@ -125,6 +161,31 @@ private slots:
         QCOMPARE(kept.draw(plan, view, marks), direct); // replayed only
         QCOMPARE(kept.drawn, 1);
         QVERIFY(direct != drawnDirectly(WorkingList("List6"), view, marks)); // the plan shows at all
+    }
+
+    // Kept drawings reach the area in batches of joined lines; a line at a time is the judge, to the pixel.
+    void randomArcsHaveThePixelsOfDirectOnes_data()
+    {
+        QTest::addColumn<int>("quadrant");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("marks");
+        QTest::newRow("zoomed far out") << 5 << 0.0123 << true;
+        QTest::newRow("whole drawing") << 5 << 0.05 << false;
+        QTest::newRow("half") << 1 << 0.5 << true;
+        QTest::newRow("zoomed in") << 3 << 2.0736 << false;
+        QTest::newRow("zoomed far in") << 2 << 7.3 << false;
+    }
+    void randomArcsHaveThePixelsOfDirectOnes()
+    {
+        QFETCH(int, quadrant);
+        QFETCH(double, scale);
+        QFETCH(bool, marks);
+        const WorkingList plan = randomArcs();
+        const ViewState view = viewOf(quadrant, scale, 0, 0);
+        const QImage direct = drawnDirectly(plan, view, marks);
+        Kept kept;
+        QCOMPARE(kept.draw(plan, view, marks), direct);
+        QVERIFY(direct != drawnDirectly(WorkingList("List6"), view, marks));
     }
 
     void aChangedPlanOrViewIsDrawnAnew()
