@@ -87,7 +87,9 @@ struct Job {
         drawing = (folder / "path.dxf").string();
         std::ofstream(drawing, std::ios::binary) << shuffledPath(segments);
         std::ofstream(folder / "MAIN.txt", std::ios::binary) << "JP $MAIN;\r\n";
-        std::ofstream(folder / "MAIN1.txt", std::ios::binary) << "END;\r\n";
+        // Every label the program calls or jumps to, so that convert finds the templates whole and exits 0.
+        std::ofstream(folder / "MAIN1.txt", std::ios::binary)
+            << "$MAIN:\r\nEND;\r\n$UP:\r\n$DOWN:\r\n$WAIT:\r\n$END:\r\n";
     }
     ~Job() { std::filesystem::remove_all(folder); }
 };
