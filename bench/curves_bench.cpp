@@ -1,4 +1,5 @@
 // Curves read and planned against lines of the same number, and the biarc fit's arcs against a plain subdivision.
+#include "benchports.h"
 #include "biarc.h"
 #include "bspline.h"
 #include "dxfreader.h"
@@ -23,41 +24,12 @@
 namespace dxfcut {
 namespace {
 
+using bench::DiscardingFileSystem;
+using bench::SilentMessageBox;
+
 constexpr int kCurves = 1000;
 constexpr int kControls = 8;
 constexpr double kTolerance = 0.01;
-
-// Files that take every byte and keep none, and give the one drawing to every read.
-class DrawingOnlyFileSystem : public FileSystem {
-public:
-    explicit DrawingOnlyFileSystem(std::string drawing) : m_drawing(std::move(drawing)) {}
-    std::unique_ptr<OutputFile> create(const std::string&) override { return std::make_unique<Discard>(); }
-    std::unique_ptr<std::istream> openRead(const std::string&) override
-    {
-        return std::make_unique<std::istringstream>(m_drawing, std::ios::binary);
-    }
-    bool isRegularFile(const std::string&) override { return true; }
-    bool makeFolder(const std::string&) override { return true; }
-    bool rename(const std::string&, const std::string&) override { return true; }
-    bool remove(const std::string&) override { return true; }
-    void removeLeftoverTemporaries(const std::string&) override {}
-    std::unique_ptr<FolderLock> lockFolder(const std::string&) override { return std::make_unique<FolderLock>(); }
-
-private:
-    struct Discard : OutputFile {
-        bool write(std::string_view) override { return true; }
-        bool close() override { return true; }
-    };
-    std::string m_drawing;
-};
-
-class SilentMessageBox : public MessageBox {
-public:
-    MessageResponse show(const std::string&, MessageButtons, const std::string&) override
-    {
-        return MessageResponse::Ok;
-    }
-};
 
 enum class Bend { Gentle, Uneven, Wavy };
 
@@ -118,7 +90,7 @@ double planSeconds(const std::string& drawing, int& records)
 {
     double fastest = INFINITY;
     for (int run = 0; run < 5; ++run) {
-        DrawingOnlyFileSystem files(drawing);
+        DiscardingFileSystem files(drawing);
         SilentMessageBox messages;
         SharedState state;
         state.XScale = 100;

@@ -1,5 +1,6 @@
 // Planning at the list limit: chaining 32,767 segments in several shapes, a whole pass, many layers, and
 // how the chaining and the layered planning grow.
+#include "benchports.h"
 #include "chaining.h"
 #include "cuttingorder.h"
 #include "figures.h"
@@ -27,6 +28,9 @@
 
 namespace dxfcut {
 namespace {
+
+using bench::DiscardingFileSystem;
+using bench::SilentMessageBox;
 
 constexpr int kSegments = WorkingList::kMaxLines;
 
@@ -114,38 +118,6 @@ BENCHMARK_CAPTURE(chainPool, long_chain_shuffled, longChainShuffled)->Unit(bench
 BENCHMARK_CAPTURE(chainPool, grid_of_squares, gridOfSquares)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(chainPool, star, star)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(chainPool, pile_of_copies, pileOfCopies)->Unit(benchmark::kMillisecond);
-
-// Files that take every byte and keep none, so the dumps cost their formatting only.
-class DiscardingFileSystem : public FileSystem {
-public:
-    std::string drawing;
-
-    std::unique_ptr<OutputFile> create(const std::string&) override { return std::make_unique<Discard>(); }
-    std::unique_ptr<std::istream> openRead(const std::string&) override
-    {
-        return std::make_unique<std::istringstream>(drawing, std::ios::binary);
-    }
-    bool isRegularFile(const std::string&) override { return true; }
-    bool makeFolder(const std::string&) override { return true; }
-    bool rename(const std::string&, const std::string&) override { return true; }
-    bool remove(const std::string&) override { return true; }
-    void removeLeftoverTemporaries(const std::string&) override {}
-    std::unique_ptr<FolderLock> lockFolder(const std::string&) override { return std::make_unique<FolderLock>(); }
-
-private:
-    struct Discard : OutputFile {
-        bool write(std::string_view) override { return true; }
-        bool close() override { return true; }
-    };
-};
-
-class SilentMessageBox : public MessageBox {
-public:
-    MessageResponse show(const std::string&, MessageButtons, const std::string&) override
-    {
-        return MessageResponse::Ok;
-    }
-};
 
 // A whole pass on the longest chain whose program still fits: 16,000 segments, 32,006 program lines.
 void wholePass(benchmark::State& state)

@@ -1,4 +1,5 @@
 // The preview's redraw of a plan at the list limit on the Qt canvas, against the read of its drawing.
+#include "benchports.h"
 #include "filesystem.h"
 #include "imagecanvas.h"
 #include "layergroups.h"
@@ -23,36 +24,8 @@
 namespace dxfcut {
 namespace {
 
-class DrawingFiles : public FileSystem {
-public:
-    std::string drawing;
-
-    std::unique_ptr<OutputFile> create(const std::string&) override { return std::make_unique<Discard>(); }
-    std::unique_ptr<std::istream> openRead(const std::string&) override
-    {
-        return std::make_unique<std::istringstream>(drawing, std::ios::binary);
-    }
-    bool isRegularFile(const std::string&) override { return true; }
-    bool makeFolder(const std::string&) override { return true; }
-    bool rename(const std::string&, const std::string&) override { return true; }
-    bool remove(const std::string&) override { return true; }
-    void removeLeftoverTemporaries(const std::string&) override {}
-    std::unique_ptr<FolderLock> lockFolder(const std::string&) override { return std::make_unique<FolderLock>(); }
-
-private:
-    struct Discard : OutputFile {
-        bool write(std::string_view) override { return true; }
-        bool close() override { return true; }
-    };
-};
-
-class SilentMessageBox : public MessageBox {
-public:
-    MessageResponse show(const std::string&, MessageButtons, const std::string&) override
-    {
-        return MessageResponse::Ok;
-    }
-};
+using bench::DiscardingFileSystem;
+using bench::SilentMessageBox;
 
 std::string lineEntity(double x1, double y1, double x2, double y2)
 {
@@ -109,7 +82,7 @@ double medianSeconds(int runs, Work&& work)
 }
 
 struct PlannedPath {
-    DrawingFiles files;
+    DiscardingFileSystem files;
     SilentMessageBox messages;
     SharedState state = drawingState();
     double read = 0; // seconds, the median of five reads
