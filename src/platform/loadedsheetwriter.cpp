@@ -2,25 +2,15 @@
 // loads the graphics libraries it is built on.
 #include "loadedsheetwriter.h"
 
-#include <dlfcn.h>
+#include "loadedmodule.h"
 
 namespace dxfcut {
 
 std::unique_ptr<SheetWriter> loadSheetWriter(const std::string& path, std::string& error)
 {
-    // Never closed: the writer's code lives in the module, and so does the graphics state it sets up.
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        const char* reason = ::dlerror();
-        error = "無法載入工作單模組 " + path + ": " + (reason ? reason : "");
-        return nullptr;
-    }
-    const auto factory = reinterpret_cast<SheetWriterFactory>(::dlsym(module, kSheetWriterFactory));
-    if (!factory) {
-        error = "工作單模組 " + path + " 不是 dxfcut 的模組";
-        return nullptr;
-    }
-    return std::unique_ptr<SheetWriter>(factory());
+    const auto factory =
+        reinterpret_cast<SheetWriterFactory>(loadedFactory(path, kSheetWriterFactory, "工作單模組", error));
+    return factory ? std::unique_ptr<SheetWriter>(factory()) : nullptr;
 }
 
 } // namespace dxfcut
