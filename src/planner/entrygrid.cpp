@@ -56,4 +56,26 @@ std::vector<EntryGrid::Entry>* EntryGrid::cellAt(long column, long row)
     return &m_cells[static_cast<std::size_t>(row * m_columns + column)];
 }
 
+std::vector<std::vector<int>> nearestNeighbours(const std::vector<Figure>& figures, Point from, int count)
+{
+    std::vector<std::vector<int>> neighbours(figures.size());
+    if (figures.empty())
+        return neighbours;
+    EntryGrid grid(figures, from);
+    for (std::size_t figure = 0; figure < figures.size(); ++figure) {
+        std::vector<int>& near = neighbours[figure];
+        const auto eligible = [&](int other) {
+            return static_cast<std::size_t>(other) != figure &&
+                   std::find(near.begin(), near.end(), other) == near.end();
+        };
+        for (int found = 0; found < count; ++found) {
+            const NearestEntry next = grid.nearest(figures[figure].joints.front(), eligible);
+            if (next.figure < 0)
+                break;
+            near.push_back(next.figure);
+        }
+    }
+    return neighbours;
+}
+
 } // namespace dxfcut

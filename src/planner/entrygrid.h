@@ -48,6 +48,10 @@ private:
     std::vector<bool> m_retired;
 };
 
+// For every figure, the `count` figures (fewer where there are not so many) with the joints nearest to its
+// first joint, nearest first: the moves of the travel's improvement look among these only.
+std::vector<std::vector<int>> nearestNeighbours(const std::vector<Figure>& figures, Point from, int count);
+
 template <typename Eligible>
 void EntryGrid::searchCell(std::vector<Entry>& cell, Point at, Eligible& eligible, NearestEntry& best)
 {

@@ -356,24 +356,8 @@ bool JointMover::moveRuns()
 // For every figure, the figures with the joints nearest to its first joint.
 void JointMover::findNeighbours()
 {
-    m_neighbours.assign(m_figures.size(), {});
-    if (m_figures.empty())
-        return;
-    EntryGrid grid(m_figures, m_from);
-    for (std::size_t figure = 0; figure < m_figures.size(); ++figure) {
-        std::vector<int>& near = m_neighbours[figure];
-        const auto eligible = [&](int other) {
-            return static_cast<std::size_t>(other) != figure &&
-                   std::find(near.begin(), near.end(), other) == near.end();
-        };
-        for (int found = 0; found < kNeighbours; ++found) {
-            const NearestEntry next = grid.nearest(m_figures[figure].joints.front(), eligible);
-            if (next.figure < 0)
-                break;
-            near.push_back(next.figure);
-        }
-        m_budget -= kNeighbours;
-    }
+    m_neighbours = nearestNeighbours(m_figures, m_from, kNeighbours);
+    m_budget -= static_cast<decltype(m_budget)>(m_figures.size()) * kNeighbours;
 }
 
 } // namespace

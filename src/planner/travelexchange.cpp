@@ -200,24 +200,8 @@ bool Exchanger::moveJoints()
 // For every figure, the figures with the joints nearest to its first joint.
 void Exchanger::findNeighbours()
 {
-    m_neighbours.assign(m_figures.size(), {});
-    if (m_figures.empty())
-        return;
-    EntryGrid grid(m_figures, m_from);
-    for (std::size_t figure = 0; figure < m_figures.size(); ++figure) {
-        std::vector<int>& near = m_neighbours[figure];
-        const auto eligible = [&](int other) {
-            return static_cast<std::size_t>(other) != figure &&
-                   std::find(near.begin(), near.end(), other) == near.end();
-        };
-        for (int found = 0; found < m_neighbourCount; ++found) {
-            const NearestEntry next = grid.nearest(m_figures[figure].joints.front(), eligible);
-            if (next.figure < 0)
-                break;
-            near.push_back(next.figure);
-        }
-        m_shiftBudget -= m_neighbourCount;
-    }
+    m_neighbours = nearestNeighbours(m_figures, m_from, m_neighbourCount);
+    m_shiftBudget -= static_cast<decltype(m_shiftBudget)>(m_figures.size()) * m_neighbourCount;
 }
 
 // What taking the run out saves: its two travels, less the one that then joins its neighbours.
