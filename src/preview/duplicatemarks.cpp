@@ -1,7 +1,7 @@
 // Duplicates in the preview: what the removal left out, drawn over the plan so the operator sees where.
 #include "duplicatemarks.h"
 
-#include "extrusion.h"
+#include "mirroredplan.h"
 #include "previewcolours.h"
 
 #include <numbers>
@@ -45,37 +45,24 @@ private:
     Canvas& m_canvas;
 };
 
-Point mirrored(Point point, AxisFactors axes)
-{
-    return {point.x * axes.x, point.y * axes.y};
-}
-
-// An angle seen in the mirror: across the Y axis (x reversed) 180 - a, across the X axis -a.
-double mirroredAngle(double degrees, AxisFactors axes)
-{
-    double angle = degrees;
-    if (axes.x < 0)
-        angle = 180 - angle;
-    if (axes.y < 0)
-        angle = -angle;
-    return wholeTurnAngle(angle);
-}
-
 struct PieceMirror {
     AxisFactors axes;
 
     RemovedPiece operator()(const Line& line) const
     {
-        return Line{mirrored(line.start, axes), mirrored(line.end, axes)};
+        return Line{mirroredPoint(line.start, axes), mirroredPoint(line.end, axes)};
     }
-    RemovedPiece operator()(const Circle& circle) const { return Circle{mirrored(circle.centre, axes), circle.radius}; }
+    RemovedPiece operator()(const Circle& circle) const
+    {
+        return Circle{mirroredPoint(circle.centre, axes), circle.radius};
+    }
     RemovedPiece operator()(const Arc& arc) const
     {
         const double start = mirroredAngle(arc.startAngle, axes);
         const double end = mirroredAngle(arc.endAngle, axes);
         // One mirror turns the arc round: it then runs counter-clockwise from its old end's image.
         const bool turned = (axes.x < 0) != (axes.y < 0);
-        return Arc{mirrored(arc.centre, axes), arc.radius, turned ? end : start, turned ? start : end};
+        return Arc{mirroredPoint(arc.centre, axes), arc.radius, turned ? end : start, turned ? start : end};
     }
 };
 

@@ -71,7 +71,7 @@ KerfMarks mirroredKerfMarks(const KerfMarks& marks, AxisFactors axes)
 {
     KerfMarks mirrored{mirroredPlan(marks.drawn, axes), {}};
     for (const Point& at : marks.vanished)
-        mirrored.vanished.push_back({at.x * axes.x, at.y * axes.y});
+        mirrored.vanished.push_back(mirroredPoint(at, axes));
     return mirrored;
 }
 

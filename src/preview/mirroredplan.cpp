@@ -12,21 +12,6 @@ std::string pointText(Point point, AxisFactors axes)
     return numberText(point.x * axes.x) + "," + numberText(point.y * axes.y);
 }
 
-// An angle in degrees of a point, once the point is mirrored: within [0, 360).
-double mirroredAngle(double degrees, AxisFactors axes)
-{
-    double angle = degrees;
-    if (axes.x < 0)
-        angle = 180 - angle;
-    if (axes.y < 0)
-        angle = -angle;
-    while (angle < 0)
-        angle += 360;
-    while (angle >= 360)
-        angle -= 360;
-    return angle;
-}
-
 std::string mirroredArc(std::string_view record, AxisFactors axes)
 {
     const ArcRecord arc = readArc(record);
@@ -67,6 +52,25 @@ std::string mirroredRecord(const std::string& record, AxisFactors axes)
 }
 
 } // namespace
+
+Point mirroredPoint(Point point, AxisFactors axes)
+{
+    return {point.x * axes.x, point.y * axes.y};
+}
+
+double mirroredAngle(double degrees, AxisFactors axes)
+{
+    double angle = degrees;
+    if (axes.x < 0)
+        angle = 180 - angle;
+    if (axes.y < 0)
+        angle = -angle;
+    while (angle < 0)
+        angle += 360;
+    while (angle >= 360)
+        angle -= 360;
+    return angle;
+}
 
 std::vector<std::string> mirroredPlan(const std::vector<std::string>& plan, AxisFactors axes)
 {

@@ -291,7 +291,7 @@ void MainWindow::followAxes()
     m_previewKerfMarks = mirrored ? mirroredKerfMarks(m_kerfMarks, axes) : m_kerfMarks;
     m_previewChosenStarts.clear();
     for (const Point& start : m_state.chosenStarts)
-        m_previewChosenStarts.push_back({start.x * axes.x, start.y * axes.y});
+        m_previewChosenStarts.push_back(mirroredPoint(start, axes));
     if (m_preview)
         m_preview->redraw(); // an open preview shows the new plan
 }
