@@ -624,5 +624,34 @@ TEST(Leads, HolesTheKerfNarrowsBelowTwiceTheLeadArePiercedAtTheirMiddle)
     }
 }
 
+// The preview chooses a start on the plan's cuts, which with the kerf are the offset contours: a start
+// chosen there is where the lead meets the offset contour, as the plan is made again.
+TEST(Leads, AChosenStartOnAnOffsetContourIsWhereItsLeadMeetsIt)
+{
+    const std::vector<Lines> drawing = {rectangle(0, 0, 100, 60), {circle(30, 30, 5)}};
+    struct Row {
+        const char* name;
+        Point chosen; // hundredths, on the offset contour
+        Lines contour;
+        Point pierce;
+    };
+    const std::vector<Row> rows = {
+        {"the offset plate's right edge", {10050, 3000}, drawing[0], {10350, 3000}},
+        {"the offset hole's bottom", {3000, 2550}, drawing[1], {3000, 2850}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Planned planned =
+            planWith(drawing, shapedLeads({"", 1, CutDirection::AsDrawn, LeadShape::Line}), {row.chosen});
+        EXPECT_EQ(brokenInvariant(planned.plan, kTolerance), "");
+        EXPECT_EQ(planned.result.contoursWithLead, 2);
+        const std::vector<Lines> runs = runsOf(planned.plan);
+        const Lines& run = runCutFrom(runs, row.contour, 50);
+        expectNear(cutEnd(cutOf(run.front())), row.chosen);
+        expectNear(cutStart(cutOf(run.front())), row.pierce);
+        EXPECT_EQ(endTexts(run.back()), startTexts(run[1]));
+    }
+}
+
 } // namespace
 } // namespace dxfcut
