@@ -456,20 +456,27 @@ TEST(Leads, AChosenStartOnAContourIsWhereItsLeadMeetsIt)
 // The upload plans again with nothing new before it emits: a plan with leads must come out as it was.
 TEST(Leads, APassWithNothingNewLeavesAPlanWithLeadsAsItWas)
 {
-    SharedState state;
-    state.Options = leads(3, LeadShape::Arc);
-    state.Options.overcut = 1;
-    for (const Lines& contour : {rectangle(0, 0, 100, 60), Lines{circle(30, 30, 5)}, rectangle(60, 20, 2, 2)}) {
-        for (const std::string& record : contour)
-            state.List1.append(record);
+    // Leads alone, and on contours offset by a kerf of 1 and turned with outlines clockwise.
+    for (const bool shaped : {false, true}) {
+        SCOPED_TRACE(shaped);
+        SharedState state;
+        state.Options = leads(3, LeadShape::Arc);
+        state.Options.overcut = 1;
+        state.Options.kerf = shaped;
+        state.Options.kerfWidth = 1;
+        state.Options.direction = shaped ? CutDirection::OuterClockwise : CutDirection::AsDrawn;
+        for (const Lines& contour : {rectangle(0, 0, 100, 60), Lines{circle(30, 30, 5)}, rectangle(60, 20, 2, 2)}) {
+            for (const std::string& record : contour)
+                state.List1.append(record);
+        }
+        extendPlan(state);
+        const Lines plan = state.List6.lines();
+        ASSERT_EQ(runsOf(plan).size(), 3u);
+        state.List1.clear();
+        const PassResult again = extendPlan(state);
+        EXPECT_EQ(state.List6.lines(), plan);
+        EXPECT_EQ(again.contoursWithLead + again.contoursWithoutLead, 0);
     }
-    extendPlan(state);
-    const Lines plan = state.List6.lines();
-    ASSERT_EQ(runsOf(plan).size(), 3u);
-    state.List1.clear();
-    const PassResult again = extendPlan(state);
-    EXPECT_EQ(state.List6.lines(), plan);
-    EXPECT_EQ(again.contoursWithLead + again.contoursWithoutLead, 0);
 }
 
 struct ShapedRow {
