@@ -1,4 +1,4 @@
-// Planning 1,000 plates with four holes each, with leads and without: the time leads add, as a ratio.
+// Planning 1,000 plates with four holes each, with leads (and the kerf) and without: the time they add, as a ratio.
 #include "numbertext.h"
 #include "planpass.h"
 #include "sharedstate.h"
@@ -64,6 +64,25 @@ void leadsAgainstNone(benchmark::State& state, AdvancedOptions without)
     state.counters["with_ms"] = leads * 1000 / static_cast<double>(state.iterations());
 }
 
+// "ratio" as above, with a kerf of 1 and a lead-in of 3 together: the leads are laid on the offset contours.
+void kerfAndLeadsAgainstNone(benchmark::State& state, AdvancedOptions without)
+{
+    const std::vector<std::string> group = platesWithHoles();
+    AdvancedOptions with = without;
+    with.kerf = true;
+    with.kerfWidth = 1;
+    with.leadIn = 3;
+    double plain = 0;
+    double shaped = 0;
+    for (auto _ : state) {
+        plain += planOnce(group, without);
+        shaped += planOnce(group, with);
+    }
+    state.counters["ratio"] = shaped / plain;
+    state.counters["without_ms"] = plain * 1000 / static_cast<double>(state.iterations());
+    state.counters["with_ms"] = shaped * 1000 / static_cast<double>(state.iterations());
+}
+
 AdvancedOptions insideFirst()
 {
     AdvancedOptions options;
@@ -83,6 +102,8 @@ BENCHMARK_CAPTURE(leadsAgainstNone, inside_first, insideFirst())->Unit(benchmark
 BENCHMARK_CAPTURE(leadsAgainstNone, inside_first_shortest, insideFirstShortest())
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK_CAPTURE(kerfAndLeadsAgainstNone, as_drawn, AdvancedOptions{})->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(kerfAndLeadsAgainstNone, inside_first, insideFirst())->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 } // namespace dxfcut

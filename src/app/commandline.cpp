@@ -185,12 +185,6 @@ private:
         }
         if (!readLeads(parser, options, refusal))
             return std::nullopt;
-        // Leads are laid on the contours as drawn: with the kerf's offsets or a turned direction they would
-        // pierce and join where no cut runs.
-        if (options.leadIn > 0 && (options.kerf || options.direction != CutDirection::AsDrawn)) {
-            refusal = "--lead-in does not go with --kerf or --direction: leads are laid on the contours as drawn";
-            return std::nullopt;
-        }
         return options;
     }
 

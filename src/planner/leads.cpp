@@ -137,14 +137,31 @@ bool narrowHole(const Figure& figure, bool hole, double leadIn)
     return hole && narrowest < 2 * leadIn;
 }
 
-// A circle's centre, or the middle of a chain's box; nothing where that lies outside the contour.
+// Whether the point lies inside the figure's outline of chords, by the parity of the edges that a ray
+// towards +x crosses, each edge's ends counted on one side only.
+bool insideOutline(Point point, const std::vector<Point>& outline)
+{
+    bool inside = false;
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const Point& a = outline[k];
+        const Point& b = outline[(k + 1) % outline.size()];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// A circle's centre, or the middle of a chain's box; nothing where that lies outside the contour. The middle
+// of a circle cut as two half arcs lies on both arcs' chord, where the arcs alone cannot tell the sides
+// apart: the outline's chords decide it there.
 std::optional<Point> middleOf(const Figure& figure)
 {
     if (figure.kind == FigureKind::Circle)
         return figure.centre;
     const Point middle{(figure.bounds.low.x + figure.bounds.high.x) / 2,
                        (figure.bounds.low.y + figure.bounds.high.y) / 2};
-    return insideContour(middle, figure.contour) ? std::optional<Point>(middle) : std::nullopt;
+    const bool inside = insideContour(middle, figure.contour) || insideOutline(middle, figure.outline);
+    return inside ? std::optional<Point>(middle) : std::nullopt;
 }
 
 // The contour from a place without a lead: where none fits, it still starts where the rule puts it.

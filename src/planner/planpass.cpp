@@ -10,6 +10,7 @@
 #include "leads.h"
 #include "planassembly.h"
 #include "planrecord.h"
+#include "shapedlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,9 +71,31 @@ LeadRules leadRules(const SharedState& state, double tolerance)
             options.overcut * kHundredthsPerUnit, tolerance,         &state.chosenStarts};
 }
 
+// With the kerf or a cut direction as well, the leads are laid on the contours as they will be cut: the
+// layer is shaped first (the offset and the turn depend on nothing the cutting order decides), then read
+// back as chains and circles, and the leads and the order take it as they take a drawn layer. So every
+// pierce lies off the offset part, clear of the layer's other offset contours, and the travels end there.
+void appendShapedWithLeads(SharedState& state, const std::vector<std::string>& pool,
+                           const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains,
+                           const std::vector<std::string>& circles, const std::vector<Figure>& drawn, double tolerance,
+                           PassResult& result)
+{
+    const ShapedLayer shaped = shapeLayer(pool, segments, chains, circles, drawn, state.Options,
+                                          kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
+    std::vector<Figure> figures = layerFigures(shaped.segments, shaped.chains, shaped.circles, tolerance);
+    const LayerLeads leads = placeLeads(closedContours(shaped.pool, shaped.chains, shaped.circles, figures), figures,
+                                        leadRules(state, tolerance));
+    const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance, &leads.inside};
+    const OrderedFigures ordered = orderFigures(figures, planEndPoint(state.List6.lines()), rules);
+    appendWithLeads(shaped.pool, shaped.chains, shaped.circles, figures, ordered.order, leads, state.List5,
+                    state.List6);
+    result.travelSaved = ordered.travelSaved;
+    result.contoursWithLead = leads.withLead;
+    result.contoursWithoutLead = leads.withoutLead;
+}
+
 // With leads, every closed contour gets its start and leads before the cutting order, which then travels
-// to the pierce points. Leads are laid on the contours as drawn, so they go with neither the kerf nor a cut
-// direction: the options refuse that pairing, and a pass given both cuts the kerf without leads.
+// to the pierce points.
 void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
                           const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
                           const std::vector<Chain>& chains, double tolerance, PassResult& result)
@@ -80,7 +103,11 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
     const std::vector<std::string> circles = circlesOf(group);
     std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
     const bool shaped = shapesContours(state.Options);
-    const bool withLeads = leadsOn(state.Options) && !shaped;
+    const bool withLeads = leadsOn(state.Options);
+    if (shaped && withLeads) {
+        appendShapedWithLeads(state, pool, segments, chains, circles, figures, tolerance, result);
+        return;
+    }
     const LayerLeads leads =
         withLeads ? placeLeads(closedContours(pool, chains, circles, figures), figures, leadRules(state, tolerance))
                   : LayerLeads{};

@@ -442,16 +442,15 @@ TEST(AdvancedOptionsInAJob, ASideDrawnTwiceIsCutOnceOnlyWhenAsked)
 namespace dxfcut {
 namespace {
 
-// Leads are laid on the contours as drawn, so the form refuses a lead-in beside the kerf or a cut direction,
-// and takes each of them alone.
-TEST(AdvancedForm, ALeadInIsRefusedBesideTheKerfOrACutDirection)
+// Leads are laid on the contours as they are cut, so the form takes a lead-in beside the kerf, a cut
+// direction, both or neither, and keeps each of them as asked.
+TEST(AdvancedForm, ALeadInIsTakenBesideTheKerfAndACutDirection)
 {
     const struct {
         const char* name;
         bool kerf;
         int direction;
-        bool taken;
-    } rows[] = {{"kerf", true, 0, false}, {"direction", false, 1, false}, {"neither", false, 0, true}};
+    } rows[] = {{"kerf", true, 0}, {"direction", false, 1}, {"both", true, 2}, {"neither", false, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         AdvancedOptions leads;
@@ -461,11 +460,11 @@ TEST(AdvancedForm, ALeadInIsRefusedBesideTheKerfOrACutDirection)
         form.direction = row.direction;
         testing::ScriptedMessageBox messages;
         const std::optional<AdvancedOptions> options = checkForm(form, messages);
-        EXPECT_EQ(options.has_value(), row.taken);
-        EXPECT_EQ(messages.shown.size(), row.taken ? 0u : 1u);
-        if (!row.taken) {
-            EXPECT_EQ(messages.shown[0].text, kLeadsWithShapingText);
-        }
+        ASSERT_TRUE(options.has_value());
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(options->leadIn, 2);
+        EXPECT_EQ(options->kerf, row.kerf);
+        EXPECT_EQ(options->direction, static_cast<CutDirection>(row.direction));
     }
 }
 

@@ -1,8 +1,10 @@
 // Where closed contours start with leads on, and that leads, lead-outs and overcuts keep clear and close.
 #include "contour.h"
+#include "contourrecords.h"
 #include "numbertext.h"
 #include "planchecks.h"
 #include "plancut.h"
+#include "startpoint.h"
 
 #include <gtest/gtest.h>
 
@@ -454,20 +456,208 @@ TEST(Leads, AChosenStartOnAContourIsWhereItsLeadMeetsIt)
 // The upload plans again with nothing new before it emits: a plan with leads must come out as it was.
 TEST(Leads, APassWithNothingNewLeavesAPlanWithLeadsAsItWas)
 {
-    SharedState state;
-    state.Options = leads(3, LeadShape::Arc);
-    state.Options.overcut = 1;
-    for (const Lines& contour : {rectangle(0, 0, 100, 60), Lines{circle(30, 30, 5)}, rectangle(60, 20, 2, 2)}) {
-        for (const std::string& record : contour)
-            state.List1.append(record);
+    // Leads alone, and on contours offset by a kerf of 1 and turned with outlines clockwise.
+    for (const bool shaped : {false, true}) {
+        SCOPED_TRACE(shaped);
+        SharedState state;
+        state.Options = leads(3, LeadShape::Arc);
+        state.Options.overcut = 1;
+        state.Options.kerf = shaped;
+        state.Options.kerfWidth = 1;
+        state.Options.direction = shaped ? CutDirection::OuterClockwise : CutDirection::AsDrawn;
+        for (const Lines& contour : {rectangle(0, 0, 100, 60), Lines{circle(30, 30, 5)}, rectangle(60, 20, 2, 2)}) {
+            for (const std::string& record : contour)
+                state.List1.append(record);
+        }
+        extendPlan(state);
+        const Lines plan = state.List6.lines();
+        ASSERT_EQ(runsOf(plan).size(), 3u);
+        state.List1.clear();
+        const PassResult again = extendPlan(state);
+        EXPECT_EQ(state.List6.lines(), plan);
+        EXPECT_EQ(again.contoursWithLead + again.contoursWithoutLead, 0);
     }
-    extendPlan(state);
-    const Lines plan = state.List6.lines();
-    ASSERT_EQ(runsOf(plan).size(), 3u);
-    state.List1.clear();
-    const PassResult again = extendPlan(state);
-    EXPECT_EQ(state.List6.lines(), plan);
-    EXPECT_EQ(again.contoursWithLead + again.contoursWithoutLead, 0);
+}
+
+struct ShapedRow {
+    const char* name;
+    double kerf; // drawing units, 0 for none
+    CutDirection direction;
+    LeadShape shape;
+};
+
+AdvancedOptions shapedLeads(const ShapedRow& row)
+{
+    AdvancedOptions options = leads(3, row.shape);
+    options.kerf = row.kerf > 0;
+    if (options.kerf)
+        options.kerfWidth = row.kerf;
+    options.direction = row.direction;
+    return options;
+}
+
+// The drawn contour a cut contour was made from: the one its start lies nearest.
+std::size_t drawnOf(const Lines& cut, const std::vector<Contour>& drawn)
+{
+    const Point start = cutStart(cutOf(cut.front()));
+    std::size_t nearest = 0;
+    for (std::size_t k = 1; k < drawn.size(); ++k) {
+        if (distanceToContour(start, drawn[k]) < distanceToContour(start, drawn[nearest]))
+            nearest = k;
+    }
+    return nearest;
+}
+
+std::vector<ContourRecord> contourRecordsOf(const Lines& records)
+{
+    std::vector<ContourRecord> read;
+    for (const std::string& record : records)
+        read.push_back(ContourRecord::read(record));
+    return read;
+}
+
+// A cut contour as chords of its records, so that a point on the line between an arc's ends, as the middle
+// of a circle cut in two halves is, still counts as inside it.
+Contour chordsOf(const Lines& records)
+{
+    Contour chords;
+    for (const std::string& record : records) {
+        const std::vector<Point> samples = samplesOf(record);
+        for (std::size_t k = 1; k < samples.size(); ++k)
+            chords.push_back(Line{samples[k - 1], samples[k]});
+    }
+    return chords;
+}
+
+// The run whose lead ends on the offset of a drawn contour: `offset` (hundredths) from it.
+const Lines& runCutFrom(const std::vector<Lines>& runs, const Lines& contour, double offset)
+{
+    const Contour pieces = piecesOf(contour);
+    for (const Lines& run : runs) {
+        if (std::abs(distanceToContour(cutEnd(cutOf(run.front())), pieces) - offset) <= 1e-4)
+            return run;
+    }
+    ADD_FAILURE() << "no run leads to the offset of " << contour.front();
+    return runs.front();
+}
+
+// With the kerf or a direction, each lead is laid on the contour as it is cut: it joins the offset contour
+// on its start's texts, pierces off the offset part, and keeps clear of every other contour, drawn or cut.
+TEST(Leads, LeadsOnShapedContoursPierceOffTheOffsetPartAndCrossNothing)
+{
+    const std::vector<Lines> drawnPlate = {rectangle(0, 0, 100, 60), rectangle(10, 10, 10, 10), {circle(60, 30, 5)}};
+    const std::vector<bool> holes = {false, true, true};
+    const std::vector<ShapedRow> rows = {
+        {"kerf 1, straight leads", 1, CutDirection::AsDrawn, LeadShape::Line},
+        {"kerf 1, arc leads", 1, CutDirection::AsDrawn, LeadShape::Arc},
+        {"outlines clockwise, no kerf", 0, CutDirection::OuterClockwise, LeadShape::Line},
+        {"kerf 1, outlines counter-clockwise, arc leads", 1, CutDirection::OuterCounterClockwise, LeadShape::Arc},
+        {"kerf 1, outlines clockwise, arc leads", 1, CutDirection::OuterClockwise, LeadShape::Arc},
+    };
+    std::vector<Contour> drawn;
+    for (const Lines& contour : drawnPlate)
+        drawn.push_back(piecesOf(contour));
+    for (const ShapedRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Planned planned = planWith(drawnPlate, shapedLeads(row));
+        EXPECT_EQ(brokenInvariant(planned.plan, kTolerance), "");
+        EXPECT_EQ(planned.result.contoursWithLead, 3);
+        EXPECT_EQ(planned.result.contoursWithoutLead, 0);
+        const std::vector<Lines> runs = runsOf(planned.plan);
+        ASSERT_EQ(runs.size(), 3u);
+        std::vector<Contour> cut;
+        std::vector<std::size_t> owners;
+        for (const Lines& run : runs) {
+            cut.push_back(chordsOf(Lines(run.begin() + 1, run.end())));
+            owners.push_back(drawnOf(Lines(run.begin() + 1, run.end()), drawn));
+        }
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const Lines& run = runs[k];
+            const Lines contour(run.begin() + 1, run.end());
+            SCOPED_TRACE(contour.front());
+            const std::size_t own = owners[k];
+            EXPECT_EQ(endTexts(run.front()), startTexts(contour.front()));
+            EXPECT_EQ(endTexts(contour.back()), startTexts(contour.front()));
+            for (const std::string& record : contour) {
+                for (const Point& sample : samplesOf(record))
+                    ASSERT_NEAR(distanceToContour(sample, drawn[own]), row.kerf * kUnit / 2, 1e-4) << record;
+            }
+            if (row.direction != CutDirection::AsDrawn) {
+                const bool clockwise = holes[own] != (row.direction == CutDirection::OuterClockwise);
+                EXPECT_EQ(turning(contourRecordsOf(contour)) < 0, clockwise);
+            }
+            const Point pierce = cutStart(cutOf(run.front()));
+            EXPECT_EQ(insideContour(pierce, cut[k]), holes[own]);
+            EXPECT_EQ(insideContour(pierce, drawn[own]), holes[own]);
+            for (const Point& sample : samplesOf(run.front())) {
+                for (std::size_t other = 0; other < runs.size(); ++other) {
+                    if (other == k)
+                        continue;
+                    for (const Contour* near : {&cut[other], &drawn[owners[other]]}) {
+                        ASSERT_GT(distanceToContour(sample, *near), kTolerance) << run.front();
+                        ASSERT_EQ(insideContour(sample, *near), insideContour(pierce, *near)) << run.front();
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Narrowness is judged on the hole as it is cut: holes of 6.5 leave room for a lead of 3 as drawn, but not
+// once the kerf of 1 takes half a unit off each side, so they are pierced at their middle, straight. A hole
+// the kerf leaves nothing of gets no lead and no cut.
+TEST(Leads, HolesTheKerfNarrowsBelowTwiceTheLeadArePiercedAtTheirMiddle)
+{
+    const std::vector<Lines> drawnPlate = {
+        rectangle(0, 0, 100, 60), rectangle(20, 20, 6.5, 6.5), {circle(60, 30, 3.25)}, {circle(80, 40, 0.4)}};
+    const std::vector<std::pair<Lines, Point>> middles = {{drawnPlate[1], {2325, 2325}}, {drawnPlate[2], {6000, 3000}}};
+    for (const CutDirection direction :
+         {CutDirection::AsDrawn, CutDirection::OuterClockwise, CutDirection::OuterCounterClockwise}) {
+        SCOPED_TRACE(static_cast<int>(direction));
+        const Planned planned = planWith(drawnPlate, shapedLeads({"", 1, direction, LeadShape::Arc}));
+        EXPECT_EQ(brokenInvariant(planned.plan, kTolerance), "");
+        EXPECT_EQ(planned.result.contoursWithLead, 3);
+        ASSERT_EQ(planned.result.kerf.vanished.size(), 1u);
+        expectNear(planned.result.kerf.vanished[0].position, {8000, 4000});
+        const std::vector<Lines> runs = runsOf(planned.plan);
+        ASSERT_EQ(runs.size(), 3u);
+        for (const auto& [hole, middle] : middles) {
+            SCOPED_TRACE(hole.front());
+            const Lines& run = runCutFrom(runs, hole, 50);
+            ASSERT_EQ(selectionKind(run.front()), RecordKind::Line) << run.front();
+            expectNear(cutStart(cutOf(run.front())), middle);
+            EXPECT_EQ(endTexts(run.front()), startTexts(run[1]));
+        }
+    }
+}
+
+// The preview chooses a start on the plan's cuts, which with the kerf are the offset contours: a start
+// chosen there is where the lead meets the offset contour, as the plan is made again.
+TEST(Leads, AChosenStartOnAnOffsetContourIsWhereItsLeadMeetsIt)
+{
+    const std::vector<Lines> drawing = {rectangle(0, 0, 100, 60), {circle(30, 30, 5)}};
+    struct Row {
+        const char* name;
+        Point chosen; // hundredths, on the offset contour
+        Lines contour;
+        Point pierce;
+    };
+    const std::vector<Row> rows = {
+        {"the offset plate's right edge", {10050, 3000}, drawing[0], {10350, 3000}},
+        {"the offset hole's bottom", {3000, 2550}, drawing[1], {3000, 2850}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Planned planned =
+            planWith(drawing, shapedLeads({"", 1, CutDirection::AsDrawn, LeadShape::Line}), {row.chosen});
+        EXPECT_EQ(brokenInvariant(planned.plan, kTolerance), "");
+        EXPECT_EQ(planned.result.contoursWithLead, 2);
+        const std::vector<Lines> runs = runsOf(planned.plan);
+        const Lines& run = runCutFrom(runs, row.contour, 50);
+        expectNear(cutEnd(cutOf(run.front())), row.chosen);
+        expectNear(cutStart(cutOf(run.front())), row.pierce);
+        EXPECT_EQ(endTexts(run.back()), startTexts(run[1]));
+    }
 }
 
 } // namespace

@@ -64,12 +64,6 @@ std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& m
         return std::nullopt;
     if (!checkLeadFields(form.leads, options, messages))
         return std::nullopt;
-    // Leads are laid on the contours as drawn: with the kerf's offsets or a turned direction they would
-    // pierce and join where no cut runs.
-    if (options.leadIn > 0 && (options.kerf || options.direction != CutDirection::AsDrawn)) {
-        messages.show(std::string(kLeadsWithShapingText), MessageButtons::Ok, kMessageTitle);
-        return std::nullopt;
-    }
     return options;
 }
 

@@ -20,8 +20,6 @@ inline constexpr const char* kCurvesOptionName = "讀取曲線";
 
 // The names of the kerf's box and of the cut direction's choices, as the window shows them.
 inline constexpr const char* kKerfOptionName = "切縫補償";
-// Why a lead-in is refused beside the kerf or a cut direction.
-inline constexpr const char* kLeadsWithShapingText = "引入線是沿著圖面的輪廓放置的,不能與切縫補償或切割方向同時使用";
 inline constexpr const char* kDirectionChoices[] = {"依圖面", "外側順時針、內側逆時針", "外側逆時針、內側順時針"};
 
 // The window's fields: four boxes and the tolerance as typed, in drawing units; then the kerf's box, its
@@ -46,8 +44,7 @@ AdvancedForm formOf(const AdvancedOptions& options);
 
 // The options the form holds; nullopt, after the message titled "訊息", when the tolerance is no number
 // from 0.00001 to 0.1, the kerf is on and its width no number from 0.001 to 100, a lead's length is none
-// above 0 and at most 1000, or a lead-in is asked for with the kerf or a cut direction (leads are laid on the
-// contours as drawn). With the kerf off, a width that does not read leaves the one of `earlier`.
+// above 0 and at most 1000. With the kerf off, a width that does not read leaves the one of `earlier`.
 std::optional<AdvancedOptions> checkForm(const AdvancedForm& form, MessageBox& messages,
                                          const AdvancedOptions& earlier = {});
 

@@ -1,0 +1,33 @@
+// A layer's contours once shaped by the kerf and the direction, read back as a pool of chains and circles.
+#pragma once
+
+#include "advancedoptions.h"
+#include "chaining.h"
+#include "cutcontour.h"
+#include "figures.h"
+#include "kerfoffset.h"
+
+#include <string>
+#include <vector>
+
+namespace dxfcut {
+
+// The shaped contours as the chaining would have left them: every chain's records in the pool without
+// their reversal marks, each chain listing its records in cutting order, and the circles that stayed
+// circles. The stages that place leads and order the cuts take it as they take a drawn layer.
+struct ShapedLayer {
+    std::vector<std::string> pool;
+    std::vector<PoolSegment> segments;
+    std::vector<Chain> chains;
+    std::vector<std::string> circles;
+};
+
+// The layer's figures offset by half the kerf (when it is on) and turned as `options` asks, before any
+// cutting order: each by its depth of nesting among the figures as drawn. What the kerf leaves out or
+// cuts on its line is counted in `kerf`. `halfKerf` is in hundredths.
+ShapedLayer shapeLayer(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+                       const std::vector<Figure>& figures, const AdvancedOptions& options, double halfKerf,
+                       double tolerance, KerfFigures& kerf);
+
+} // namespace dxfcut
