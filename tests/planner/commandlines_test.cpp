@@ -48,6 +48,35 @@ TEST(CommandLines, BuildersJoinKeywordAndNumbersWithoutBlanks)
     }
 }
 
+// The move lines against their plain joins of the word and the number texts, over values of every text
+// shape: whole, decimal, negative, negative zero, tiny and huge with exponents, the longest texts.
+TEST(CommandLines, MoveLinesAreTheJoinOfWordAndNumberTexts)
+{
+    const double values[] = {0,
+                             -0.0,
+                             1,
+                             -7.07,
+                             0.25,
+                             12.345678901234567,
+                             -1e-5,
+                             1e15,
+                             -1e300,
+                             1.5e-308,
+                             -1.7976931348623157e308,
+                             123456789012345.6,
+                             0.1 + 0.2};
+    for (const double x : values) {
+        for (const double y : values) {
+            SCOPED_TRACE(testing::Message() << x << " " << y);
+            EXPECT_EQ(straightMoveLine(x, y), "MA " + numberText(x) + "," + numberText(y));
+            EXPECT_EQ(arcLine(ArcDirection::Clockwise, x, y, "12.50"),
+                      "AAR " + numberText(x) + "," + numberText(y) + ",12.50");
+            EXPECT_EQ(arcLine(ArcDirection::CounterClockwise, x, y, ""),
+                      "AAL " + numberText(x) + "," + numberText(y) + ",");
+        }
+    }
+}
+
 // Expected texts: the value rounded as ROUND does (15 digits, then half away from zero), divided by 100.
 TEST(CommandNumbers, CoordinatesAreRoundedToWholeHundredthsThenScaled)
 {
