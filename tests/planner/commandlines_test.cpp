@@ -165,6 +165,23 @@ TEST(CommandNumbers, CoordinatesMatchTheRoundTripThroughTextBitForBit)
         values.push_back(whole + std::ldexp(static_cast<double>(random() % 1024), -10));
         values.push_back(std::ldexp(whole, static_cast<int>(random() % 40)));
     }
+    // Fractions on both sides of a half and near the largest values whose rounding skips the text: the
+    // nearest doubles to k + 0.5 +- 0.01, to k + 0.5, and random fractions at every magnitude up to 1e14.
+    for (const double whole : {0.0, 1.0, 7.0, 1234.0, 99999.0, 123456789.0, 9999999999999.0, 1e13, 1e13 - 2}) {
+        for (const double offset : {0.49, 0.5, 0.51, 0.99, 0.01, 0.495, 0.505}) {
+            for (const double sign : {1.0, -1.0}) {
+                const double value = sign * (whole + offset);
+                values.push_back(value);
+                values.push_back(std::nextafter(value, 0.0));
+                values.push_back(std::nextafter(value, sign * 1e300));
+            }
+        }
+    }
+    for (int index = 0; index < 20000; ++index) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 100) - 54);
+        const double fraction = static_cast<double>(random() % 1000003) / 1000003.0;
+        values.push_back((random() % 2 == 0 ? 1 : -1) * magnitude * (1 + fraction));
+    }
     const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
     for (const double value : values) {
         SCOPED_TRACE(value);
