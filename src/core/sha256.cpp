@@ -1,6 +1,8 @@
 // SHA-256 of a byte string, so that a program file can be named by a short hash of its exact bytes.
 #include "sha256.h"
 
+#include <algorithm>
+
 namespace dxfcut {
 namespace {
 
@@ -26,16 +28,27 @@ constexpr std::uint32_t rotateRight(std::uint32_t value, int count)
 
 Sha256::Sha256() : m_state(kInitialState) {}
 
+// Whole blocks of the input are compressed where they lie; only a block's beginning or end that the input
+// splits is gathered in m_block first.
 void Sha256::add(std::string_view bytes)
 {
     m_totalBytes += bytes.size();
-    for (const char byte : bytes) {
-        m_block[m_blockFill++] = static_cast<std::uint8_t>(byte);
-        if (m_blockFill == m_block.size()) {
-            compressBlock(m_block.data());
-            m_blockFill = 0;
-        }
+    const auto* at = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const auto* const end = at + bytes.size();
+    if (m_blockFill > 0) {
+        const std::size_t taken = std::min(m_block.size() - m_blockFill, bytes.size());
+        std::copy(at, at + taken, m_block.data() + m_blockFill);
+        m_blockFill += taken;
+        at += taken;
+        if (m_blockFill < m_block.size())
+            return;
+        compressBlock(m_block.data());
+        m_blockFill = 0;
     }
+    for (; std::size_t(end - at) >= m_block.size(); at += m_block.size())
+        compressBlock(at);
+    std::copy(at, end, m_block.data());
+    m_blockFill = std::size_t(end - at);
 }
 
 std::array<std::uint8_t, 32> Sha256::finish()
