@@ -90,22 +90,29 @@ void Sha256::compressBlock(const std::uint8_t* block)
         schedule[index] = schedule[index - 16] + sigma0 + schedule[index - 7] + sigma1;
     }
 
-    auto [a, b, c, d, e, f, g, h] = m_state;
-    for (std::size_t index = 0; index < 64; ++index) {
+    // A round shifts the eight working words down by one and changes two of them: the new first word is
+    // written over the last, the new fifth over the fourth. Eight rounds in a row, each naming the words one
+    // place further on, bring every word back to its own variable with no copying between rounds.
+    const auto round = [&schedule](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t& d, std::uint32_t e,
+                                   std::uint32_t f, std::uint32_t g, std::uint32_t& h, std::size_t index) {
         const std::uint32_t sum1 = rotateRight(e, 6) ^ rotateRight(e, 11) ^ rotateRight(e, 25);
         const std::uint32_t choice = (e & f) ^ (~e & g);
         const std::uint32_t first = h + sum1 + choice + kRoundConstants[index] + schedule[index];
         const std::uint32_t sum0 = rotateRight(a, 2) ^ rotateRight(a, 13) ^ rotateRight(a, 22);
         const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
-        const std::uint32_t second = sum0 + majority;
-        h = g;
-        g = f;
-        f = e;
-        e = d + first;
-        d = c;
-        c = b;
-        b = a;
-        a = first + second;
+        d += first;
+        h = first + sum0 + majority;
+    };
+    auto [a, b, c, d, e, f, g, h] = m_state;
+    for (std::size_t index = 0; index < 64; index += 8) {
+        round(a, b, c, d, e, f, g, h, index);
+        round(h, a, b, c, d, e, f, g, index + 1);
+        round(g, h, a, b, c, d, e, f, index + 2);
+        round(f, g, h, a, b, c, d, e, index + 3);
+        round(e, f, g, h, a, b, c, d, index + 4);
+        round(d, e, f, g, h, a, b, c, index + 5);
+        round(c, d, e, f, g, h, a, b, index + 6);
+        round(b, c, d, e, f, g, h, a, index + 7);
     }
     const std::array<std::uint32_t, 8> worked = {a, b, c, d, e, f, g, h};
     for (std::size_t index = 0; index < 8; ++index)
