@@ -1,6 +1,8 @@
 // SHA-256 of a byte string, so that a program file can be named by a short hash of its exact bytes.
 #include "sha256.h"
 
+#include <algorithm>
+
 namespace dxfcut {
 namespace {
 
@@ -26,16 +28,27 @@ constexpr std::uint32_t rotateRight(std::uint32_t value, int count)
 
 Sha256::Sha256() : m_state(kInitialState) {}
 
+// Whole blocks of the input are compressed where they lie; only a block's beginning or end that the input
+// splits is gathered in m_block first.
 void Sha256::add(std::string_view bytes)
 {
     m_totalBytes += bytes.size();
-    for (const char byte : bytes) {
-        m_block[m_blockFill++] = static_cast<std::uint8_t>(byte);
-        if (m_blockFill == m_block.size()) {
-            compressBlock(m_block.data());
-            m_blockFill = 0;
-        }
+    const auto* at = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const auto* const end = at + bytes.size();
+    if (m_blockFill > 0) {
+        const std::size_t taken = std::min(m_block.size() - m_blockFill, bytes.size());
+        std::copy(at, at + taken, m_block.data() + m_blockFill);
+        m_blockFill += taken;
+        at += taken;
+        if (m_blockFill < m_block.size())
+            return;
+        compressBlock(m_block.data());
+        m_blockFill = 0;
     }
+    for (; std::size_t(end - at) >= m_block.size(); at += m_block.size())
+        compressBlock(at);
+    std::copy(at, end, m_block.data());
+    m_blockFill = std::size_t(end - at);
 }
 
 std::array<std::uint8_t, 32> Sha256::finish()
@@ -77,22 +90,29 @@ void Sha256::compressBlock(const std::uint8_t* block)
         schedule[index] = schedule[index - 16] + sigma0 + schedule[index - 7] + sigma1;
     }
 
-    auto [a, b, c, d, e, f, g, h] = m_state;
-    for (std::size_t index = 0; index < 64; ++index) {
+    // A round shifts the eight working words down by one and changes two of them: the new first word is
+    // written over the last, the new fifth over the fourth. Eight rounds in a row, each naming the words one
+    // place further on, bring every word back to its own variable with no copying between rounds.
+    const auto round = [&schedule](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t& d, std::uint32_t e,
+                                   std::uint32_t f, std::uint32_t g, std::uint32_t& h, std::size_t index) {
         const std::uint32_t sum1 = rotateRight(e, 6) ^ rotateRight(e, 11) ^ rotateRight(e, 25);
         const std::uint32_t choice = (e & f) ^ (~e & g);
         const std::uint32_t first = h + sum1 + choice + kRoundConstants[index] + schedule[index];
         const std::uint32_t sum0 = rotateRight(a, 2) ^ rotateRight(a, 13) ^ rotateRight(a, 22);
         const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
-        const std::uint32_t second = sum0 + majority;
-        h = g;
-        g = f;
-        f = e;
-        e = d + first;
-        d = c;
-        c = b;
-        b = a;
-        a = first + second;
+        d += first;
+        h = first + sum0 + majority;
+    };
+    auto [a, b, c, d, e, f, g, h] = m_state;
+    for (std::size_t index = 0; index < 64; index += 8) {
+        round(a, b, c, d, e, f, g, h, index);
+        round(h, a, b, c, d, e, f, g, index + 1);
+        round(g, h, a, b, c, d, e, f, index + 2);
+        round(f, g, h, a, b, c, d, e, index + 3);
+        round(e, f, g, h, a, b, c, d, index + 4);
+        round(d, e, f, g, h, a, b, c, index + 5);
+        round(c, d, e, f, g, h, a, b, index + 6);
+        round(b, c, d, e, f, g, h, a, index + 7);
     }
     const std::array<std::uint32_t, 8> worked = {a, b, c, d, e, f, g, h};
     for (std::size_t index = 0; index < 8; ++index)

@@ -11,17 +11,29 @@ bool writeTextFile(FileSystem& files, const std::string& path, const std::vector
                    std::string_view suffix)
 {
     return replaceWhole(files, path, [&](OutputFile& file) {
-        // One write per block of lines keeps a 32,767-line program to a few system calls.
-        std::string block;
+        // One write per block of lines keeps a 32,767-line program to a few system calls. The lines are
+        // copied into a buffer that holds a full block and one more line, since appending three pieces
+        // to a string costs more than the copies themselves on lines of ten bytes.
+        constexpr std::size_t kBlockBytes = 1 << 16;
+        std::vector<char> block(kBlockBytes);
+        std::size_t filled = 0;
         for (const std::string& line : lines) {
-            block.append(line).append(suffix).append("\r\n");
-            if (block.size() >= (1 << 16)) {
-                if (!file.write(block))
+            const std::size_t needed = filled + line.size() + suffix.size() + 2;
+            if (needed > block.size())
+                block.resize(needed);
+            char* at = block.data() + filled;
+            at = std::copy(line.begin(), line.end(), at);
+            at = std::copy(suffix.begin(), suffix.end(), at);
+            *at++ = '\r';
+            *at++ = '\n';
+            filled = needed;
+            if (filled >= kBlockBytes) {
+                if (!file.write({block.data(), filled}))
                     return false;
-                block.clear();
+                filled = 0;
             }
         }
-        return block.empty() || file.write(block);
+        return filled == 0 || file.write({block.data(), filled});
     });
 }
 

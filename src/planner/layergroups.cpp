@@ -27,7 +27,10 @@ std::vector<LayerGroup> groupByLayer(const std::vector<std::string>& records)
     layerOf.reserve(records.size());
     for (std::size_t index = 0; index < records.size(); ++index)
         layerOf.emplace_back(splitLayer(records[index]).layer, index);
-    std::sort(layerOf.begin(), layerOf.end());
+    // Most drawings cut one layer, or keep their layers in blocks in order: then the pairs are in order
+    // already, and one look at them saves the sort's n log n comparisons.
+    if (!std::is_sorted(layerOf.begin(), layerOf.end()))
+        std::sort(layerOf.begin(), layerOf.end());
     std::vector<LayerGroup> groups;
     for (const auto& [layer, index] : layerOf) {
         if (groups.empty() || groups.back().layer != layer)

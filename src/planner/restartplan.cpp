@@ -13,11 +13,15 @@ std::optional<std::size_t> restartMark(const std::vector<std::string>& plan, int
     return std::nullopt;
 }
 
+// A contour starts at each travel, and the walk makes a travel of every mark whose next record is a line,
+// an arc or a circle by its first three characters: telling the kinds apart is enough, and no record's
+// numbers need reading, which on a long plan is most of the walk's work.
 int contourCount(const std::vector<std::string>& plan)
 {
     int count = 0;
-    for (PlanWalk walk(plan); const std::optional<PlanStep> step = walk.next();)
-        count += step->travel() ? 1 : 0;
+    for (std::size_t mark = 0; mark + 1 < plan.size(); ++mark)
+        if (recordKind(plan[mark]) == RecordKind::TravelMark && selectionKind(plan[mark + 1]) != RecordKind::Other)
+            ++count;
     return count;
 }
 

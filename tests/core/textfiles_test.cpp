@@ -19,6 +19,26 @@ TEST(TextFiles, EveryLineEndsWithItsSuffixAndCrLf)
     EXPECT_EQ(files.files["empty.txt"], "");
 }
 
+// Lines across several blocks, one of them longer than a block, come out as the plain join of each line,
+// its suffix and CR LF.
+TEST(TextFiles, LinesAcrossBlocksComeOutWhole)
+{
+    std::vector<std::string> lines;
+    for (int index = 0; index < 30000; ++index)
+        lines.push_back("MA " + std::to_string(index) + "," + std::to_string(index % 977));
+    lines.insert(lines.begin() + 7000, std::string(70000, 'X'));
+    lines.insert(lines.begin() + 7001, "");
+    lines.push_back(std::string(65536, 'Y'));
+    for (const std::string_view suffix : {std::string_view(), std::string_view(";")}) {
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += line + std::string(suffix) + "\r\n";
+        testing::FakeFileSystem files;
+        ASSERT_TRUE(writeTextFile(files, "LIST4.txt", lines, suffix));
+        EXPECT_EQ(files.files["LIST4.txt"], joined) << "suffix \"" << suffix << "\"";
+    }
+}
+
 // The file is replaced whole: a failure anywhere leaves the old one byte for byte, and nothing beside it.
 TEST(TextFiles, AFailureAtOpenWriteCloseOrRenameLeavesTheOldFile)
 {

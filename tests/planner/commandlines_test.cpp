@@ -48,6 +48,35 @@ TEST(CommandLines, BuildersJoinKeywordAndNumbersWithoutBlanks)
     }
 }
 
+// The move lines against their plain joins of the word and the number texts, over values of every text
+// shape: whole, decimal, negative, negative zero, tiny and huge with exponents, the longest texts.
+TEST(CommandLines, MoveLinesAreTheJoinOfWordAndNumberTexts)
+{
+    const double values[] = {0,
+                             -0.0,
+                             1,
+                             -7.07,
+                             0.25,
+                             12.345678901234567,
+                             -1e-5,
+                             1e15,
+                             -1e300,
+                             1.5e-308,
+                             -1.7976931348623157e308,
+                             123456789012345.6,
+                             0.1 + 0.2};
+    for (const double x : values) {
+        for (const double y : values) {
+            SCOPED_TRACE(testing::Message() << x << " " << y);
+            EXPECT_EQ(straightMoveLine(x, y), "MA " + numberText(x) + "," + numberText(y));
+            EXPECT_EQ(arcLine(ArcDirection::Clockwise, x, y, "12.50"),
+                      "AAR " + numberText(x) + "," + numberText(y) + ",12.50");
+            EXPECT_EQ(arcLine(ArcDirection::CounterClockwise, x, y, ""),
+                      "AAL " + numberText(x) + "," + numberText(y) + ",");
+        }
+    }
+}
+
 // Expected texts: the value rounded as ROUND does (15 digits, then half away from zero), divided by 100.
 TEST(CommandNumbers, CoordinatesAreRoundedToWholeHundredthsThenScaled)
 {
@@ -135,6 +164,23 @@ TEST(CommandNumbers, CoordinatesMatchTheRoundTripThroughTextBitForBit)
         values.push_back(whole);
         values.push_back(whole + std::ldexp(static_cast<double>(random() % 1024), -10));
         values.push_back(std::ldexp(whole, static_cast<int>(random() % 40)));
+    }
+    // Fractions on both sides of a half and near the largest values whose rounding skips the text: the
+    // nearest doubles to k + 0.5 +- 0.01, to k + 0.5, and random fractions at every magnitude up to 1e14.
+    for (const double whole : {0.0, 1.0, 7.0, 1234.0, 99999.0, 123456789.0, 9999999999999.0, 1e13, 1e13 - 2}) {
+        for (const double offset : {0.49, 0.5, 0.51, 0.99, 0.01, 0.495, 0.505}) {
+            for (const double sign : {1.0, -1.0}) {
+                const double value = sign * (whole + offset);
+                values.push_back(value);
+                values.push_back(std::nextafter(value, 0.0));
+                values.push_back(std::nextafter(value, sign * 1e300));
+            }
+        }
+    }
+    for (int index = 0; index < 20000; ++index) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 100) - 54);
+        const double fraction = static_cast<double>(random() % 1000003) / 1000003.0;
+        values.push_back((random() % 2 == 0 ? 1 : -1) * magnitude * (1 + fraction));
     }
     const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
     for (const double value : values) {

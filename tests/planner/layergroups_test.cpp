@@ -48,5 +48,34 @@ TEST(LayerGroups, GroupsAscendNegativeFirstAndKeepTheFileOrderWithin)
     EXPECT_TRUE(groupByLayer({}).empty());
 }
 
+// Records already in layer order, and ones out of order only at the very end, group as any others do.
+TEST(LayerGroups, OrderedAndNearlyOrderedRecordsGroupTheSame)
+{
+    using Groups = std::vector<std::pair<std::int64_t, std::vector<std::string>>>;
+    const struct {
+        const char* name;
+        std::vector<std::string> records;
+        Groups expected;
+    } rows[] = {
+        {"one layer", {"5 LINE a", "5 LINE b", "5 ARC c"}, {{5, {"LINE a", "LINE b", "ARC c"}}}},
+        {"layers in blocks",
+         {"-1 LINE a", "-1 LINE b", "3 LINE c", "7 LINE d"},
+         {{-1, {"LINE a", "LINE b"}}, {3, {"LINE c"}}, {7, {"LINE d"}}}},
+        {"the last record out of order",
+         {"1 LINE a", "2 LINE b", "2 LINE c", "1 LINE d"},
+         {{1, {"LINE a", "LINE d"}}, {2, {"LINE b", "LINE c"}}}},
+        {"the first record out of order",
+         {"9 LINE a", "1 LINE b", "1 LINE c"},
+         {{1, {"LINE b", "LINE c"}}, {9, {"LINE a"}}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Groups groups;
+        for (const LayerGroup& group : groupByLayer(row.records))
+            groups.push_back({group.layer, std::vector<std::string>(group.bodies.begin(), group.bodies.end())});
+        EXPECT_EQ(groups, row.expected);
+    }
+}
+
 } // namespace
 } // namespace dxfcut

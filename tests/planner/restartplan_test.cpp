@@ -2,6 +2,7 @@
 #include "restartplan.h"
 
 #include "commandlines.h"
+#include "planwalk.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,39 @@ TEST(RestartPlan, NoContourBelowOneOrPastTheLast)
     // A plan that cuts nothing has no contour to restart from.
     EXPECT_EQ(contourCount({"UP"}), 0);
     EXPECT_EQ(planFrom({"UP"}, 1), std::nullopt);
+}
+
+// The contours as the walk makes them: one for each travel it yields, the judge of the count that only
+// tells the record kinds apart.
+int travelsOfTheWalk(const Lines& plan)
+{
+    int travels = 0;
+    for (PlanWalk walk(plan); const std::optional<PlanStep> step = walk.next();)
+        travels += step->travel() ? 1 : 0;
+    return travels;
+}
+
+TEST(RestartPlan, CountsTheContoursTheWalkTravelsTo)
+{
+    const Lines plans[] = {
+        kPlan,
+        {},
+        {"UP"},
+        {"LINE 0,0,1,1"},                       // a cut no travel leads to
+        {"UP", "UP", "LINE 0,0,1,1"},           // a mark before a mark makes no travel
+        {"UP", "LINE 0,0,1,1", "UP"},           // nor does the last mark
+        {"UP", "LI 0,0,1,1", "UP", "CI 5,5,1"}, // cuts by two letters, but not by three
+        {"UP", "LINEX 0,0,1,1", "UP", "ARCS 0,0,1,0,90,1,0,0,1", "UP", "CIRCLE"}, // three letters suffice
+        {"UP", "TEXT here", "UP", "UPPER", "LINE 0,0,1,1"}, // "UPPER" is a mark by its first two letters
+        {"up", "LINE 0,0,1,1", "UP", "line 0,0,1,1", "UP", "LINE 0,0,1,1,B"},
+        {"U", "LINE 0,0,1,1", "UP", "", "UP", "LIN"},
+    };
+    for (const Lines& plan : plans) {
+        SCOPED_TRACE(testing::PrintToString(plan));
+        EXPECT_EQ(contourCount(plan), travelsOfTheWalk(plan));
+    }
+    EXPECT_EQ(contourCount(plans[7]), 3);
+    EXPECT_EQ(contourCount(plans[8]), 1);
 }
 
 } // namespace
