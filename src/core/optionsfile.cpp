@@ -105,6 +105,24 @@ std::string toleranceText(double tolerance)
     return {buffer, result.ptr};
 }
 
+namespace {
+
+// The value of `key` as `read` takes it into `value`; a text it does not take is named in `load.rejected`
+// and the value keeps its default.
+template <typename Read, typename Value>
+void takeValue(OptionsStore& store, const char* key, Read read, Value& value, OptionsLoad& load)
+{
+    const std::optional<std::string> text = store.value(key);
+    if (!text)
+        return;
+    if (const auto taken = read(*text))
+        value = *taken;
+    else
+        load.rejected.push_back(std::string(key) + "=" + *text);
+}
+
+} // namespace
+
 OptionsLoad loadOptions(OptionsStore& store)
 {
     OptionsLoad load;
@@ -117,30 +135,10 @@ OptionsLoad loadOptions(OptionsStore& store)
         else
             load.rejected.push_back(std::string(entry.key) + "=" + *text);
     }
-    if (const std::optional<std::string> text = store.value(kToleranceKey)) {
-        if (const std::optional<double> tolerance = readTolerance(*text))
-            load.options.tolerance = *tolerance;
-        else
-            load.rejected.push_back(std::string(kToleranceKey) + "=" + *text);
-    }
-    if (const std::optional<std::string> text = store.value(kCurveToleranceKey)) {
-        if (const std::optional<double> tolerance = readCurveTolerance(*text))
-            load.options.curveTolerance = *tolerance;
-        else
-            load.rejected.push_back(std::string(kCurveToleranceKey) + "=" + *text);
-    }
-    if (const std::optional<std::string> text = store.value(kKerfWidthKey)) {
-        if (const std::optional<double> width = readKerfWidth(*text))
-            load.options.kerfWidth = *width;
-        else
-            load.rejected.push_back(std::string(kKerfWidthKey) + "=" + *text);
-    }
-    if (const std::optional<std::string> text = store.value(kDirectionKey)) {
-        if (const std::optional<CutDirection> direction = readDirection(*text))
-            load.options.direction = *direction;
-        else
-            load.rejected.push_back(std::string(kDirectionKey) + "=" + *text);
-    }
+    takeValue(store, kToleranceKey, readTolerance, load.options.tolerance, load);
+    takeValue(store, kCurveToleranceKey, readCurveTolerance, load.options.curveTolerance, load);
+    takeValue(store, kKerfWidthKey, readKerfWidth, load.options.kerfWidth, load);
+    takeValue(store, kDirectionKey, readDirection, load.options.direction, load);
     for (const LeadKey& entry : kLeadKeys) {
         const std::optional<std::string> text = store.value(entry.key);
         if (text && !readLeadKey(entry, *text, load.options))
