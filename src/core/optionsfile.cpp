@@ -147,7 +147,7 @@ OptionsLoad loadOptions(OptionsStore& store)
     return load;
 }
 
-bool saveOptions(OptionsStore& store, const AdvancedOptions& options)
+std::vector<std::pair<std::string, std::string>> optionEntries(const AdvancedOptions& options)
 {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const SwitchKey& entry : kSwitches)
@@ -158,7 +158,12 @@ bool saveOptions(OptionsStore& store, const AdvancedOptions& options)
     entries.emplace_back(kDirectionKey, directionText(options.direction));
     for (const LeadKey& entry : kLeadKeys)
         entries.emplace_back(entry.key, leadKeyText(entry, options));
-    return store.write(entries);
+    return entries;
+}
+
+bool saveOptions(OptionsStore& store, const AdvancedOptions& options)
+{
+    return store.write(optionEntries(options));
 }
 
 } // namespace dxfcut

@@ -23,6 +23,8 @@ struct OptionsLoad {
 OptionsLoad loadOptions(OptionsStore& store);
 // Writes every option, the tolerances and the kerf width as plain decimals such as 0.0001.
 bool saveOptions(OptionsStore& store, const AdvancedOptions& options);
+// Every option as saveOptions writes it: its key and its value's text, in the file's order.
+std::vector<std::pair<std::string, std::string>> optionEntries(const AdvancedOptions& options);
 
 // The tolerance in drawing units from a text that is a number as a whole (blanks around it allowed) from
 // kSmallestTolerance to kLargestTolerance, both included; nullopt otherwise.

@@ -2,6 +2,7 @@
 #include "programinfo.h"
 
 #include "numbertext.h"
+#include "optionsfile.h"
 #include "readablebytes.h"
 
 #include <cstdio>
@@ -24,11 +25,6 @@ std::string pathText(const std::string& path)
             value < 0x20 || value == 0x7f || byte == '\\' ? readableBytes(std::string(1, byte)) : std::string(1, byte);
     }
     return text;
-}
-
-std::string flag(bool on)
-{
-    return on ? "1" : "0";
 }
 
 } // namespace
@@ -72,11 +68,9 @@ std::vector<std::string> programInfoLines(const ProgramInfo& info)
     for (std::size_t index = 0; index < info.record.settings.size(); ++index)
         lines.push_back(std::string("datacad.") + kSettingNames[index] + "=" +
                         readableBytes(info.record.settings[index]));
-    lines.push_back("option.polylines=" + flag(info.options.polylines));
-    lines.push_back("option.blocks=" + flag(info.options.blocks));
-    lines.push_back("option.shortest_travel=" + flag(info.options.shortestTravel));
-    lines.push_back("option.inside_first=" + flag(info.options.insideFirst));
-    lines.push_back("option.tolerance=" + numberText(info.options.tolerance));
+    // Every option that shaped the program, in the words dxfcut.ini keeps them in.
+    for (const auto& [key, value] : optionEntries(info.options))
+        lines.push_back("option." + key + "=" + value);
     return lines;
 }
 

@@ -108,13 +108,31 @@ TEST(JobSheet, SettingsAndOptionsEachInTheirRow)
     job.request.options.tolerance = 0.002;
     job.request.options.curves = true;
     job.request.options.curveTolerance = 0.05;
+    job.request.options.kerf = true;
+    job.request.options.kerfWidth = 0.4;
+    job.request.options.direction = CutDirection::OuterClockwise;
+    job.request.options.leadIn = 2;
+    job.request.options.leadShape = LeadShape::Arc;
+    job.request.options.overcut = 0.5;
     job.request.xReverse = true;
     ASSERT_EQ(job.run(), kExitSuccess) << job.err.str();
     const SheetContent& sheet = job.sheet();
     const std::pair<const char*, const char*> rows[] = {
-        {"連接埠", "2"}, {"空跑速度", "150"}, {"低速度", "7"},      {"時間 1", "3"},
-        {"時間 2", "4"}, {"放置圖塊", "是"},  {"讀取聚合線", "否"}, {"端點公差", "0.002"},
-        {"X軸", "反向"}, {"Y軸", "正向"},     {"讀取曲線", "是"},   {"曲線公差", "0.05"},
+        {"連接埠", "2"},
+        {"空跑速度", "150"},
+        {"低速度", "7"},
+        {"時間 1", "3"},
+        {"時間 2", "4"},
+        {"放置圖塊", "是"},
+        {"讀取聚合線", "否"},
+        {"端點公差", "0.002"},
+        {"X軸", "反向"},
+        {"Y軸", "正向"},
+        {"讀取曲線", "是"},
+        {"曲線公差", "0.05"},
+        {"切縫補償", "0.4"},
+        {"切割方向", "外側順時針、內側逆時針"},
+        {"引入線", "2 圓弧,過切 0.5"},
     };
     for (const auto& [label, value] : rows)
         EXPECT_EQ(row(sheet, label), value) << label;

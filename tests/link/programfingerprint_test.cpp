@@ -114,11 +114,22 @@ TEST(ProgramInfo, TellsWhatMadeTheProgramAndIsWrittenBeforeLIST4)
                                  "datacad.reserved_2=" + defaultSetupValues()[6],
                                  "datacad.time_1=" + defaultSetupValues()[7],
                                  "datacad.time_2=" + defaultSetupValues()[8],
-                                 "option.polylines=0",
-                                 "option.blocks=1",
-                                 "option.shortest_travel=0",
-                                 "option.inside_first=0",
-                                 "option.tolerance=0.001"}));
+                                 "option.polylines=false",
+                                 "option.blocks=true",
+                                 "option.shortest_travel=false",
+                                 "option.inside_first=false",
+                                 "option.to_mm=false",
+                                 "option.remove_duplicates=false",
+                                 "option.curves=false",
+                                 "option.kerf=false",
+                                 "option.tolerance=0.001",
+                                 "option.curve_tolerance=0.01",
+                                 "option.kerf_width=0.2",
+                                 "option.direction=as_drawn",
+                                 "option.lead_in=0",
+                                 "option.lead_type=line",
+                                 "option.lead_out=0",
+                                 "option.overcut=0"}));
     // Every call for the side file comes before the first for LIST4.txt: the program appears last.
     const auto& calls = job.files.callFiles;
     const auto lastInfo = std::find(calls.rbegin(), calls.rend(), "out/LIST4.info.txt");

@@ -4,6 +4,7 @@
 #include "advancedform.h"
 #include "controllertiming.h"
 #include "jobreport.h"
+#include "leadform.h"
 #include "numbertext.h"
 #include "ordermarks.h"
 #include "pathrenderer.h"
@@ -147,6 +148,19 @@ SheetSection settings(const JobSheetFacts& facts)
     return section;
 }
 
+// The lead-in, its shape, the lead-out and the overcut, or 否 without a lead-in.
+std::string leadsText(const AdvancedOptions& options)
+{
+    if (!(options.leadIn > 0))
+        return onOff(false);
+    std::string text = numberText(options.leadIn) + (options.leadShape == LeadShape::Arc ? " 圓弧" : " 直線");
+    if (options.leadOut > 0)
+        text += ",引出 " + numberText(options.leadOut);
+    if (options.overcut > 0)
+        text += ",過切 " + numberText(options.overcut);
+    return text;
+}
+
 SheetSection options(const AdvancedOptions& options)
 {
     return {"進階設定",
@@ -160,6 +174,9 @@ SheetSection options(const AdvancedOptions& options)
                 {"端點公差", numberText(options.tolerance)},
                 {kToMillimetresOptionName, onOff(options.toMillimetres)},
                 {kRemoveDuplicatesOptionName, onOff(options.removeDuplicates)},
+                {kKerfOptionName, options.kerf ? numberText(options.kerfWidth) : onOff(false)},
+                {"切割方向", kDirectionChoices[static_cast<int>(options.direction)]},
+                {kLeadsBoxName, leadsText(options)},
             }};
 }
 
