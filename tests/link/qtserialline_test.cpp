@@ -61,6 +61,13 @@ TEST(QtSerialLine, ADeviceThatCannotBeOpenedGivesTheReasonInChinese)
     EXPECT_NE(error.find("找不到這個裝置"), std::string::npos) << error;
     EXPECT_EQ(error.find("No such file"), std::string::npos) << error;
     EXPECT_EQ(error.find("/dev/no-such-serial-line"), std::string::npos) << error;
+
+    // A device that is no serial line: named as such, without the system's English words.
+    line.setPort("/dev/null");
+    EXPECT_FALSE(line.open());
+    const std::string notALine = line.errorText();
+    EXPECT_NE(notALine.find("這個裝置不是序列埠"), std::string::npos) << notALine;
+    EXPECT_EQ(notALine.find("ioctl"), std::string::npos) << notALine;
 }
 
 TEST(QtSerialLine, ASecondOpenerOfTheSameDeviceIsRefused)

@@ -60,8 +60,12 @@ std::string openFailureReason(QSerialPort::SerialPortError error, const QString&
     switch (error) {
     case QSerialPort::DeviceNotFoundError: return "找不到這個裝置,請確認連接埠名稱,以及轉接器是否已插上";
     case QSerialPort::PermissionError: return "沒有使用這個裝置的權限,或另一個程式正在使用它";
-    default: return "裝置無法開啟(" + qtText.toStdString() + ")";
+    default: break;
     }
+    // A device that takes no line settings (a file, /dev/null, a disk) is no serial line at all.
+    if (qtText.contains("Inappropriate ioctl"))
+        return "這個裝置不是序列埠,請確認連接埠名稱";
+    return "裝置無法開啟(" + qtText.toStdString() + ")";
 }
 
 } // namespace
