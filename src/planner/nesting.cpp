@@ -132,11 +132,19 @@ std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, 
     // smallest containers are tried first; one that holds a container already found holds the figure
     // through it and is passed over. Its own containers come later in the cell, being larger, and are
     // passed over in their turn: every container of a container also holds the figure's middle.
+    //
+    // Where containers nest one in the other only (each holds at most one directly), a figure's containers
+    // are a chain whose length is known: once the smallest is found and every larger candidate left in the
+    // cell is one of its containers (they all hold the figure's middle, so all are in the cell), the rest of
+    // the walk would only pass them over. Concentric rings put every figure in one cell; this keeps them
+    // from costing the square of their number.
     std::vector<std::vector<int>> holders(figures.size());
     std::vector<int> passedOver(figures.size(), -1);
+    std::vector<long> chainAbove(figures.size(), -1); // how many containers hold a figure, on a single chain
     for (auto next = byArea.rbegin(); next != byArea.rend(); ++next) {
         const int index = *next;
-        const Figure& figure = figures[static_cast<std::size_t>(index)];
+        const auto at = static_cast<std::size_t>(index);
+        const Figure& figure = figures[at];
         const Point middle{(figure.bounds.low.x + figure.bounds.high.x) / 2,
                            (figure.bounds.low.y + figure.bounds.high.y) / 2};
         const std::vector<int>& candidates = grid.at(middle);
@@ -148,11 +156,18 @@ std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, 
                 if (!boundsWithin(figure.bounds, figures[container].bounds, tolerance) ||
                     !liesInside(figure, figures[container], tolerance))
                     continue;
-                holders[static_cast<std::size_t>(index)].push_back(*candidate);
+                holders[at].push_back(*candidate);
+                if (holders[at].size() == 1 && chainAbove[container] >= 0 &&
+                    candidates.end() - candidate - 1 == chainAbove[container])
+                    break; // the rest of the cell is the found container's own chain of containers
             }
             for (const int holder : holders[container])
                 passedOver[static_cast<std::size_t>(holder)] = index;
         }
+        if (holders[at].empty())
+            chainAbove[at] = 0;
+        else if (holders[at].size() == 1 && chainAbove[static_cast<std::size_t>(holders[at][0])] >= 0)
+            chainAbove[at] = chainAbove[static_cast<std::size_t>(holders[at][0])] + 1;
     }
     for (std::size_t figure = 0; figure < figures.size(); ++figure) {
         for (const int holder : holders[figure])

@@ -301,5 +301,54 @@ TEST(Nesting, DirectContainersGiveEveryContainmentOfRandomSquaresAndCircles)
     }
 }
 
+// Deep nests: rings and squares about one centre, each inside all the larger ones, every figure's middle in
+// one cell, beside circles that overlap the nest and hold some of its small figures without holding the
+// figures that hold those. What lies inside what must still be every containment, nest or not.
+TEST(Nesting, DeepNestsAndTheContainersThatOverlapThemGiveEveryContainment)
+{
+    std::vector<Shape> squares, circles;
+    Lines pool, circleRecords;
+    for (int k = 1; k <= 30; ++k) {
+        const Shape ring{true, 50000, 50000, 1000.0 * k};
+        circles.push_back(ring);
+        const Shape box{false, 50000 - 700.0 * k - 150, 50000 - 700.0 * k - 150, 1400.0 * k + 300};
+        squares.push_back(box);
+        for (const Piece& side : square(box.x, box.y, box.size))
+            pool.push_back(record(side, false, false));
+    }
+    for (const Shape overlapping :
+         {Shape{true, 51500, 50000, 1200}, Shape{true, 50000, 53000, 2500}, Shape{true, 47000, 47000, 6000}})
+        circles.push_back(overlapping);
+    for (const Shape& circle : circles)
+        circleRecords.push_back("CIRCLE " + numbers({circle.x, circle.y, circle.size}));
+    const std::vector<PoolSegment> segments = readPool(pool);
+    const std::vector<Chain> chains = chainPool(segments, kTouchTolerance);
+    ASSERT_EQ(chains.size(), squares.size());
+    const std::vector<dxfcut::Figure> built = layerFigures(segments, chains, circleRecords, kTouchTolerance);
+    std::vector<Shape> shapes = squares; // in the figures' order: the chains, then the circles
+    shapes.insert(shapes.end(), circles.begin(), circles.end());
+
+    const std::vector<std::vector<int>> direct = figuresInside(built, kTouchTolerance);
+    for (std::size_t outer = 0; outer < shapes.size(); ++outer) {
+        std::vector<bool> reached(shapes.size(), false);
+        std::vector<int> open(direct[outer].begin(), direct[outer].end());
+        while (!open.empty()) {
+            const int next = open.back();
+            open.pop_back();
+            if (!reached[static_cast<std::size_t>(next)]) {
+                reached[static_cast<std::size_t>(next)] = true;
+                open.insert(open.end(), direct[static_cast<std::size_t>(next)].begin(),
+                            direct[static_cast<std::size_t>(next)].end());
+            }
+        }
+        for (std::size_t inner = 0; inner < shapes.size(); ++inner) {
+            if (inner != outer) {
+                EXPECT_EQ(reached[inner], holds(shapes[outer], shapes[inner], kTouchTolerance))
+                    << outer << " holds " << inner;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace dxfcut
