@@ -1,13 +1,17 @@
-// The ports a benchmark plans through: files that give one drawing to every read and keep nothing written,
-// and a message box that answers every question with OK.
+// What the benchmarks share: the ports they plan through (files that give one drawing to every read and keep
+// nothing written, a message box that answers every question with OK) and a median of timings.
 #pragma once
 
 #include "filesystem.h"
 #include "messagebox.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace dxfcut::bench {
 
@@ -45,5 +49,20 @@ public:
         return MessageResponse::Ok;
     }
 };
+
+// The median of `runs` timings of `work`, in seconds.
+template <typename Work>
+double medianSeconds(int runs, Work&& work)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const Clock::time_point start = Clock::now();
+        work();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<std::size_t>(runs / 2)];
+}
 
 } // namespace dxfcut::bench

@@ -30,6 +30,7 @@ namespace dxfcut {
 namespace {
 
 using bench::DiscardingFileSystem;
+using bench::medianSeconds;
 using bench::SilentMessageBox;
 
 constexpr int kSegments = WorkingList::kMaxLines;
@@ -699,21 +700,6 @@ BENCHMARK(shortestTravelDrawing)
     ->DenseRange(0, std::size(kDrawingsWithPolylinesOrBlocks) - 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-
-// The median of `runs` timings of `work`, in seconds.
-template <typename Work>
-double medianSeconds(int runs, Work&& work)
-{
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const Clock::time_point start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
-}
 
 // `count` lone lines side by side, each on a layer of its own or all on layer 0.
 std::string loneLines(int count, bool layerEach)

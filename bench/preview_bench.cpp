@@ -25,6 +25,7 @@ namespace dxfcut {
 namespace {
 
 using bench::DiscardingFileSystem;
+using bench::medianSeconds;
 using bench::SilentMessageBox;
 
 std::string lineEntity(double x1, double y1, double x2, double y2)
@@ -65,20 +66,6 @@ SharedState drawingState()
     shared.YScale = 100;
     shared.DrawingFileName = "path.dxf";
     return shared;
-}
-
-template <typename Work>
-double medianSeconds(int runs, Work&& work)
-{
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const Clock::time_point start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
 }
 
 struct PlannedPath {
