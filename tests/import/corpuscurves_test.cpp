@@ -1,6 +1,8 @@
 // Real drawings with splines and ellipses read with the curves option: every curve accounted for, none lost.
 #include "dxfreader.h"
 
+#include "dxfsamples.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,19 +11,11 @@
 namespace dxfcut {
 namespace {
 
-struct Read {
-    ReadReport report;
-    std::vector<std::string> records;
-};
+using Read = testing::SampleRead;
 
 Read readCorpus(const std::filesystem::path& path, const ReadOptions& options)
 {
-    std::ifstream drawing(path, std::ios::binary);
-    EXPECT_TRUE(drawing.is_open()) << path;
-    WorkingList records("List1");
-    Read read{readDrawing(drawing, 100, 100, records, options), {}};
-    read.records = records.lines();
-    return read;
+    return testing::readDrawingFile(path, options);
 }
 
 ReadOptions withCurves()

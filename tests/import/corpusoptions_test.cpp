@@ -1,6 +1,8 @@
 // Real drawings read with polylines and blocks: they read wherever the plain read does, and only gain records.
 #include "dxfreader.h"
 
+#include "dxfsamples.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,19 +11,11 @@
 namespace dxfcut {
 namespace {
 
-struct Read {
-    ReadReport report;
-    std::vector<std::string> records;
-};
+using Read = testing::SampleRead;
 
 Read readCorpus(const std::filesystem::path& path, const ReadOptions& options)
 {
-    std::ifstream drawing(path, std::ios::binary);
-    EXPECT_TRUE(drawing.is_open()) << path;
-    WorkingList records("List1");
-    Read read{readDrawing(drawing, 100, 100, records, options), {}};
-    read.records = records.lines();
-    return read;
+    return testing::readDrawingFile(path, options);
 }
 
 // `part` in order within `whole`, other lines between allowed.

@@ -3,6 +3,10 @@
 
 #include "dxfreader.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -39,6 +43,17 @@ inline SampleRead readSample(const std::string& bytes, const ReadOptions& option
     std::istringstream input(bytes);
     WorkingList records("List1");
     SampleRead read{readDrawing(input, xScale, yScale, records, options), {}};
+    read.records = records.lines();
+    return read;
+}
+
+// The same for a drawing on disk, such as one of the corpus of real drawings.
+inline SampleRead readDrawingFile(const std::filesystem::path& path, const ReadOptions& options = {})
+{
+    std::ifstream drawing(path, std::ios::binary);
+    EXPECT_TRUE(drawing.is_open()) << path;
+    WorkingList records("List1");
+    SampleRead read{readDrawing(drawing, 100, 100, records, options), {}};
     read.records = records.lines();
     return read;
 }

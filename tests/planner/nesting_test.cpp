@@ -240,6 +240,30 @@ bool holds(const Shape& outer, const Shape& inner, double tolerance)
            inner.x + high <= outer.x + outer.size + tolerance && inner.y + high <= outer.y + outer.size + tolerance;
 }
 
+// Following the direct containers from each figure reaches exactly the figures its shape holds.
+void expectEveryContainment(const std::vector<std::vector<int>>& direct, const std::vector<Shape>& shapes)
+{
+    for (std::size_t outer = 0; outer < shapes.size(); ++outer) {
+        std::vector<bool> reached(shapes.size(), false);
+        std::vector<int> open(direct[outer].begin(), direct[outer].end());
+        while (!open.empty()) {
+            const int next = open.back();
+            open.pop_back();
+            if (!reached[static_cast<std::size_t>(next)]) {
+                reached[static_cast<std::size_t>(next)] = true;
+                open.insert(open.end(), direct[static_cast<std::size_t>(next)].begin(),
+                            direct[static_cast<std::size_t>(next)].end());
+            }
+        }
+        for (std::size_t inner = 0; inner < shapes.size(); ++inner) {
+            if (inner != outer) {
+                EXPECT_EQ(reached[inner], holds(shapes[outer], shapes[inner], kTouchTolerance))
+                    << outer << " holds " << inner;
+            }
+        }
+    }
+}
+
 TEST(Nesting, DirectContainersGiveEveryContainmentOfRandomSquaresAndCircles)
 {
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
@@ -279,25 +303,7 @@ TEST(Nesting, DirectContainersGiveEveryContainmentOfRandomSquaresAndCircles)
             for (const int inner : direct[outer])
                 EXPECT_LT(position[static_cast<std::size_t>(inner)], position[outer]) << inner << " in " << outer;
         }
-        for (std::size_t outer = 0; outer < shapes.size(); ++outer) {
-            std::vector<bool> reached(shapes.size(), false);
-            std::vector<int> open(direct[outer].begin(), direct[outer].end());
-            while (!open.empty()) {
-                const int next = open.back();
-                open.pop_back();
-                if (!reached[static_cast<std::size_t>(next)]) {
-                    reached[static_cast<std::size_t>(next)] = true;
-                    open.insert(open.end(), direct[static_cast<std::size_t>(next)].begin(),
-                                direct[static_cast<std::size_t>(next)].end());
-                }
-            }
-            for (std::size_t inner = 0; inner < shapes.size(); ++inner) {
-                if (inner != outer) {
-                    EXPECT_EQ(reached[inner], holds(shapes[outer], shapes[inner], kTouchTolerance))
-                        << outer << " holds " << inner;
-                }
-            }
-        }
+        expectEveryContainment(direct, shapes);
     }
 }
 
@@ -329,25 +335,7 @@ TEST(Nesting, DeepNestsAndTheContainersThatOverlapThemGiveEveryContainment)
     shapes.insert(shapes.end(), circles.begin(), circles.end());
 
     const std::vector<std::vector<int>> direct = figuresInside(built, kTouchTolerance);
-    for (std::size_t outer = 0; outer < shapes.size(); ++outer) {
-        std::vector<bool> reached(shapes.size(), false);
-        std::vector<int> open(direct[outer].begin(), direct[outer].end());
-        while (!open.empty()) {
-            const int next = open.back();
-            open.pop_back();
-            if (!reached[static_cast<std::size_t>(next)]) {
-                reached[static_cast<std::size_t>(next)] = true;
-                open.insert(open.end(), direct[static_cast<std::size_t>(next)].begin(),
-                            direct[static_cast<std::size_t>(next)].end());
-            }
-        }
-        for (std::size_t inner = 0; inner < shapes.size(); ++inner) {
-            if (inner != outer) {
-                EXPECT_EQ(reached[inner], holds(shapes[outer], shapes[inner], kTouchTolerance))
-                    << outer << " holds " << inner;
-            }
-        }
-    }
+    expectEveryContainment(direct, shapes);
 }
 
 } // namespace
