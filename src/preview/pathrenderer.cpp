@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <variant>
 
 namespace dxfcut {
@@ -104,19 +105,55 @@ const std::array<CosineAndSine, 2 * kTabledDegrees + 1>& wholeDegrees()
 
 CosineAndSine cosineAndSine(double degrees)
 {
-    // -0 is left to the functions: its sine is -0, the table's +0.
-    if (degrees >= -kTabledDegrees && degrees <= kTabledDegrees && degrees == std::trunc(degrees) &&
-        !std::signbit(degrees))
-        return wholeDegrees()[static_cast<std::size_t>(static_cast<int>(degrees) + kTabledDegrees)];
+    // -0 is left to the functions: its sine is -0, the table's +0. Within the table's reach the conversion
+    // to int is defined, and gives back the angle exactly when it is a whole degree.
+    if (degrees >= -kTabledDegrees && degrees <= kTabledDegrees) {
+        const int whole = static_cast<int>(degrees);
+        if (whole == degrees && !std::signbit(degrees))
+            return wholeDegrees()[static_cast<std::size_t>(whole + kTabledDegrees)];
+    }
     return {std::cos(ANG(degrees)), std::sin(ANG(degrees))};
 }
 
-Point pointOnArc(double x, double y, double r, double degrees)
+Point pointOnArc(double x, double y, double r, CosineAndSine at)
 {
-    const CosineAndSine at = cosineAndSine(degrees);
     // The picture's y grows downward, the plan's upward.
     return {x + r * at.cosine, y - r * at.sine};
 }
+
+// The segments of one arc, sent to the canvas a batch at a time: a half circle is 180 of them.
+class ArcSegments {
+public:
+    ArcSegments(Canvas& canvas, Point start)
+        : m_canvas(canvas), m_fromX(static_cast<float>(start.x)), m_fromY(static_cast<float>(start.y))
+    {
+    }
+    ~ArcSegments()
+    {
+        if (m_batched > 0)
+            m_canvas.lines(std::span<const CanvasLine>(m_batch.data(), m_batched), kCutColour);
+    }
+    ArcSegments(const ArcSegments&) = delete;
+    ArcSegments& operator=(const ArcSegments&) = delete;
+
+    void to(Point point)
+    {
+        const auto toX = static_cast<float>(point.x), toY = static_cast<float>(point.y);
+        m_batch[m_batched++] = {m_fromX, m_fromY, toX, toY};
+        if (m_batched == m_batch.size()) {
+            m_canvas.lines(m_batch, kCutColour);
+            m_batched = 0;
+        }
+        m_fromX = toX;
+        m_fromY = toY;
+    }
+
+private:
+    Canvas& m_canvas;
+    float m_fromX, m_fromY;
+    std::array<CanvasLine, 128> m_batch;
+    std::size_t m_batched = 0;
+};
 
 } // namespace
 
@@ -124,13 +161,20 @@ void CIR(Canvas& canvas, double x, double y, double r, double startDegrees, doub
 {
     double angle = startDegrees;
     const double end = Arc{{x, y}, r, startDegrees, endDegrees}.sweptEndAngle();
-    Point from = pointOnArc(x, y, r, angle);
+    ArcSegments segments(canvas, pointOnArc(x, y, r, cosineAndSine(angle)));
+    // From a whole degree every step lands on the next whole degree, read from the table without a test,
+    // until the last step, which may be shorter.
+    if (angle >= -kTabledDegrees && angle < kTabledDegrees && static_cast<int>(angle) == angle) {
+        const auto& table = wholeDegrees();
+        for (auto at = static_cast<std::size_t>(static_cast<int>(angle) + kTabledDegrees) + 1;
+             angle + 1 < end && at < table.size(); ++at) {
+            angle = angle + 1;
+            segments.to(pointOnArc(x, y, r, table[at]));
+        }
+    }
     while (angle < end) {
         angle = std::min(angle + 1, end);
-        const Point to = pointOnArc(x, y, r, angle);
-        canvas.line(static_cast<float>(from.x), static_cast<float>(from.y), static_cast<float>(to.x),
-                    static_cast<float>(to.y), kCutColour);
-        from = to;
+        segments.to(pointOnArc(x, y, r, cosineAndSine(angle)));
     }
 }
 

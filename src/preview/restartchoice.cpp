@@ -114,8 +114,10 @@ std::optional<int> contourAt(const std::vector<std::string>& plan, const ViewSta
 
 void greyBeforeRestart(const WorkingList& plan, const ViewState& view, Canvas& canvas, int from)
 {
+    if (from <= 1) // nothing before the first contour; no need to walk the plan for its mark
+        return;
     const std::optional<std::size_t> mark = restartMark(plan.lines(), from);
-    if (!mark || from <= 1)
+    if (!mark)
         return;
     // The same drawing as the whole plan's up to the restart's travel mark, so the grey lies on the red.
     WorkingList before;

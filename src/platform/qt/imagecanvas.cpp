@@ -88,11 +88,8 @@ void ImageCanvas::clear()
 
 std::unique_ptr<CanvasPicture> ImageCanvas::keep(const std::function<void(Canvas&)>& draw)
 {
-    // Recorded first, so that the lines reach the painter in batches of one colour.
-    m_recording.forget();
-    draw(m_recording);
     ImageCanvas layer(m_image.size(), m_pixelsPerTwip, QImage::Format_ARGB32_Premultiplied, 0x00000000);
-    m_recording.replay(layer);
+    draw(layer);
     auto picture = std::make_unique<ImagePicture>();
     picture->image = layer.image();
     return picture;
@@ -113,22 +110,37 @@ void ImageCanvas::place(const CanvasPicture& picture)
     changed();
 }
 
+PixelArea ImageCanvas::pixelArea()
+{
+    // bits() parts the image from any copy first; a painter already open paints into these same pixels, as
+    // it began on an image no copy shared (image() ends the painting before anyone can copy it).
+    return {reinterpret_cast<std::uint32_t*>(m_image.bits()), m_image.width(), m_image.height(),
+            m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
+}
+
+std::uint32_t ImageCanvas::pixelOf(Colour colour)
+{
+    return 0xFF000000u | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
+           std::uint32_t{colour.blue};
+}
+
 void ImageCanvas::line(float x1, float y1, float x2, float y2, Colour colour)
 {
-    painterWithPen(colour).drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    const QPointF from = toPixels(x1, y1), to = toPixels(x2, y2);
+    if (!drawPixelLine(pixelArea(), from.x(), from.y(), to.x(), to.y(), pixelOf(colour)))
+        painterWithPen(colour).drawLine(from, to);
     changed();
 }
 
 void ImageCanvas::lines(std::span<const CanvasLine> lines, Colour colour)
 {
-    QPainter& p = painterWithPen(colour);
-    // A few thousand at a time: an arc is hundreds of lines, but a whole plan's in pixels is tens of megabytes.
-    constexpr std::size_t kChunk = 4096;
-    for (std::size_t first = 0; first < lines.size(); first += kChunk) {
-        m_pixelLines.clear();
-        for (const CanvasLine& line : lines.subspan(first, std::min(kChunk, lines.size() - first)))
-            m_pixelLines.emplace_back(toPixels(line.x1, line.y1), toPixels(line.x2, line.y2));
-        p.drawLines(m_pixelLines.data(), static_cast<int>(m_pixelLines.size()));
+    while (!lines.empty()) {
+        const std::size_t drawn = drawPixelLines(pixelArea(), lines, m_unitWidth, m_unitHeight, pixelOf(colour));
+        if (drawn < lines.size()) {
+            const CanvasLine& left = lines[drawn];
+            painterWithPen(colour).drawLine(toPixels(left.x1, left.y1), toPixels(left.x2, left.y2));
+        }
+        lines = lines.subspan(std::min(drawn + 1, lines.size()));
     }
     changed();
 }

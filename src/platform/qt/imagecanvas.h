@@ -3,10 +3,9 @@
 #pragma once
 
 #include "canvas.h"
-#include "canvasrecording.h"
+#include "pixellines.h"
 
 #include <QImage>
-#include <QLineF>
 #include <QPainter>
 #include <QPen>
 
@@ -53,6 +52,10 @@ private:
     void changed();
     // The painter with the one-pixel pen of the colour, each pen built once and set only when it changes.
     QPainter& painterWithPen(Colour colour);
+    // The image's pixels, for lines written into them directly: RGB32 or premultiplied ARGB32, where an opaque
+    // colour is 0xFFrrggbb either way.
+    PixelArea pixelArea();
+    static std::uint32_t pixelOf(Colour colour);
 
     QImage m_image;
     std::unique_ptr<QPainter> m_painter; // kept open between shapes: an arc is hundreds of lines
@@ -62,8 +65,6 @@ private:
     std::function<void()> m_changed;
     std::vector<std::pair<Colour, QPen>> m_pens; // the few colours of the preview, each with its pen
     std::optional<Colour> m_penColour;           // the colour of the pen the painter holds
-    std::vector<QLineF> m_pixelLines;            // lines() in pixels, kept for its capacity
-    CanvasRecording m_recording;                 // the drawing of the last keep(), kept for its capacity
 };
 
 } // namespace dxfcut
