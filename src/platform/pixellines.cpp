@@ -2,6 +2,7 @@
 #include "pixellines.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -50,38 +51,53 @@ struct Area {
     double width, height;
 };
 
-// The line from (x1, y1) to (x2, y2), its ends within a pixel or two of the area, not of one 26.6 point.
-// The painter's square caps reach half a pixel past both ends, so every row or column along the line from the
-// one holding its start to the one holding its end gets one pixel, placed where the line crosses that row or
-// column's near edge (moving right or down across it: its middle), stepped in fixed point.
-void stepLine(const PixelArea& area, double x1, double y1, double x2, double y2, std::uint32_t colour)
+// The painter's square caps reach half a pixel past both ends of a line, so every row or column along it
+// from the one holding its start to the one holding its end gets one pixel: where the line crosses that row's
+// top edge or column's left edge, or half a pixel further on where it moves right or down across it, stepped
+// in fixed point. `Steep`: along y, one pixel per row; else along x. Ends in 26.6, along one axis in order.
+template <bool Steep>
+void stepAlong(const PixelArea& area, int alongStart, int alongEnd, int acrossStart, int acrossEnd,
+               std::uint32_t colour)
 {
-    const int ax = fixed26Dot6(x1), ay = fixed26Dot6(y1), bx = fixed26Dot6(x2), by = fixed26Dot6(y2);
-    // Along the axis the line runs further on; along x when the two are equal.
-    const bool steep = std::abs(bx - ax) < std::abs(by - ay);
-    int alongStart = steep ? ay : ax, alongEnd = steep ? by : bx;
-    int acrossStart = steep ? ax : ay, acrossEnd = steep ? bx : by;
-    if (alongStart > alongEnd) {
-        std::swap(alongStart, alongEnd);
-        std::swap(acrossStart, acrossEnd);
-    }
-    if (alongStart == alongEnd) // both ends at one 26.6 point: the painter draws nothing
-        return;
     const std::int64_t slope = slope16Dot16(acrossEnd - acrossStart, alongEnd - alongStart);
     int along = alongStart >> 6;
     const int alongStop = (alongEnd + 64) >> 6;
     const int middle = slope > 0 ? 32 : 0;
     std::int64_t across = std::int64_t{acrossStart} * (1 << 10) - (slope >> 1);
     across += (along * (1 << 6) + middle + 32 - alongStart) * slope >> 6;
-    const std::ptrdiff_t alongStride = steep ? area.pixelsPerRow : 1, acrossStride = steep ? 1 : area.pixelsPerRow;
-    const auto alongLimit = static_cast<unsigned>(steep ? area.height : area.width);
-    const auto acrossLimit = static_cast<unsigned>(steep ? area.width : area.height);
+    const auto alongLimit = static_cast<unsigned>(Steep ? area.height : area.width);
+    const auto acrossLimit = static_cast<unsigned>(Steep ? area.width : area.height);
     do {
         const auto pixel = static_cast<int>(across >> 16);
-        if (static_cast<unsigned>(along) < alongLimit && static_cast<unsigned>(pixel) < acrossLimit)
-            area.pixels[along * alongStride + pixel * acrossStride] = colour;
+        if (static_cast<unsigned>(along) < alongLimit && static_cast<unsigned>(pixel) < acrossLimit) {
+            if constexpr (Steep)
+                area.pixels[along * area.pixelsPerRow + pixel] = colour;
+            else
+                area.pixels[pixel * area.pixelsPerRow + along] = colour;
+        }
         across += slope;
     } while (++along < alongStop);
+}
+
+// The line between two 26.6 points within a pixel or two of the area.
+void stepLine(const PixelArea& area, int ax, int ay, int bx, int by, std::uint32_t colour)
+{
+    // Along the axis the line runs further on; along x when the two are equal.
+    if (std::abs(bx - ax) < std::abs(by - ay)) {
+        if (ay < by)
+            stepAlong<true>(area, ay, by, ax, bx, colour);
+        else
+            stepAlong<true>(area, by, ay, bx, ax, colour);
+    } else if (ax < bx) {
+        stepAlong<false>(area, ax, bx, ay, by, colour);
+    } else if (bx < ax) {
+        stepAlong<false>(area, bx, ax, by, ay, colour);
+    } // else both ends are one 26.6 point, where the painter draws nothing
+}
+
+void stepLine(const PixelArea& area, double x1, double y1, double x2, double y2, std::uint32_t colour)
+{
+    stepLine(area, fixed26Dot6(x1), fixed26Dot6(y1), fixed26Dot6(x2), fixed26Dot6(y2), colour);
 }
 
 // A line of no length is a point at the nearest pixel, halves rounded away from zero.
@@ -165,36 +181,70 @@ bool drawLeavingLine(const Area& area, double x1, double y1, double x2, double y
     return true;
 }
 
-inline bool drawOneLine(const Area& area, double x1, double y1, double x2, double y2, std::uint32_t colour)
+// A line's end in pixels, with its 26.6 values where it lies in the area.
+struct End {
+    End(const Area& area, float pictureX, float pictureY, double xScale, double yScale)
+        : x(pictureX * xScale), y(pictureY * yScale), inArea(area.holds(x, y))
+    {
+        if (inArea) {
+            fixedX = fixed26Dot6(x);
+            fixedY = fixed26Dot6(y);
+        }
+    }
+
+    double x, y;
+    bool inArea; // no NaN is
+    int fixedX = 0, fixedY = 0;
+};
+
+bool drawOneLine(const Area& area, const End& from, const End& to, std::uint32_t colour)
 {
-    // Most lines lie in the area (no NaN does), and need no cut.
-    if (!area.holds(x1, y1) || !area.holds(x2, y2))
-        return drawLeavingLine(area, x1, y1, x2, y2, colour);
-    if (x1 == x2 && y1 == y2)
-        drawPoint(area.pixels, x1, y1, colour);
+    if (!from.inArea || !to.inArea)
+        return drawLeavingLine(area, from.x, from.y, to.x, to.y, colour);
+    if (from.x == to.x && from.y == to.y)
+        drawPoint(area.pixels, from.x, from.y, colour);
     else
-        stepLine(area.pixels, x1, y1, x2, y2, colour);
+        stepLine(area.pixels, from.fixedX, from.fixedY, to.fixedX, to.fixedY, colour);
     return true;
+}
+
+bool sameFloat(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 } // namespace
 
 bool drawPixelLine(const PixelArea& area, double x1, double y1, double x2, double y2, std::uint32_t colour)
 {
-    return drawOneLine(Area(area), x1, y1, x2, y2, colour);
+    const Area bounded(area);
+    if (!bounded.holds(x1, y1) || !bounded.holds(x2, y2))
+        return drawLeavingLine(bounded, x1, y1, x2, y2, colour);
+    if (x1 == x2 && y1 == y2)
+        drawPoint(area, x1, y1, colour);
+    else
+        stepLine(area, x1, y1, x2, y2, colour);
+    return true;
 }
 
 std::size_t drawPixelLines(const PixelArea& area, std::span<const CanvasLine> lines, double xScale, double yScale,
                            std::uint32_t colour)
 {
+    if (lines.empty())
+        return 0;
     const Area bounded(area);
-    std::size_t drawn = 0;
-    for (const CanvasLine& line : lines) {
-        if (!drawOneLine(bounded, line.x1 * xScale, line.y1 * yScale, line.x2 * xScale, line.y2 * yScale, colour))
-            break;
-        ++drawn;
+    // The lines of an arc join end to start: a shared end is worked out once.
+    End from(bounded, lines[0].x1, lines[0].y1, xScale, yScale);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const CanvasLine& line = lines[index];
+        if (index > 0 && !(sameFloat(line.x1, lines[index - 1].x2) && sameFloat(line.y1, lines[index - 1].y2)))
+            from = End(bounded, line.x1, line.y1, xScale, yScale);
+        const End to(bounded, line.x2, line.y2, xScale, yScale);
+        if (!drawOneLine(bounded, from, to, colour))
+            return index;
+        from = to;
     }
-    return drawn;
+    return lines.size();
 }
 
 } // namespace dxfcut

@@ -80,16 +80,26 @@ void travelNumber(Canvas& canvas, const ViewState& view, const Travel& travel)
                 std::to_string(travel.number), kOrderColour);
 }
 
+void markStep(const PlanStep& step, const ViewState& view, Canvas& canvas)
+{
+    if (const Travel* travel = step.travel())
+        travelNumber(canvas, view, *travel);
+    else
+        std::visit([&](const auto& cut) { cutArrow(canvas, view, cut); }, *step.cut());
+}
+
 } // namespace
 
 void drawOrderMarks(const WorkingList& plan, const ViewState& view, Canvas& canvas)
 {
-    for (PlanWalk walk(plan.lines()); const std::optional<PlanStep> step = walk.next();) {
-        if (const Travel* travel = step->travel())
-            travelNumber(canvas, view, *travel);
-        else
-            std::visit([&](const auto& cut) { cutArrow(canvas, view, cut); }, *step->cut());
-    }
+    for (PlanWalk walk(plan.lines()); const std::optional<PlanStep> step = walk.next();)
+        markStep(*step, view, canvas);
+}
+
+void drawOrderMarks(const std::vector<PlanStep>& steps, const ViewState& view, Canvas& canvas)
+{
+    for (const PlanStep& step : steps)
+        markStep(step, view, canvas);
 }
 
 } // namespace dxfcut

@@ -121,61 +121,68 @@ Point pointOnArc(double x, double y, double r, CosineAndSine at)
     return {x + r * at.cosine, y - r * at.sine};
 }
 
-// The segments of one arc, sent to the canvas a batch at a time: a half circle is 180 of them.
-class ArcSegments {
-public:
-    ArcSegments(Canvas& canvas, Point start)
-        : m_canvas(canvas), m_fromX(static_cast<float>(start.x)), m_fromY(static_cast<float>(start.y))
-    {
-    }
-    ~ArcSegments()
-    {
-        if (m_batched > 0)
-            m_canvas.lines(std::span<const CanvasLine>(m_batch.data(), m_batched), kCutColour);
-    }
-    ArcSegments(const ArcSegments&) = delete;
-    ArcSegments& operator=(const ArcSegments&) = delete;
-
-    void to(Point point)
-    {
-        const auto toX = static_cast<float>(point.x), toY = static_cast<float>(point.y);
-        m_batch[m_batched++] = {m_fromX, m_fromY, toX, toY};
-        if (m_batched == m_batch.size()) {
-            m_canvas.lines(m_batch, kCutColour);
-            m_batched = 0;
-        }
-        m_fromX = toX;
-        m_fromY = toY;
-    }
-
-private:
-    Canvas& m_canvas;
-    float m_fromX, m_fromY;
-    std::array<CanvasLine, 128> m_batch;
-    std::size_t m_batched = 0;
+// Where an arc's segments have got to: the angle of the last point and that point as the canvas takes it.
+struct ArcProgress {
+    double angle;
+    float x, y;
 };
+
+// An arc's segments go to the canvas a batch at a time: a half circle is 180 of them.
+using SegmentBatch = std::array<CanvasLine, 128>;
+
+// Fills the batch with the segments to the next whole degrees of the table while they come before `end`;
+// how many. The loop makes no call, so that its state stays in registers.
+std::size_t wholeDegreeSegments(double x, double y, double r, double end, ArcProgress& progress, SegmentBatch& batch)
+{
+    const auto& table = wholeDegrees();
+    double angle = progress.angle;
+    float fromX = progress.x, fromY = progress.y;
+    auto at = static_cast<std::size_t>(static_cast<int>(angle) + kTabledDegrees) + 1;
+    std::size_t count = 0;
+    for (; count < batch.size() && at < table.size() && angle + 1 < end; ++count, ++at) {
+        angle = angle + 1;
+        const Point to = pointOnArc(x, y, r, table[at]);
+        const auto toX = static_cast<float>(to.x), toY = static_cast<float>(to.y);
+        batch[count] = {fromX, fromY, toX, toY};
+        fromX = toX;
+        fromY = toY;
+    }
+    progress = {angle, fromX, fromY};
+    return count;
+}
+
+// Fills the batch with the segments of a degree each (the last one shorter) up to `end`; how many.
+std::size_t degreeSegments(double x, double y, double r, double end, ArcProgress& progress, SegmentBatch& batch)
+{
+    std::size_t count = 0;
+    for (; count < batch.size() && progress.angle < end; ++count) {
+        progress.angle = std::min(progress.angle + 1, end);
+        const Point to = pointOnArc(x, y, r, cosineAndSine(progress.angle));
+        const auto toX = static_cast<float>(to.x), toY = static_cast<float>(to.y);
+        batch[count] = {progress.x, progress.y, toX, toY};
+        progress.x = toX;
+        progress.y = toY;
+    }
+    return count;
+}
 
 } // namespace
 
 void CIR(Canvas& canvas, double x, double y, double r, double startDegrees, double endDegrees)
 {
-    double angle = startDegrees;
     const double end = Arc{{x, y}, r, startDegrees, endDegrees}.sweptEndAngle();
-    ArcSegments segments(canvas, pointOnArc(x, y, r, cosineAndSine(angle)));
+    const Point start = pointOnArc(x, y, r, cosineAndSine(startDegrees));
+    ArcProgress progress{startDegrees, static_cast<float>(start.x), static_cast<float>(start.y)};
+    SegmentBatch batch;
     // From a whole degree every step lands on the next whole degree, read from the table without a test,
     // until the last step, which may be shorter.
-    if (angle >= -kTabledDegrees && angle < kTabledDegrees && static_cast<int>(angle) == angle) {
-        const auto& table = wholeDegrees();
-        for (auto at = static_cast<std::size_t>(static_cast<int>(angle) + kTabledDegrees) + 1;
-             angle + 1 < end && at < table.size(); ++at) {
-            angle = angle + 1;
-            segments.to(pointOnArc(x, y, r, table[at]));
-        }
+    if (startDegrees >= -kTabledDegrees && startDegrees < kTabledDegrees &&
+        static_cast<int>(startDegrees) == startDegrees) {
+        while (const std::size_t count = wholeDegreeSegments(x, y, r, end, progress, batch))
+            canvas.lines(std::span<const CanvasLine>(batch.data(), count), kCutColour);
     }
-    while (angle < end) {
-        angle = std::min(angle + 1, end);
-        segments.to(pointOnArc(x, y, r, cosineAndSine(angle)));
-    }
+    while (const std::size_t count = degreeSegments(x, y, r, end, progress, batch))
+        canvas.lines(std::span<const CanvasLine>(batch.data(), count), kCutColour);
 }
 
 void 顯示(const WorkingList& plan, ViewState& view, Canvas& canvas, MessageBox& messages)
@@ -188,6 +195,13 @@ void 顯示(const WorkingList& plan, ViewState& view, Canvas& canvas, MessageBox
         painter.draw(*step);
     }
     questions.askUpTo(plan.count() - 1); // the lines after the last step draw nothing but are asked about
+}
+
+void drawPlanSteps(const std::vector<PlanStep>& steps, const ViewState& view, Canvas& canvas)
+{
+    PlanPainter painter(view, canvas);
+    for (const PlanStep& step : steps)
+        painter.draw(step);
 }
 
 } // namespace dxfcut

@@ -3,8 +3,11 @@
 
 #include "canvas.h"
 #include "messagebox.h"
+#include "planwalk.h"
 #include "viewmapping.h"
 #include "workinglist.h"
+
+#include <vector>
 
 namespace dxfcut {
 
@@ -17,5 +20,8 @@ void CIR(Canvas& canvas, double x, double y, double r, double startDegrees, doub
 // origin. In step mode every plan line first asks "要顯示下一步嗎?"; Cancel ends step mode and the
 // drawing, and what is drawn stays.
 void 顯示(const WorkingList& plan, ViewState& view, Canvas& canvas, MessageBox& messages);
+
+// The plan's steps as 顯示 draws them outside step mode, all at once and asking nothing.
+void drawPlanSteps(const std::vector<PlanStep>& steps, const ViewState& view, Canvas& canvas);
 
 } // namespace dxfcut

@@ -66,10 +66,12 @@ void PreviewControls::Option1_Click(int index)
     if (m_kerfMarks)
         drawDrawnContours(*m_kerfMarks, m_view, m_canvas);
     // Not in step mode, so the drawing asks nothing and may be kept for the next time this view is drawn.
-    m_path.draw(m_plan, m_view, m_canvas, [this](Canvas& canvas) { 顯示(m_plan, m_view, canvas, m_messages); });
+    m_path.draw(m_plan, m_view, m_canvas,
+                [this](Canvas& canvas) { drawPlanSteps(m_walked.steps(m_plan), m_view, canvas); });
     greyBeforeRestart(m_plan, m_view, m_canvas, restartFrom());
     if (m_orderMarks)
-        m_marks.draw(m_plan, m_view, m_canvas, [this](Canvas& canvas) { drawOrderMarks(m_plan, m_view, canvas); });
+        m_marks.draw(m_plan, m_view, m_canvas,
+                     [this](Canvas& canvas) { drawOrderMarks(m_walked.steps(m_plan), m_view, canvas); });
     if (m_nearMisses)
         drawNearMisses(*m_nearMisses, m_view, m_canvas);
     if (m_duplicates)

@@ -9,6 +9,7 @@
 #include "nearmisses.h"
 #include "stepbox.h"
 #include "viewmapping.h"
+#include "walkedplan.h"
 #include "workinglist.h"
 
 #include <optional>
@@ -111,6 +112,7 @@ private:
     bool m_fitted = false; // the view is as 全圖 left it: no zoom, drag or quadrant choice since
     KeptDrawing m_path;    // the plan as the last complete drawing drew it
     KeptDrawing m_marks;   // its order marks
+    WalkedPlan m_walked;   // the plan's steps, for the drawings at a new scale or drag
     const KerfMarks* m_kerfMarks = nullptr;
 };
 
