@@ -94,9 +94,16 @@ struct PlannedPath {
     }
 };
 
+// How each redraw comes about.
+enum class Redraw {
+    SameView, // the view as it was, as when the window is drawn again
+    Zoom,     // a scale of its own every time (in and out by turns), as the wheel does
+    Drag,     // the same scale, the view moved by a few pixels (there and back by turns), as the mouse does
+};
+
 // The whole plan in view, in the window's picture (569 x 507 pixels at 96 dpi); "to_read" is the median
-// redraw over the read. `zoom`: every redraw at a scale of its own (in and out by turns), as the wheel does.
-void redraw(benchmark::State& state, bool orderMarks, bool zoom)
+// redraw over the read.
+void redraw(benchmark::State& state, bool orderMarks, Redraw how)
 {
     PlannedPath path;
     ViewState view;
@@ -107,26 +114,31 @@ void redraw(benchmark::State& state, bool orderMarks, bool zoom)
     controls.setOrderMarks(orderMarks);
     canvas.image();
     std::vector<double> times;
-    bool zoomIn = true;
+    bool there = true;
+    const QPointF drag = canvas.toPicture(QPointF(3, 2)); // three pixels across and two down
     for (auto _ : state) {
         times.push_back(medianSeconds(1, [&] {
-            if (zoom)
-                controls.zoomAbout(4000, 4000, zoomIn ? kZoomInFactor : 1 / kZoomInFactor);
+            if (how == Redraw::Zoom)
+                controls.zoomAbout(4000, 4000, there ? kZoomInFactor : 1 / kZoomInFactor);
+            else if (how == Redraw::Drag)
+                controls.pan(there ? drag.x() : -drag.x(), there ? drag.y() : -drag.y());
             else
                 controls.redrawSelected();
             benchmark::DoNotOptimize(canvas.image().constBits());
         }));
-        zoomIn = !zoomIn;
+        there = !there;
     }
     std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
     state.counters["to_read"] = times[times.size() / 2] / path.read;
     state.counters["read_ms"] = path.read * 1000;
     state.counters["plan_records"] = path.state.List6.count();
 }
-BENCHMARK_CAPTURE(redraw, plain, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(redraw, order_marks, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(redraw, zoomed, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(redraw, zoomed_order_marks, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(redraw, plain, false, Redraw::SameView)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(redraw, order_marks, true, Redraw::SameView)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(redraw, zoomed, false, Redraw::Zoom)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(redraw, zoomed_order_marks, true, Redraw::Zoom)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(redraw, dragged, false, Redraw::Drag)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(redraw, dragged_order_marks, true, Redraw::Drag)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dxfcut
