@@ -47,11 +47,4 @@ void CanvasRecording::replay(Canvas& canvas) const
     }
 }
 
-void CanvasRecording::forget()
-{
-    m_calls.clear();
-    m_lines.clear();
-    m_texts.clear();
-}
-
 } // namespace dxfcut

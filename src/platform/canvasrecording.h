@@ -19,8 +19,6 @@ public:
     void text(float x, float y, const std::string& text, Colour colour) override;
 
     void replay(Canvas& canvas) const;
-    // Empties the recording; its room stays, so that the next one of a like size costs no new memory.
-    void forget();
 
 private:
     enum class Kind { Clear, Lines, Arc, Text };

@@ -52,12 +52,13 @@ struct Area {
 };
 
 // The painter's square caps reach half a pixel past both ends of a line, so every row or column along it
-// from the one holding its start to the one holding its end gets one pixel: where the line crosses that row's
-// top edge or column's left edge, or half a pixel further on where it moves right or down across it, stepped
-// in fixed point. `Steep`: along y, one pixel per row; else along x. Ends in 26.6, along one axis in order.
+// from the one holding its start to the one holding its end gets one pixel: the one the line, extended,
+// crosses at that row's top edge (column's left edge), or half a pixel further on where the other coordinate
+// grows along the line; stepped in fixed point. `Steep`: along y, one pixel per row; else along x. Ends in
+// 26.6, in order along the axis.
 template <bool Steep>
-void stepAlong(const PixelArea& area, int alongStart, int alongEnd, int acrossStart, int acrossEnd,
-               std::uint32_t colour)
+[[gnu::always_inline]] inline void stepAlong(const PixelArea& area, int alongStart, int alongEnd, int acrossStart,
+                                             int acrossEnd, std::uint32_t colour)
 {
     const std::int64_t slope = slope16Dot16(acrossEnd - acrossStart, alongEnd - alongStart);
     int along = alongStart >> 6;
@@ -79,8 +80,9 @@ void stepAlong(const PixelArea& area, int alongStart, int alongEnd, int acrossSt
     } while (++along < alongStop);
 }
 
-// The line between two 26.6 points within a pixel or two of the area.
-void stepLine(const PixelArea& area, int ax, int ay, int bx, int by, std::uint32_t colour)
+// The line between two 26.6 points within a pixel or two of the area. Both steps are inlined into the loop
+// over a batch: an arc's lines are mostly a fraction of a pixel long, and the calls cost as much as the steps.
+[[gnu::always_inline]] inline void stepLine(const PixelArea& area, int ax, int ay, int bx, int by, std::uint32_t colour)
 {
     // Along the axis the line runs further on; along x when the two are equal.
     if (std::abs(bx - ax) < std::abs(by - ay)) {

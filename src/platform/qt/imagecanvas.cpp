@@ -88,6 +88,7 @@ void ImageCanvas::clear()
 
 std::unique_ptr<CanvasPicture> ImageCanvas::keep(const std::function<void(Canvas&)>& draw)
 {
+    // Drawn straight onto the layer: its lines go into the pixels, not through the painter.
     ImageCanvas layer(m_image.size(), m_pixelsPerTwip, QImage::Format_ARGB32_Premultiplied, 0x00000000);
     draw(layer);
     auto picture = std::make_unique<ImagePicture>();

@@ -58,7 +58,7 @@ private:
     static std::uint32_t pixelOf(Colour colour);
 
     QImage m_image;
-    std::unique_ptr<QPainter> m_painter; // kept open between shapes: an arc is hundreds of lines
+    std::unique_ptr<QPainter> m_painter; // kept open between the shapes it draws: texts, circles, pictures
     double m_unitWidth;                  // pixels per picture unit, across
     double m_unitHeight;                 // pixels per picture unit, down
     double m_pixelsPerTwip;
