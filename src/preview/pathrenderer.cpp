@@ -131,7 +131,7 @@ struct ArcProgress {
 using SegmentBatch = std::array<CanvasLine, 128>;
 
 // Fills the batch with the segments to the next whole degrees of the table while they come before `end`;
-// how many. The loop makes no call, so that its state stays in registers.
+// how many. Each step's angle is a whole degree, so it goes straight to the table's next entry.
 std::size_t wholeDegreeSegments(double x, double y, double r, double end, ArcProgress& progress, SegmentBatch& batch)
 {
     const auto& table = wholeDegrees();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -420,6 +421,66 @@ TEST(ScaleBar, TakesTheLongestRoundLengthThatFits)
         EXPECT_DOUBLE_EQ(bar->pictureLength, row.units * 100 * row.scale);
         EXPECT_LE(bar->pictureLength, row.longest);
         EXPECT_EQ(bar->label, row.label);
+    }
+}
+
+// What the last drawing put down: the shapes since the last clear.
+std::vector<DrawnShape> lastDrawing(const Preview& preview)
+{
+    const auto clear = std::find_if(preview.canvas.shapes.rbegin(), preview.canvas.shapes.rend(),
+                                    [](const DrawnShape& shape) { return shape.kind == DrawnShape::Clear; });
+    return {clear.base(), preview.canvas.shapes.end()};
+}
+
+void expectSameShapes(const std::vector<DrawnShape>& drawn, const std::vector<DrawnShape>& expected)
+{
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(drawn[k].kind, expected[k].kind);
+        EXPECT_EQ(drawn[k].colour, expected[k].colour);
+        for (const auto& [got, want] : {std::pair{drawn[k].a, expected[k].a}, std::pair{drawn[k].b, expected[k].b},
+                                        std::pair{drawn[k].c, expected[k].c}, std::pair{drawn[k].d, expected[k].d},
+                                        std::pair{drawn[k].e, expected[k].e}})
+            EXPECT_EQ(got, want);
+    }
+}
+
+// The drawings at a new scale or drag take the plan's steps as read before; a plan changed since is read
+// anew, whether the view moves or stays.
+TEST(PlanDrawing, AChangedPlanIsDrawnAsItNowIs)
+{
+    Preview preview({"UP", "LINE 0,0,1000,0", "UP", "ARC 0,0,500,0,90,500,0,0,500"});
+    preview.controls.setOrderMarks(true);
+    preview.controls.Option1_Click(4);
+    preview.controls.zoomAbout(4000, 4000, kZoomInFactor);
+    const struct {
+        const char* name;
+        std::function<void(WorkingList&)> change;
+        std::function<void(PreviewControls&)> redraw;
+    } rows[] = {
+        {"a record replaced, the view kept", [](WorkingList& plan) { plan.replace(1, "LINE 0,0,0,-700"); },
+         [](PreviewControls& controls) { controls.redrawSelected(); }},
+        {"a record replaced, then the wheel",
+         [](WorkingList& plan) { plan.replace(3, "ARC 0,0,300,90,180,0,300,-300,0"); },
+         [](PreviewControls& controls) { controls.zoomAbout(3000, 5000, kZoomOutFactor); }},
+        {"records added, then a drag",
+         [](WorkingList& plan) {
+             plan.append("UP");
+             plan.append("CIRCLE 900,900,100");
+         },
+         [](PreviewControls& controls) { controls.pan(120, -40); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change(preview.plan);
+        row.redraw(preview.controls);
+        Preview fresh({});
+        fresh.plan = preview.plan;
+        fresh.view = preview.view;
+        fresh.controls.setOrderMarks(true);
+        fresh.controls.Option1_Click(4);
+        expectSameShapes(lastDrawing(preview), lastDrawing(fresh));
     }
 }
 
