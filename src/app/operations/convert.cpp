@@ -77,8 +77,8 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
 bool convertRestart(const JobRequest& request, SharedState& state, FileSystem& files, MessageBox& messages,
                     const ProgramRecord& record, std::ostream& out)
 {
-    const AssemblyResult restart =
-        assembleProgram(state, files, messages, programFolders(request), &record, request.restartFrom);
+    const AssemblyResult restart = assembleProgram(state, files, messages, programFolders(request), &record,
+                                                   request.restartFrom, ProgramEmission::AsPlanned);
     if (restart.outcome != AssemblyOutcome::Assembled)
         return false;
     out << "restart:            from contour " << request.restartFrom << ", " << state.List4.count() << " lines in "
@@ -140,7 +140,10 @@ int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, 
         return kExitUsage;
     const SetupValues settings = LoadSettings(files, "");
     const ProgramRecord record{settings, request.made.value_or(std::chrono::system_clock::now())};
-    const AssemblyResult assembly = assembleProgram(state, files, messages, programFolders(request), &record);
+    // The plan was emitted with this job's axis factors a moment ago: the assembly takes that program as it
+    // is, and the plan's dumps stand as the pass wrote them.
+    const AssemblyResult assembly =
+        assembleProgram(state, files, messages, programFolders(request), &record, 0, ProgramEmission::AsPlanned);
     if (assembly.outcome != AssemblyOutcome::Assembled)
         return kExitFailure;
     printSummary(request, plan, state, settings, assembly, out);
