@@ -99,7 +99,8 @@ void Emitter::cut(const CircleCut& piece)
 
 } // namespace
 
-void emitProgram(const std::vector<std::string>& plan, AxisFactors axes, WorkingList& program, WorkingList& drill)
+void emitProgram(const std::vector<std::string>& plan, AxisFactors axes, WorkingList& program, WorkingList& drill,
+                 PlanTotals* totals)
 {
     program.clear();
     drill.clear();
@@ -107,6 +108,8 @@ void emitProgram(const std::vector<std::string>& plan, AxisFactors axes, Working
     Emitter emitter{axes, program, drill};
     // The last travel mark has nothing to travel to; the closing "CALL $UP" stands for it.
     for (PlanWalk walk(plan); const std::optional<PlanStep> step = walk.next();) {
+        if (totals)
+            totals->add(*step);
         if (const Travel* travel = step->travel())
             emitter.travel(*travel);
         else

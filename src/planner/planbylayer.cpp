@@ -48,6 +48,8 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& du
         total.kerf.add(pass.kerf);
         total.contoursWithLead += pass.contoursWithLead;
         total.contoursWithoutLead += pass.contoursWithoutLead;
+        if (last)
+            total.planTotals = pass.planTotals;
         if (!last)
             state.List1.clear();
         clearScratch(state);
@@ -58,12 +60,12 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& du
 }
 
 // Nothing of a plan that did not fit may be uploaded: plan "UP", program "CALL $UP", drill label alone.
-void planNothing(SharedState& state, DumpWriter& dumps)
+PlanTotals planNothing(SharedState& state, DumpWriter& dumps)
 {
     for (WorkingList* list : {&state.List1, &state.List2, &state.List3, &state.List4, &state.List5, &state.List6,
                               &state.List7, &state.List8, &state.List9})
         list->clear();
-    LIT(state, dumps);
+    return LIT(state, dumps).planTotals;
 }
 
 } // namespace
@@ -84,9 +86,10 @@ PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messa
         summary.kerf = std::move(planned.kerf);
         summary.contoursWithLead = planned.contoursWithLead;
         summary.contoursWithoutLead = planned.contoursWithoutLead;
+        summary.planTotals = planned.planTotals;
     } catch (const ListFullError& error) {
         messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
-        planNothing(state, dumps);
+        summary.planTotals = planNothing(state, dumps);
         summary.duplicates = {};
         summary.planFull = true;
     }

@@ -210,7 +210,10 @@ bool collapsedWithMark(const std::vector<std::string>& plan, std::size_t planned
 
 } // namespace
 
-PassResult extendPlan(SharedState& state)
+namespace {
+
+// extendPlan, with the copy of the plan into List1 that its own collapse leaves there made only when asked.
+PassResult extendPlanLeaving(SharedState& state, bool planInList1)
 {
     const auto planned = static_cast<std::size_t>(state.List6.count());
     const bool collapsed = collapsedWithMark(state.List6.lines(), planned);
@@ -219,8 +222,10 @@ PassResult extendPlan(SharedState& state)
         collapseGroupPart(state, planned);
         state.List7.clear();
         state.List1.clear();
-        for (const std::string& record : state.List6.lines())
-            state.List1.append(record); // where the whole collapse would have left the plan
+        if (planInList1) {
+            for (const std::string& record : state.List6.lines())
+                state.List1.append(record); // where the whole collapse would have left the plan
+        }
     } else {
         putLeadingMark(state.List6, state.List7);
         state.List1.clear();
@@ -232,6 +237,18 @@ PassResult extendPlan(SharedState& state)
     return result;
 }
 
+} // namespace
+
+PassResult extendPlan(SharedState& state)
+{
+    return extendPlanLeaving(state, true);
+}
+
+PassResult extendPlanForEmission(SharedState& state)
+{
+    return extendPlanLeaving(state, false);
+}
+
 PassResult extendCollapsedPlan(SharedState& state)
 {
     const auto planned = static_cast<std::size_t>(state.List6.count());
@@ -241,9 +258,11 @@ PassResult extendCollapsedPlan(SharedState& state)
     return result;
 }
 
-void emitPlan(SharedState& state)
+PlanTotals emitPlan(SharedState& state)
 {
-    emitProgram(state.List6.lines(), {state.XDirection, state.YDirection}, state.List1, state.List9);
+    PlanTotals totals;
+    emitProgram(state.List6.lines(), {state.XDirection, state.YDirection}, state.List1, state.List9, &totals);
+    return totals;
 }
 
 } // namespace dxfcut

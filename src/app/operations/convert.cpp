@@ -36,8 +36,9 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
 {
     const int programLines = state.List4.count();
     // The whole job before it runs, with the speeds the upload window would send. Its circles are those the
-    // plan cuts, placed blocks' included, not only those the drawing holds at the top level.
-    JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    // plan cuts, placed blocks' included, not only those the drawing holds at the top level. The plan is the one
+    // the read's emission walked, so its totals come from that walk.
+    JobSummary job = summarizeJob(plan.planTotals, state.List1.lines(), settings[3], settings[4]);
     if (state.Options.shortestTravel)
         job.travelSaved = plan.travelSaved;
     out << "drawing:            " << request.drawing << '\n';
@@ -96,7 +97,7 @@ bool writeSheet(const JobRequest& request, const PlanSummary& plan, const Shared
     facts.drawing = request.drawing;
     facts.made = request.made.value_or(std::chrono::system_clock::now());
     facts.fingerprint = assembly.fingerprint;
-    facts.job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    facts.job = summarizeJob(plan.planTotals, state.List1.lines(), settings[3], settings[4]);
     facts.transferLines = state.List4.count();
     facts.nearMisses = plan.nearMisses;
     facts.read = plan.read;
