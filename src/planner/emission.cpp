@@ -46,12 +46,15 @@ Point Emitter::travelTarget(const Cut& next) const
 void Emitter::travel(const Travel& move)
 {
     const Point target = travelTarget(move.next);
-    const std::string toX = positionXLine(target.x);
-    const std::string toY = positionYLine(target.y);
+    std::string toX = positionXLine(target.x);
+    std::string toY = positionYLine(target.y);
     for (std::string_view line : {kToolUp, std::string_view(toX), std::string_view(toY), kMotionEnd, kToolDown})
         program.append(std::string(line));
-    for (std::string_view line : {kWait, std::string_view(toX), std::string_view(toY), kMotionEnd})
-        drill.append(std::string(line));
+    // The drill block's point is the program's: the same two lines, formed once.
+    drill.append(std::string(kWait));
+    drill.append(std::move(toX));
+    drill.append(std::move(toY));
+    drill.append(std::string(kMotionEnd));
 }
 
 void Emitter::cut(const LineCut& piece)

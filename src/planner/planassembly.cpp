@@ -26,6 +26,23 @@ void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>
         appendChain(pool, chain, assembled, plan);
 }
 
+void appendChains(std::vector<std::string>&& pool, const std::vector<Chain>& chains, WorkingList& assembled,
+                  WorkingList& plan)
+{
+    for (const Chain& chain : chains) {
+        assembled.clear();
+        if (chain.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
+            throw ListFullError(assembled.name());
+        for (const ChainLink& link : chain) {
+            std::string& record = pool[static_cast<std::size_t>(link.record)];
+            if (link.reversed)
+                record.append(",B"); // as reversedRecord writes it
+            plan.append(std::move(record));
+        }
+        plan.append(std::string(kTravelMark));
+    }
+}
+
 void appendCircles(const std::vector<std::string>& group, WorkingList& plan)
 {
     for (const std::string& record : group) {

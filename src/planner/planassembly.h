@@ -17,6 +17,9 @@ void appendChain(const std::vector<std::string>& pool, const Chain& chain, Worki
 
 void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains, WorkingList& assembled,
                   WorkingList& plan);
+// The same with the records moved out of a pool that is spent then: every record is in exactly one chain.
+void appendChains(std::vector<std::string>&& pool, const std::vector<Chain>& chains, WorkingList& assembled,
+                  WorkingList& plan);
 
 // Appends every circle record of the group, in order, each after one travel mark.
 void appendCircles(const std::vector<std::string>& group, WorkingList& plan);

@@ -153,7 +153,7 @@ namespace {
 PassResult appendGroup(SharedState& state)
 {
     const std::vector<std::string>& group = state.List1.lines();
-    const std::vector<std::string> pool = takePool(group, state.List2);
+    std::vector<std::string> pool = takePool(group, state.List2);
     const double tolerance = recordTolerance(state.Options.tolerance);
     // Read once here: the chaining, the figures and the near misses all look at the same segments.
     const std::vector<PoolSegment> segments = readPool(pool);
@@ -163,7 +163,7 @@ PassResult appendGroup(SharedState& state)
         leadsOn(state.Options)) {
         appendInCuttingOrder(state, group, pool, segments, chains, tolerance, result);
     } else {
-        appendChains(pool, chains, state.List5, state.List6);
+        appendChains(std::move(pool), chains, state.List5, state.List6); // the pool is not looked at again
         appendCircles(group, state.List6);
     }
     result.chains = static_cast<int>(chains.size());

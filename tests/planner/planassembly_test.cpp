@@ -79,6 +79,16 @@ TEST(PlanAssembly, ChainsAreAppendedInCuttingOrderEachFollowedByAMark)
     EXPECT_EQ(plan.lines(), (Lines{"UP", "CIRCLE 5,5,1", "ARC 0,0,1,0,90,0,1,1,0", "LINE 0,0,1,0", "LINE 1,1,1,0,B",
                                    "UP", "LINE 1,1,1,0", "UP"}));
     EXPECT_EQ(assembled.count(), 0);
+
+    // A pool that is spent, each record in one chain, gives its records up to the plan with the same bytes.
+    const std::vector<Chain> partition = {{{1, true}}, {{2, false}, {0, true}}};
+    WorkingList copied = listOf("List6", {"UP"});
+    WorkingList moved = listOf("List6", {"UP"});
+    appendChains(pool, partition, assembled, copied);
+    appendChains(Lines(pool), partition, assembled, moved);
+    EXPECT_EQ(moved.lines(), copied.lines());
+    EXPECT_EQ(moved.lines(), (Lines{"UP", "LINE 1,1,1,0,B", "UP", "ARC 0,0,1,0,90,0,1,1,0", "LINE 0,0,1,0,B", "UP"}));
+    EXPECT_EQ(assembled.count(), 0);
 }
 
 TEST(PlanAssembly, AChainTooLongForAListStopsInTheAssembledChain)
@@ -88,15 +98,21 @@ TEST(PlanAssembly, AChainTooLongForAListStopsInTheAssembledChain)
     Chain chain;
     for (int record = 0; record < WorkingList::kMaxLines; ++record)
         chain.push_back({record, false});
-    WorkingList assembled("List5");
-    WorkingList plan("List6");
-    try {
-        appendChains(pool, {chain}, assembled, plan);
-        ADD_FAILURE() << "no ListFullError";
-    } catch (const ListFullError& error) {
-        EXPECT_EQ(error.listName(), "List5");
+    for (const bool spent : {false, true}) {
+        SCOPED_TRACE(spent ? "moved out of the pool" : "copied from the pool");
+        WorkingList assembled("List5");
+        WorkingList plan("List6");
+        try {
+            if (spent)
+                appendChains(Lines(pool), {chain}, assembled, plan);
+            else
+                appendChains(pool, {chain}, assembled, plan);
+            ADD_FAILURE() << "no ListFullError";
+        } catch (const ListFullError& error) {
+            EXPECT_EQ(error.listName(), "List5");
+        }
+        EXPECT_EQ(plan.count(), 0);
     }
-    EXPECT_EQ(plan.count(), 0);
 }
 
 TEST(PlanAssembly, CirclesAreSelectedByThreeCharactersEachAfterAMark)
