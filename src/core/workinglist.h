@@ -32,6 +32,8 @@ public:
     const std::string& read(int position) const { return m_lines.at(static_cast<std::size_t>(position)); }
     int count() const { return static_cast<int>(m_lines.size()); }
     void clear() { m_lines.clear(); }
+    // Room for `lines` lines (at most the limit) at once, so that a list filled in one go is not moved as it grows.
+    void reserve(int lines) { m_lines.reserve(static_cast<std::size_t>(lines < kMaxLines ? lines : kMaxLines)); }
     void remove(int position);
     void replace(int position, std::string line);
 

@@ -7,6 +7,7 @@
 #include "numbertext.h"
 #include "planwalk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -107,6 +108,11 @@ void emitProgram(const std::vector<std::string>& plan, AxisFactors axes, Working
 {
     program.clear();
     drill.clear();
+    // Each plan record makes at most five program lines (a travel, or a circle's four quarters and its end)
+    // and one drill point of four lines: room for that much at once spares the lists' moves as they grow.
+    const std::size_t records = std::min(plan.size(), static_cast<std::size_t>(WorkingList::kMaxLines));
+    program.reserve(static_cast<int>(5 * records + 1));
+    drill.reserve(static_cast<int>(4 * records + 1));
     drill.append(std::string(kDrillLabel));
     Emitter emitter{axes, program, drill};
     // The last travel mark has nothing to travel to; the closing "CALL $UP" stands for it.
