@@ -125,6 +125,25 @@ void collapseFrom(const std::vector<std::string>& records, std::size_t first, Co
         collapseRecord(records[position], state, [&collapsed](const std::string& kept) { collapsed.push_back(kept); });
 }
 
+std::size_t collapsedCount(const std::vector<std::string>& records, std::size_t first, CollapseState state)
+{
+    std::size_t count = 0;
+    for (std::size_t position = first; position < records.size(); ++position)
+        collapseRecord(records[position], state, [&count](const std::string&) { ++count; });
+    return count;
+}
+
+void collapseFrom(std::vector<std::string>&& records, std::size_t first, CollapseState& state,
+                  std::vector<std::string>& collapsed)
+{
+    for (std::size_t position = first; position < records.size(); ++position) {
+        std::string& record = records[position];
+        collapseRecord(record, state, [&](const std::string& kept) {
+            collapsed.push_back(&kept == &record ? std::move(record) : kept);
+        });
+    }
+}
+
 bool collapseKeepsAll(const std::vector<std::string>& records, std::size_t first, std::size_t end, CollapseState state)
 {
     for (std::size_t position = first; position < end; ++position) {

@@ -44,6 +44,11 @@ CollapseState collapseStateAfter(const std::vector<std::string>& plan, std::size
 // The collapse of `records` from `first` on, picking up at `state` (which moves on), appended to `collapsed`.
 void collapseFrom(const std::vector<std::string>& records, std::size_t first, CollapseState& state,
                   std::vector<std::string>& collapsed);
+// How many records that collapse would write, `state` left as it is.
+std::size_t collapsedCount(const std::vector<std::string>& records, std::size_t first, CollapseState state);
+// The same for records that are spent then: the records kept as they are are moved, not copied.
+void collapseFrom(std::vector<std::string>&& records, std::size_t first, CollapseState& state,
+                  std::vector<std::string>& collapsed);
 // Whether the collapse of records[first, end) from `state` keeps every one of them as it is and adds nothing,
 // so that a plan whose part it is needs no rewriting.
 bool collapseKeepsAll(const std::vector<std::string>& records, std::size_t first, std::size_t end, CollapseState state);

@@ -185,13 +185,22 @@ void collapseGroupPart(SharedState& state, std::size_t planned)
     if (planned > 0 && collapseKeepsAll(plan.lines(), planned, plan.lines().size(), collapse))
         return;
     std::vector<std::string> part;
-    if (planned == 0)
+    if (planned == 0) {
+        // The whole plan is rewritten behind its leading mark: its records move into the new plan, once it is
+        // known to fit, so that a plan too long is left as it was.
+        if (1 + collapsedCount(plan.lines(), 0, collapse) > static_cast<std::size_t>(WorkingList::kMaxLines))
+            throw ListFullError(state.List1.name());
+        part.reserve(plan.lines().size() + 1);
         part.emplace_back(kTravelMark);
-    collapseFrom(plan.lines(), planned, collapse, part);
+        collapseFrom(plan.takeLines(), 0, collapse, part);
+    } else {
+        collapseFrom(plan.lines(), planned, collapse, part);
+    }
     if (planned + part.size() > static_cast<std::size_t>(WorkingList::kMaxLines))
         throw ListFullError(state.List1.name());
     while (static_cast<std::size_t>(plan.count()) > planned)
         plan.remove(plan.count() - 1);
+    plan.reserve(static_cast<int>(planned + part.size()));
     for (std::string& record : part)
         plan.append(std::move(record));
 }

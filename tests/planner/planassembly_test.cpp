@@ -66,6 +66,17 @@ TEST(PlanAssembly, CollapseRemovesDoubleMarksAndSeparatesCircles)
         EXPECT_EQ(collapsed(row.plan), row.expected);
         // What the collapse wrote comes out of it unchanged: the re-emission before an upload relies on it.
         EXPECT_EQ(collapsed(collapsed(row.plan)), collapsed(row.plan));
+        // The collapse of a spent plan moves its records and writes the same; its count is told beforehand.
+        for (const CollapseState from : {CollapseState{}, CollapseState{true, false}, CollapseState{false, true}}) {
+            CollapseState copiedState = from, movedState = from;
+            Lines copied, moved;
+            collapseFrom(row.plan, 0, copiedState, copied);
+            collapseFrom(Lines(row.plan), 0, movedState, moved);
+            EXPECT_EQ(moved, copied);
+            EXPECT_EQ(movedState.lastIsMark, copiedState.lastIsMark);
+            EXPECT_EQ(movedState.lastIsCircle, copiedState.lastIsCircle);
+            EXPECT_EQ(collapsedCount(row.plan, 0, from), copied.size());
+        }
     }
 }
 
