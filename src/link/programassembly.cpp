@@ -62,11 +62,13 @@ AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& m
     // A program that cannot fit is refused before List4 fills up to its limit.
     if (!fitsInList(head->size() + tail->size(), job.program(state), job.drill(state)))
         throw ListFullError(state.List4.name());
-    const std::vector<std::string> generated = generatedLines(job.program(state).lines(), job.drill(state).lines());
-    appendAll(state.List4, *head, "");
-    appendAll(state.List4, generated, "");
-    appendAll(state.List4, *tail, "");
+    std::vector<std::string> generated = generatedLines(job.program(state).lines(), job.drill(state).lines());
     missing = missingLabels(*head, generated, *tail);
+    state.List4.reserve(static_cast<int>(head->size() + generated.size() + tail->size()));
+    appendAll(state.List4, *head, "");
+    for (std::string& line : generated)
+        state.List4.append(std::move(line)); // the generated lines are not looked at again
+    appendAll(state.List4, *tail, "");
     return AssemblyOutcome::Assembled;
 }
 
