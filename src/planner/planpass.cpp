@@ -193,6 +193,7 @@ void collapseGroupPart(SharedState& state, std::size_t planned)
         part.reserve(plan.lines().size() + 1);
         part.emplace_back(kTravelMark);
         collapseFrom(plan.takeLines(), 0, collapse, part);
+        plan.reserve(static_cast<int>(part.size()));
     } else {
         collapseFrom(plan.lines(), planned, collapse, part);
     }
@@ -200,7 +201,6 @@ void collapseGroupPart(SharedState& state, std::size_t planned)
         throw ListFullError(state.List1.name());
     while (static_cast<std::size_t>(plan.count()) > planned)
         plan.remove(plan.count() - 1);
-    plan.reserve(static_cast<int>(planned + part.size()));
     for (std::string& record : part)
         plan.append(std::move(record));
 }
