@@ -1,6 +1,8 @@
 // SHA-256 of a byte string, so that a program file can be named by a short hash of its exact bytes.
 #include "sha256.h"
 
+#include "sha256blocks.h"
+
 #include <algorithm>
 
 namespace dxfcut {
@@ -24,9 +26,28 @@ constexpr std::uint32_t rotateRight(std::uint32_t value, int count)
     return (value >> count) | (value << (32 - count));
 }
 
+// One block compressed in plain C++.
+void compressBlock(Sha256State& state, const std::uint8_t* block);
+
 } // namespace
 
+void compressBlocksPortably(Sha256State& state, const std::uint8_t* blocks, std::size_t count)
+{
+    for (; count > 0; --count, blocks += 64)
+        compressBlock(state, blocks);
+}
+
 Sha256::Sha256() : m_state(kInitialState) {}
+
+// The processor's SHA instructions where it has them: they give the same words, several times faster.
+void Sha256::compressBlocks(const std::uint8_t* blocks, std::size_t count)
+{
+    static const bool withInstructions = hasShaInstructions();
+    if (withInstructions)
+        compressBlocksWithShaInstructions(m_state, blocks, count);
+    else
+        compressBlocksPortably(m_state, blocks, count);
+}
 
 // Whole blocks of the input are compressed where they lie; only a block's beginning or end that the input
 // splits is gathered in m_block first.
@@ -42,11 +63,12 @@ void Sha256::add(std::string_view bytes)
         at += taken;
         if (m_blockFill < m_block.size())
             return;
-        compressBlock(m_block.data());
+        compressBlocks(m_block.data(), 1);
         m_blockFill = 0;
     }
-    for (; std::size_t(end - at) >= m_block.size(); at += m_block.size())
-        compressBlock(at);
+    const std::size_t whole = std::size_t(end - at) / m_block.size();
+    compressBlocks(at, whole);
+    at += whole * m_block.size();
     std::copy(at, end, m_block.data());
     m_blockFill = std::size_t(end - at);
 }
@@ -59,14 +81,14 @@ std::array<std::uint8_t, 32> Sha256::finish()
     if (m_blockFill > 56) {
         while (m_blockFill < 64)
             m_block[m_blockFill++] = 0;
-        compressBlock(m_block.data());
+        compressBlocks(m_block.data(), 1);
         m_blockFill = 0;
     }
     while (m_blockFill < 56)
         m_block[m_blockFill++] = 0;
     for (int shift = 56; shift >= 0; shift -= 8)
         m_block[m_blockFill++] = static_cast<std::uint8_t>(totalBits >> shift);
-    compressBlock(m_block.data());
+    compressBlocks(m_block.data(), 1);
     m_blockFill = 0;
 
     std::array<std::uint8_t, 32> digest{};
@@ -76,7 +98,9 @@ std::array<std::uint8_t, 32> Sha256::finish()
     return digest;
 }
 
-void Sha256::compressBlock(const std::uint8_t* block)
+namespace {
+
+void compressBlock(Sha256State& state, const std::uint8_t* block)
 {
     std::array<std::uint32_t, 64> schedule{};
     for (std::size_t index = 0; index < 16; ++index)
@@ -103,7 +127,7 @@ void Sha256::compressBlock(const std::uint8_t* block)
         d += first;
         h = first + sum0 + majority;
     };
-    auto [a, b, c, d, e, f, g, h] = m_state;
+    auto [a, b, c, d, e, f, g, h] = state;
     for (std::size_t index = 0; index < 64; index += 8) {
         round(a, b, c, d, e, f, g, h, index);
         round(h, a, b, c, d, e, f, g, index + 1);
@@ -116,8 +140,10 @@ void Sha256::compressBlock(const std::uint8_t* block)
     }
     const std::array<std::uint32_t, 8> worked = {a, b, c, d, e, f, g, h};
     for (std::size_t index = 0; index < 8; ++index)
-        m_state[index] += worked[index];
+        state[index] += worked[index];
 }
+
+} // namespace
 
 std::string hexDigits(const std::array<std::uint8_t, 32>& digest)
 {

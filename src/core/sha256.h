@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ public:
     std::array<std::uint8_t, 32> finish();
 
 private:
-    void compressBlock(const std::uint8_t* block);
+    void compressBlocks(const std::uint8_t* blocks, std::size_t count);
 
     std::array<std::uint32_t, 8> m_state;
     std::array<std::uint8_t, 64> m_block{};

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dxfcut {
@@ -32,6 +33,13 @@ public:
     const std::string& read(int position) const { return m_lines.at(static_cast<std::size_t>(position)); }
     int count() const { return static_cast<int>(m_lines.size()); }
     void clear() { m_lines.clear(); }
+    // Takes every line out, leaving the list empty: a stage that rewrites a whole list moves its lines, not copies.
+    std::vector<std::string> takeLines() { return std::exchange(m_lines, {}); }
+    // Room for `lines` lines (at most the limit) at once, so that a list filled in one go is not moved as it grows.
+    void reserve(int lines)
+    {
+        m_lines.reserve(static_cast<std::size_t>(lines <= 0 ? 0 : lines < kMaxLines ? lines : kMaxLines));
+    }
     void remove(int position);
     void replace(int position, std::string line);
 

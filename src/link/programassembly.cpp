@@ -62,11 +62,13 @@ AssemblyOutcome fillProgram(SharedState& state, FileSystem& files, MessageBox& m
     // A program that cannot fit is refused before List4 fills up to its limit.
     if (!fitsInList(head->size() + tail->size(), job.program(state), job.drill(state)))
         throw ListFullError(state.List4.name());
-    const std::vector<std::string> generated = generatedLines(job.program(state).lines(), job.drill(state).lines());
-    appendAll(state.List4, *head, "");
-    appendAll(state.List4, generated, "");
-    appendAll(state.List4, *tail, "");
+    std::vector<std::string> generated = generatedLines(job.program(state).lines(), job.drill(state).lines());
     missing = missingLabels(*head, generated, *tail);
+    state.List4.reserve(static_cast<int>(head->size() + generated.size() + tail->size()));
+    appendAll(state.List4, *head, "");
+    for (std::string& line : generated)
+        state.List4.append(std::move(line)); // the generated lines are not looked at again
+    appendAll(state.List4, *tail, "");
     return AssemblyOutcome::Assembled;
 }
 
@@ -106,9 +108,9 @@ AssemblyOutcome writeProgramFiles(const SharedState& state, FileSystem& files, M
     return AssemblyOutcome::Assembled;
 }
 
-AssemblyOutcome reemitAndWriteCommands(SharedState& state, FileSystem& files, MessageBox& messages,
-                                       const ProgramFolders& folders, ProgramToAssemble& job,
-                                       std::vector<std::string>& dumpFailures)
+// The program emitted again from the plan; PlanFull, after saying so, when a list overflowed.
+AssemblyOutcome reemit(SharedState& state, FileSystem& files, MessageBox& messages, const ProgramFolders& folders,
+                       std::vector<std::string>& dumpFailures)
 {
     DumpWriter dumps(files, folders.output);
     try {
@@ -120,6 +122,18 @@ AssemblyOutcome reemitAndWriteCommands(SharedState& state, FileSystem& files, Me
     dumpFailures = dumps.failedPaths();
     if (!dumpFailures.empty())
         messages.show(dumps.failureMessage(), MessageButtons::Ok, kMessageTitle);
+    return AssemblyOutcome::Assembled;
+}
+
+AssemblyOutcome reemitAndWriteCommands(SharedState& state, FileSystem& files, MessageBox& messages,
+                                       const ProgramFolders& folders, ProgramToAssemble& job, ProgramEmission emission,
+                                       std::vector<std::string>& dumpFailures)
+{
+    if (emission == ProgramEmission::FromPlanAgain) {
+        if (const AssemblyOutcome outcome = reemit(state, files, messages, folders, dumpFailures);
+            outcome != AssemblyOutcome::Assembled)
+            return outcome;
+    }
     // The plan was checked to hold the contour, and the pass leaves the plan as it was.
     if (job.restartFrom > 0)
         emitRestart(state.List6.lines(), job.restartFrom, {state.XDirection, state.YDirection}, job.restart,
@@ -170,7 +184,8 @@ std::string noSuchContourMessage(int restartFrom, int contours)
 }
 
 AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox& messages,
-                               const ProgramFolders& folders, const ProgramRecord* record, int restartFrom)
+                               const ProgramFolders& folders, const ProgramRecord* record, int restartFrom,
+                               ProgramEmission emission)
 {
     AssemblyResult result;
     state.List4.clear();
@@ -187,7 +202,7 @@ AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox
         outcome = AssemblyOutcome::FolderBusy;
         return result;
     }
-    outcome = reemitAndWriteCommands(state, files, messages, folders, job, result.dumpFailures);
+    outcome = reemitAndWriteCommands(state, files, messages, folders, job, emission, result.dumpFailures);
     if (outcome != AssemblyOutcome::Assembled)
         return result;
 

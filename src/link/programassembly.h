@@ -52,6 +52,11 @@ std::vector<std::string> generatedLines(const std::vector<std::string>& program,
 std::vector<std::string> assembledLines(const std::vector<std::string>& head, const std::vector<std::string>& program,
                                         const std::vector<std::string>& drill, const std::vector<std::string>& tail);
 
+// Where the cutting program and the drill block come from: emitted again from the kept plan (LIT, which
+// writes LIST1.txt and LIST6.txt once more), as an upload after the axis factors may have changed needs, or
+// List1 and List9 as the plan's own pass left them, emitted with the axis factors still in force.
+enum class ProgramEmission { FromPlanAgain, AsPlanned };
+
 // Re-emits the program from the kept plan with the axis factors in force (LIT), writes CSR.txt, builds
 // the program in List4 and writes it to LIST4.txt, holding the output folder meanwhile. Any failure is shown to the
 // operator, naming the file, and leaves List4 empty: only a whole program is ever there to send. Dumps that could not
@@ -61,9 +66,10 @@ std::vector<std::string> assembledLines(const std::vector<std::string>& head, co
 // A restart from contour N (above 0) puts the program from that contour on into List4 and writes it to
 // CSR-from-N.txt, LIST4-from-N.txt and LIST4-from-N.info.txt, leaving the whole job's files as they are;
 // List1 and List9 keep the whole program. A contour the plan does not have is shown and nothing is written.
+// With ProgramEmission::AsPlanned the program is not emitted again and no dump is written.
 AssemblyResult assembleProgram(SharedState& state, FileSystem& files, MessageBox& messages,
                                const ProgramFolders& folders, const ProgramRecord* record = nullptr,
-                               int restartFrom = 0);
+                               int restartFrom = 0, ProgramEmission emission = ProgramEmission::FromPlanAgain);
 
 // The operator's message for a restart from a contour the plan does not have.
 std::string noSuchContourMessage(int restartFrom, int contours);

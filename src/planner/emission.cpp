@@ -7,6 +7,7 @@
 #include "numbertext.h"
 #include "planwalk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -46,12 +47,15 @@ Point Emitter::travelTarget(const Cut& next) const
 void Emitter::travel(const Travel& move)
 {
     const Point target = travelTarget(move.next);
-    const std::string toX = positionXLine(target.x);
-    const std::string toY = positionYLine(target.y);
+    std::string toX = positionXLine(target.x);
+    std::string toY = positionYLine(target.y);
     for (std::string_view line : {kToolUp, std::string_view(toX), std::string_view(toY), kMotionEnd, kToolDown})
         program.append(std::string(line));
-    for (std::string_view line : {kWait, std::string_view(toX), std::string_view(toY), kMotionEnd})
-        drill.append(std::string(line));
+    // The drill block's point is the program's: the same two lines, formed once.
+    drill.append(std::string(kWait));
+    drill.append(std::move(toX));
+    drill.append(std::move(toY));
+    drill.append(std::string(kMotionEnd));
 }
 
 void Emitter::cut(const LineCut& piece)
@@ -99,14 +103,22 @@ void Emitter::cut(const CircleCut& piece)
 
 } // namespace
 
-void emitProgram(const std::vector<std::string>& plan, AxisFactors axes, WorkingList& program, WorkingList& drill)
+void emitProgram(const std::vector<std::string>& plan, AxisFactors axes, WorkingList& program, WorkingList& drill,
+                 PlanTotals* totals)
 {
     program.clear();
     drill.clear();
+    // Each plan record makes at most five program lines (a travel, or a circle's four quarters and its end)
+    // and one drill point of four lines: room for that much at once spares the lists' moves as they grow.
+    const std::size_t records = std::min(plan.size(), static_cast<std::size_t>(WorkingList::kMaxLines));
+    program.reserve(static_cast<int>(5 * records + 1));
+    drill.reserve(static_cast<int>(4 * records + 1));
     drill.append(std::string(kDrillLabel));
     Emitter emitter{axes, program, drill};
     // The last travel mark has nothing to travel to; the closing "CALL $UP" stands for it.
     for (PlanWalk walk(plan); const std::optional<PlanStep> step = walk.next();) {
+        if (totals)
+            totals->add(*step);
         if (const Travel* travel = step->travel())
             emitter.travel(*travel);
         else

@@ -3,7 +3,7 @@
 
 #include "commandlines.h"
 #include "numbertext.h"
-#include "planwalk.h"
+#include "plantotals.h"
 #include "segmentindex.h"
 
 #include <algorithm>
@@ -12,26 +12,6 @@
 
 namespace dxfcut {
 namespace {
-
-// Hundredths, as the records hold them: every cut by its length, every travel straight from where the cut
-// before it ended.
-void addPlan(const std::vector<std::string>& plan, JobSummary& summary)
-{
-    double cut = 0;
-    double travel = 0;
-    for (PlanWalk walk(plan); const std::optional<PlanStep> step = walk.next();) {
-        if (const Travel* move = step->travel()) {
-            travel += distance(move->from, move->to());
-            summary.chains += std::holds_alternative<CircleCut>(move->next) ? 0 : 1;
-            continue;
-        }
-        const Cut& piece = *step->cut();
-        summary.circles += std::holds_alternative<CircleCut>(piece) ? 1 : 0;
-        cut += cutLength(piece);
-    }
-    summary.cutLength = cut / kHundredthsPerUnit;
-    summary.travelLength = travel / kHundredthsPerUnit;
-}
 
 std::optional<double> speedOf(const std::string& text)
 {
@@ -44,8 +24,17 @@ std::optional<double> speedOf(const std::string& text)
 JobSummary summarizeJob(const std::vector<std::string>& plan, const std::vector<std::string>& program,
                         const std::string& travelSpeed, const std::string& lowSpeed)
 {
+    return summarizeJob(planTotals(plan), program, travelSpeed, lowSpeed);
+}
+
+JobSummary summarizeJob(const PlanTotals& plan, const std::vector<std::string>& program, const std::string& travelSpeed,
+                        const std::string& lowSpeed)
+{
     JobSummary summary;
-    addPlan(plan, summary);
+    summary.chains = plan.chains;
+    summary.circles = plan.circles;
+    summary.cutLength = plan.cutLength / kHundredthsPerUnit;
+    summary.travelLength = plan.travelLength / kHundredthsPerUnit;
     summary.travels = static_cast<int>(std::count(program.begin(), program.end(), std::string(kToolDown)));
     summary.programLines = static_cast<int>(program.size());
     const std::optional<double> travelling = speedOf(travelSpeed);

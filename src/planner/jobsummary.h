@@ -1,6 +1,8 @@
 // The whole job before it runs: what is cut, how far the tool travels, how long the cutting takes.
 #pragma once
 
+#include "plantotals.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +29,8 @@ struct JobSummary {
 // (mm/sec, read as numbers are read everywhere).
 JobSummary summarizeJob(const std::vector<std::string>& plan, const std::vector<std::string>& program,
                         const std::string& travelSpeed, const std::string& lowSpeed);
+// The same from the totals of that plan gathered on a walk already made (the emission's), not walked again.
+JobSummary summarizeJob(const PlanTotals& plan, const std::vector<std::string>& program, const std::string& travelSpeed,
+                        const std::string& lowSpeed);
 
 } // namespace dxfcut

@@ -22,11 +22,17 @@ LayerRecord splitLayer(std::string_view record)
 
 std::vector<LayerGroup> groupByLayer(const std::vector<std::string>& records)
 {
-    // Each record's layer beside its place, sorted by layer and kept in drawing order within one.
+    // Each record's layer beside its place, sorted by layer and kept in drawing order within one; each
+    // record is split once, its body kept as a view until it is copied into its group.
     std::vector<std::pair<std::int64_t, std::size_t>> layerOf;
+    std::vector<std::string_view> bodies;
     layerOf.reserve(records.size());
-    for (std::size_t index = 0; index < records.size(); ++index)
-        layerOf.emplace_back(splitLayer(records[index]).layer, index);
+    bodies.reserve(records.size());
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const LayerRecord split = splitLayer(records[index]);
+        layerOf.emplace_back(split.layer, index);
+        bodies.push_back(split.body);
+    }
     // Most drawings cut one layer, or keep their layers in blocks in order: then the pairs are in order
     // already, and one look at them saves the sort's n log n comparisons.
     if (!std::is_sorted(layerOf.begin(), layerOf.end()))
@@ -35,7 +41,7 @@ std::vector<LayerGroup> groupByLayer(const std::vector<std::string>& records)
     for (const auto& [layer, index] : layerOf) {
         if (groups.empty() || groups.back().layer != layer)
             groups.push_back({layer, {}});
-        groups.back().bodies.emplace_back(splitLayer(records[index]).body);
+        groups.back().bodies.emplace_back(bodies[index]);
     }
     return groups;
 }

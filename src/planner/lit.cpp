@@ -7,8 +7,8 @@ namespace dxfcut {
 
 PassResult LIT(SharedState& state, DumpWriter& dumps)
 {
-    const PassResult result = extendPlan(state);
-    emitPlan(state);
+    PassResult result = extendPlanForEmission(state);
+    result.planTotals = emitPlan(state);
     // Only a pass that got this far leaves dumps: a list that overflowed has thrown past them.
     dumps.dump("LIST1.txt", state.List1.lines());
     dumps.dump("LIST6.txt", state.List6.lines());

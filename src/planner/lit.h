@@ -3,6 +3,7 @@
 
 #include "kerfoffset.h"
 #include "nearmisses.h"
+#include "plantotals.h"
 #include "sharedstate.h"
 #include "textfiles.h"
 
@@ -17,6 +18,7 @@ struct PassResult {
     KerfFigures kerf;                 // what the kerf compensation offset, left alone and left out
     int contoursWithLead = 0;         // closed contours and circles that got a lead-in
     int contoursWithoutLead = 0;      // those where no lead fits beside the other contours
+    PlanTotals planTotals;            // of the whole plan as LIT emitted it (none from a pass that emits nothing)
 };
 
 // Takes the LINE/ARC/CIRCLE record bodies of List1 into the plan in List6 (chains first, then

@@ -180,12 +180,29 @@ std::vector<NearMiss> ownEndsMiss(const std::vector<ChainEnd>& open, const std::
     return {nearMiss(a, b)};
 }
 
+// A layer of one chain (a layer of one line most often) needs none of the lists the general case builds: its
+// ends are a miss only as ownEndsMiss judges them, and its length is only measured when they come near.
+std::vector<NearMiss> loneChainMiss(const std::vector<PoolSegment>& pool, const Chain& chain, double tolerance,
+                                    double reach)
+{
+    const ChainLink& first = chain.front();
+    const ChainLink& last = chain.back();
+    const Point start = cutStart(segmentCut(pool[static_cast<std::size_t>(first.record)].segment, first.reversed));
+    const Point end = cutEnd(segmentCut(pool[static_cast<std::size_t>(last.record)].segment, last.reversed));
+    if (touchesWithin(start, end, tolerance) || bitsOf(start) == bitsOf(end) || !(distance(start, end) < reach) ||
+        !(chainLength(pool, chain) >= reach))
+        return {};
+    return {nearMiss(start, end)};
+}
+
 } // namespace
 
 std::vector<NearMiss> findNearMisses(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
                                      double tolerance)
 {
     const double reach = kNearMissReach * tolerance;
+    if (chains.size() == 1)
+        return loneChainMiss(pool, chains.front(), tolerance, reach);
     std::vector<bool> bendsBack;
     const std::vector<ChainEnd> open = openEnds(pool, chains, tolerance, reach, bendsBack);
     if (open.empty())

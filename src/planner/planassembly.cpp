@@ -26,6 +26,23 @@ void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>
         appendChain(pool, chain, assembled, plan);
 }
 
+void appendChains(std::vector<std::string>&& pool, const std::vector<Chain>& chains, WorkingList& assembled,
+                  WorkingList& plan)
+{
+    for (const Chain& chain : chains) {
+        assembled.clear();
+        if (chain.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
+            throw ListFullError(assembled.name());
+        for (const ChainLink& link : chain) {
+            std::string& record = pool[static_cast<std::size_t>(link.record)];
+            if (link.reversed)
+                record.append(",B"); // as reversedRecord writes it
+            plan.append(std::move(record));
+        }
+        plan.append(std::string(kTravelMark));
+    }
+}
+
 void appendCircles(const std::vector<std::string>& group, WorkingList& plan)
 {
     for (const std::string& record : group) {
@@ -106,6 +123,25 @@ void collapseFrom(const std::vector<std::string>& records, std::size_t first, Co
 {
     for (std::size_t position = first; position < records.size(); ++position)
         collapseRecord(records[position], state, [&collapsed](const std::string& kept) { collapsed.push_back(kept); });
+}
+
+std::size_t collapsedCount(const std::vector<std::string>& records, std::size_t first, CollapseState state)
+{
+    std::size_t count = 0;
+    for (std::size_t position = first; position < records.size(); ++position)
+        collapseRecord(records[position], state, [&count](const std::string&) { ++count; });
+    return count;
+}
+
+void collapseFrom(std::vector<std::string>&& records, std::size_t first, CollapseState& state,
+                  std::vector<std::string>& collapsed)
+{
+    for (std::size_t position = first; position < records.size(); ++position) {
+        std::string& record = records[position];
+        collapseRecord(record, state, [&](const std::string& kept) {
+            collapsed.push_back(&kept == &record ? std::move(record) : kept);
+        });
+    }
 }
 
 bool collapseKeepsAll(const std::vector<std::string>& records, std::size_t first, std::size_t end, CollapseState state)

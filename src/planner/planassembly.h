@@ -17,6 +17,9 @@ void appendChain(const std::vector<std::string>& pool, const Chain& chain, Worki
 
 void appendChains(const std::vector<std::string>& pool, const std::vector<Chain>& chains, WorkingList& assembled,
                   WorkingList& plan);
+// The same with the records moved out of a pool that is spent then: every record is in exactly one chain.
+void appendChains(std::vector<std::string>&& pool, const std::vector<Chain>& chains, WorkingList& assembled,
+                  WorkingList& plan);
 
 // Appends every circle record of the group, in order, each after one travel mark.
 void appendCircles(const std::vector<std::string>& group, WorkingList& plan);
@@ -40,6 +43,11 @@ struct CollapseState {
 CollapseState collapseStateAfter(const std::vector<std::string>& plan, std::size_t end);
 // The collapse of `records` from `first` on, picking up at `state` (which moves on), appended to `collapsed`.
 void collapseFrom(const std::vector<std::string>& records, std::size_t first, CollapseState& state,
+                  std::vector<std::string>& collapsed);
+// How many records that collapse would write, `state` left as it is.
+std::size_t collapsedCount(const std::vector<std::string>& records, std::size_t first, CollapseState state);
+// The same for records that are spent then: the records kept as they are are moved, not copied.
+void collapseFrom(std::vector<std::string>&& records, std::size_t first, CollapseState& state,
                   std::vector<std::string>& collapsed);
 // Whether the collapse of records[first, end) from `state` keeps every one of them as it is and adds nothing,
 // so that a plan whose part it is needs no rewriting.

@@ -24,12 +24,13 @@ void clearScratch(SharedState& state)
 // full LIT; the plan grows by appending, so a program too long for List1 on an earlier pass is too
 // long on the last one as well. The earlier groups are added to the plan where it ends, the plan before
 // them left as it is. This keeps a drawing of many layers from costing layers x plan.
+// The records are grouped straight out of List1, and the last pass's program stays where it is made:
+// List8 and List7, which they would pass through, hold no more than List1 does, so neither could be
+// the list that overflows.
 PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& duplicates)
 {
-    for (const std::string& record : state.List1.lines())
-        state.List8.append(record);
+    std::vector<LayerGroup> groups = groupByLayer(state.List1.lines());
     state.List1.clear();
-    std::vector<LayerGroup> groups = groupByLayer(state.List8.lines());
     if (groups.empty())
         groups.push_back({}); // no records at all: one pass on an empty group still makes the plan "UP"
 
@@ -47,28 +48,24 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& du
         total.kerf.add(pass.kerf);
         total.contoursWithLead += pass.contoursWithLead;
         total.contoursWithoutLead += pass.contoursWithoutLead;
-        if (last) {
-            for (const std::string& line : state.List1.lines())
-                state.List7.append(line);
-        }
-        state.List1.clear();
+        if (last)
+            total.planTotals = pass.planTotals;
+        if (!last)
+            state.List1.clear();
         clearScratch(state);
     }
-    for (const std::string& line : state.List7.lines())
-        state.List1.append(line);
-    clearScratch(state);
     state.List7.clear();
     state.List8.clear();
     return total;
 }
 
 // Nothing of a plan that did not fit may be uploaded: plan "UP", program "CALL $UP", drill label alone.
-void planNothing(SharedState& state, DumpWriter& dumps)
+PlanTotals planNothing(SharedState& state, DumpWriter& dumps)
 {
     for (WorkingList* list : {&state.List1, &state.List2, &state.List3, &state.List4, &state.List5, &state.List6,
                               &state.List7, &state.List8, &state.List9})
         list->clear();
-    LIT(state, dumps);
+    return LIT(state, dumps).planTotals;
 }
 
 } // namespace
@@ -89,9 +86,10 @@ PlanSummary PlanByLayer(SharedState& state, FileSystem& files, MessageBox& messa
         summary.kerf = std::move(planned.kerf);
         summary.contoursWithLead = planned.contoursWithLead;
         summary.contoursWithoutLead = planned.contoursWithoutLead;
+        summary.planTotals = planned.planTotals;
     } catch (const ListFullError& error) {
         messages.show(listFullMessage(error.listName()), MessageButtons::Ok, kMessageTitle);
-        planNothing(state, dumps);
+        summary.planTotals = planNothing(state, dumps);
         summary.duplicates = {};
         summary.planFull = true;
     }

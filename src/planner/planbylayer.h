@@ -7,6 +7,7 @@
 #include "kerfoffset.h"
 #include "messagebox.h"
 #include "nearmisses.h"
+#include "plantotals.h"
 #include "sharedstate.h"
 
 #include <string>
@@ -24,6 +25,7 @@ struct PlanSummary {
     int contoursWithLead = 0;              // with a lead-in: closed contours and circles that got one
     int contoursWithoutLead = 0;           // and those where none fits beside the layer's other contours
     std::vector<std::string> dumpFailures; // dump files (TRY1, LIST1, LIST6) that could not be written
+    PlanTotals planTotals;                 // of the plan in List6 as its emission walked it, for the job summary
     double travelSaved = 0; // drawing units: with shortest travel, each layer's travel in the order the other
                             // rules alone give less that in its own, from the same start; 0 without it
 };

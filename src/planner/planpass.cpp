@@ -153,7 +153,7 @@ namespace {
 PassResult appendGroup(SharedState& state)
 {
     const std::vector<std::string>& group = state.List1.lines();
-    const std::vector<std::string> pool = takePool(group, state.List2);
+    std::vector<std::string> pool = takePool(group, state.List2);
     const double tolerance = recordTolerance(state.Options.tolerance);
     // Read once here: the chaining, the figures and the near misses all look at the same segments.
     const std::vector<PoolSegment> segments = readPool(pool);
@@ -163,7 +163,7 @@ PassResult appendGroup(SharedState& state)
         leadsOn(state.Options)) {
         appendInCuttingOrder(state, group, pool, segments, chains, tolerance, result);
     } else {
-        appendChains(pool, chains, state.List5, state.List6);
+        appendChains(std::move(pool), chains, state.List5, state.List6); // the pool is not looked at again
         appendCircles(group, state.List6);
     }
     result.chains = static_cast<int>(chains.size());
@@ -185,9 +185,18 @@ void collapseGroupPart(SharedState& state, std::size_t planned)
     if (planned > 0 && collapseKeepsAll(plan.lines(), planned, plan.lines().size(), collapse))
         return;
     std::vector<std::string> part;
-    if (planned == 0)
+    if (planned == 0) {
+        // The whole plan is rewritten behind its leading mark: its records move into the new plan, once it is
+        // known to fit, so that a plan too long is left as it was.
+        if (1 + collapsedCount(plan.lines(), 0, collapse) > static_cast<std::size_t>(WorkingList::kMaxLines))
+            throw ListFullError(state.List1.name());
+        part.reserve(plan.lines().size() + 1);
         part.emplace_back(kTravelMark);
-    collapseFrom(plan.lines(), planned, collapse, part);
+        collapseFrom(plan.takeLines(), 0, collapse, part);
+        plan.reserve(static_cast<int>(part.size()));
+    } else {
+        collapseFrom(plan.lines(), planned, collapse, part);
+    }
     if (planned + part.size() > static_cast<std::size_t>(WorkingList::kMaxLines))
         throw ListFullError(state.List1.name());
     while (static_cast<std::size_t>(plan.count()) > planned)
@@ -210,7 +219,10 @@ bool collapsedWithMark(const std::vector<std::string>& plan, std::size_t planned
 
 } // namespace
 
-PassResult extendPlan(SharedState& state)
+namespace {
+
+// extendPlan, with the copy of the plan into List1 that its own collapse leaves there made only when asked.
+PassResult extendPlanLeaving(SharedState& state, bool planInList1)
 {
     const auto planned = static_cast<std::size_t>(state.List6.count());
     const bool collapsed = collapsedWithMark(state.List6.lines(), planned);
@@ -219,8 +231,10 @@ PassResult extendPlan(SharedState& state)
         collapseGroupPart(state, planned);
         state.List7.clear();
         state.List1.clear();
-        for (const std::string& record : state.List6.lines())
-            state.List1.append(record); // where the whole collapse would have left the plan
+        if (planInList1) {
+            for (const std::string& record : state.List6.lines())
+                state.List1.append(record); // where the whole collapse would have left the plan
+        }
     } else {
         putLeadingMark(state.List6, state.List7);
         state.List1.clear();
@@ -232,6 +246,18 @@ PassResult extendPlan(SharedState& state)
     return result;
 }
 
+} // namespace
+
+PassResult extendPlan(SharedState& state)
+{
+    return extendPlanLeaving(state, true);
+}
+
+PassResult extendPlanForEmission(SharedState& state)
+{
+    return extendPlanLeaving(state, false);
+}
+
 PassResult extendCollapsedPlan(SharedState& state)
 {
     const auto planned = static_cast<std::size_t>(state.List6.count());
@@ -241,9 +267,11 @@ PassResult extendCollapsedPlan(SharedState& state)
     return result;
 }
 
-void emitPlan(SharedState& state)
+PlanTotals emitPlan(SharedState& state)
 {
-    emitProgram(state.List6.lines(), {state.XDirection, state.YDirection}, state.List1, state.List9);
+    PlanTotals totals;
+    emitProgram(state.List6.lines(), {state.XDirection, state.YDirection}, state.List1, state.List9, &totals);
+    return totals;
 }
 
 } // namespace dxfcut

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lit.h"
+#include "plantotals.h"
 #include "sharedstate.h"
 
 namespace dxfcut {
@@ -24,6 +25,10 @@ bool leadsOn(const AdvancedOptions& options);
 // List7 end empty.
 PassResult extendPlan(SharedState& state);
 
+// extendPlan for a pass that emits the plan next: List1, which the emission empties first, may be left
+// holding anything; it is not filled with a copy of the plan.
+PassResult extendPlanForEmission(SharedState& state);
+
 // extendPlan for a plan in List6 that is empty or came out of extendPlan or this function: the plan and
 // the lists end as extendPlan leaves them, List1 aside (it keeps the group), but only the group's part of
 // the plan is collapsed, so a pass costs its group and not the whole plan. A list that extendPlan would
@@ -31,7 +36,7 @@ PassResult extendPlan(SharedState& state);
 PassResult extendCollapsedPlan(SharedState& state);
 
 // Emits the plan of List6 as the cutting program in List1 and the drill block in List9, with the axis
-// factors in force.
-void emitPlan(SharedState& state);
+// factors in force; gives the plan's totals for the job summary, gathered on the emission's walk.
+PlanTotals emitPlan(SharedState& state);
 
 } // namespace dxfcut

@@ -56,19 +56,6 @@ std::size_t afterKindWord(std::string_view record)
 
 } // namespace
 
-RecordKind recordKind(std::string_view record)
-{
-    if (startsWith(record, kTravelMark))
-        return RecordKind::TravelMark;
-    if (startsWith(record, "LI"))
-        return RecordKind::Line;
-    if (startsWith(record, "AR"))
-        return RecordKind::Arc;
-    if (startsWith(record, "CI"))
-        return RecordKind::Circle;
-    return RecordKind::Other;
-}
-
 RecordKind selectionKind(std::string_view record)
 {
     if (startsWith(record, "LIN"))

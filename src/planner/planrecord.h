@@ -16,7 +16,20 @@ inline constexpr std::string_view kTravelMark = "UP";
 enum class RecordKind { TravelMark, Line, Arc, Circle, Other };
 
 // The kind as the collapse and the emission judge it: by the first two characters ("UP", "LI", "AR", "CI").
-RecordKind recordKind(std::string_view record);
+// Inline, by the first character and then the second: every pass asks it of every record more than once.
+inline RecordKind recordKind(std::string_view record)
+{
+    if (record.size() < 2)
+        return RecordKind::Other;
+    const char second = record[1];
+    switch (record[0]) {
+    case 'U': return second == 'P' ? RecordKind::TravelMark : RecordKind::Other;
+    case 'L': return second == 'I' ? RecordKind::Line : RecordKind::Other;
+    case 'A': return second == 'R' ? RecordKind::Arc : RecordKind::Other;
+    case 'C': return second == 'I' ? RecordKind::Circle : RecordKind::Other;
+    default: return RecordKind::Other;
+    }
+}
 // The kind as a group's records are selected and the record after a travel mark is judged: by the first
 // three ("LIN", "ARC", "CIR"). Never TravelMark.
 RecordKind selectionKind(std::string_view record);

@@ -1,9 +1,12 @@
 // SHA-256 against the standard's example messages, and the same digest whatever pieces the bytes come in.
 #include "sha256.h"
+#include "sha256blocks.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace dxfcut {
 namespace {
@@ -62,6 +65,28 @@ TEST(Sha256, PadsMessagesAtTheEdgesOfABlock)
     };
     for (const auto& row : rows)
         EXPECT_EQ(sha256Hex(std::string(row.length, 'x')), row.digest) << row.length << " bytes";
+}
+
+// Where the processor has SHA instructions they compress the blocks: they must give the plain compression's
+// words for any bytes, one block or many at once, from any state.
+TEST(Sha256, TheProcessorsInstructionsCompressAsThePlainCodeDoes)
+{
+    if (!hasShaInstructions())
+        GTEST_SKIP() << "this processor has no SHA instructions";
+    std::mt19937 random(256);
+    std::vector<std::uint8_t> bytes(64 * 40);
+    for (int trial = 0; trial < 200; ++trial) {
+        for (std::uint8_t& byte : bytes)
+            byte = static_cast<std::uint8_t>(random());
+        Sha256State plain;
+        for (std::uint32_t& word : plain)
+            word = static_cast<std::uint32_t>(random());
+        Sha256State withInstructions = plain;
+        const std::size_t count = 1 + random() % 40;
+        compressBlocksPortably(plain, bytes.data(), count);
+        compressBlocksWithShaInstructions(withInstructions, bytes.data(), count);
+        ASSERT_EQ(withInstructions, plain) << count << " blocks, trial " << trial;
+    }
 }
 
 } // namespace

@@ -289,6 +289,10 @@ struct CommandLineJob {
 
 const Lines kWholeRoadOrder = inFolder(
     "out", {"TRY1.txt", "LIST1.txt", "LIST6.txt", "LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.info.txt", "LIST4.txt"});
+// `dxfcut convert` assembles the program its own read emitted a moment before, with the same axis factors, so
+// it writes the read's LIST1.txt and LIST6.txt once.
+const Lines kConvertRoadOrder =
+    inFolder("out", {"TRY1.txt", "LIST1.txt", "LIST6.txt", "CSR.txt", "LIST4.info.txt", "LIST4.txt"});
 
 // `dxfcut upload`: a dump that fails is reported on stderr and the program still goes out whole (exit 0);
 // CSR.txt, LIST4.info.txt or LIST4.txt that fails ends the job before the line is opened (exit 1).
@@ -322,7 +326,7 @@ TEST(FailureInjection, EveryFileCallOfTheConvertCommandFailingFailsTheJobNamingT
 {
     CommandLineJob clean;
     ASSERT_EQ(clean.convert(), kExitSuccess) << clean.err.str();
-    ASSERT_EQ(filesInOrder(clean.files), kWholeRoadOrder);
+    ASSERT_EQ(filesInOrder(clean.files), kConvertRoadOrder);
 
     for (long failing = 1; failing <= clean.files.calls; ++failing) {
         SCOPED_TRACE("failing call " + std::to_string(failing));
@@ -344,7 +348,7 @@ TEST(FailureInjection, AConvertOnADiskThatFillsUpLeavesOnlyWholeFiles)
     CommandLineJob clean;
     ASSERT_EQ(clean.convert(), kExitSuccess) << clean.err.str();
     long jobBytes = 0;
-    for (const std::string& path : kWholeRoadOrder)
+    for (const std::string& path : kConvertRoadOrder)
         jobBytes += static_cast<long>(clean.files.files.at(path).size());
 
     for (long space = 0; space <= jobBytes; ++space) {

@@ -77,6 +77,31 @@ TEST(CommandLines, MoveLinesAreTheJoinOfWordAndNumberTexts)
     }
 }
 
+// Whole hundredths, the command coordinates' own values, are written from their digits: every text must be the
+// default number text, over every count of digits up to the largest such value, and for the doubles just
+// beside them, which are no whole hundredths and take the general conversion.
+TEST(CommandLines, WholeHundredthsAreWrittenAsTheirDefaultTexts)
+{
+    std::vector<double> hundredths = {0,   1,   5,     9,    10,       50,   99,       100,
+                                      101, 110, 12345, 1e12, 1e13 - 1, 1e13, 1e13 + 1, 1e15};
+    std::mt19937_64 random(11);
+    for (int index = 0; index < 20000; ++index) {
+        const std::uint64_t limit = std::uint64_t{1} << (random() % 45 + 1);
+        hundredths.push_back(static_cast<double>(random() % limit));
+    }
+    for (const double whole : hundredths) {
+        for (const double sign : {1.0, -1.0}) {
+            const double value = sign * whole / 100;
+            for (const double x : {value, std::nextafter(value, 1e300), std::nextafter(value, -1e300)}) {
+                SCOPED_TRACE(testing::Message() << whole << " hundredths, " << x);
+                ASSERT_EQ(positionXLine(x), "XMA " + numberText(x));
+                ASSERT_EQ(positionYLine(-x), "YMA " + numberText(-x));
+                ASSERT_EQ(straightMoveLine(x, value), "MA " + numberText(x) + "," + numberText(value));
+            }
+        }
+    }
+}
+
 // Expected texts: the value rounded as ROUND does (15 digits, then half away from zero), divided by 100.
 TEST(CommandNumbers, CoordinatesAreRoundedToWholeHundredthsThenScaled)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 namespace dxfcut {
@@ -94,6 +96,35 @@ TEST(JobSummary, TheEstimateNeedsTwoPositiveSpeeds)
         if (row.estimated) {
             EXPECT_NEAR(*summary.estimatedCuttingSeconds, row.seconds, 1e-9);
         }
+    }
+}
+
+// The totals the emission gathers on its walk give the summary a walk of its own gives, to the bit, on plans
+// with every kind of step and of record the walk passes over: marks in a row, a mark last, records of no kind.
+TEST(JobSummary, TheEmissionsTotalsGiveTheSameSummaryAsAWalkOfItsOwn)
+{
+    const Lines plans[] = {
+        kPlan,
+        {"UP"},
+        {"UP", "UP", "LINE 0,0,333.3,1", "LINE 333.3,1,-7,2.5,B", "UP", "UP"},
+        {"LINE 5,5,10,10", "UP", "CIRCLE 0,0,150", "CIRCLE 100,0,50", "UP",
+         "ARC 0,0,1000,300,30,866.03,500,500,-866.03"},
+        {"UP", "LIX 1,2,3,4", "UP", "CI 1,2,3", "XMA 5", "AR 0,0,1000,0,270,0,-1000,1000,0,B", "UP"},
+    };
+    for (const Lines& plan : plans) {
+        SCOPED_TRACE(plan.size());
+        WorkingList program, drill;
+        PlanTotals totals;
+        emitProgram(plan, {-1, 1}, program, drill, &totals);
+        const JobSummary gathered = summarizeJob(totals, program.lines(), "100", "2");
+        const JobSummary walked = summarizeJob(plan, program.lines(), "100", "2");
+        EXPECT_EQ(gathered.chains, walked.chains);
+        EXPECT_EQ(gathered.circles, walked.circles);
+        EXPECT_EQ(gathered.travels, walked.travels);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(gathered.cutLength), std::bit_cast<std::uint64_t>(walked.cutLength));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(gathered.travelLength),
+                  std::bit_cast<std::uint64_t>(walked.travelLength));
+        EXPECT_EQ(gathered.estimatedCuttingSeconds, walked.estimatedCuttingSeconds);
     }
 }
 

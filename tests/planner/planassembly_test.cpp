@@ -66,6 +66,17 @@ TEST(PlanAssembly, CollapseRemovesDoubleMarksAndSeparatesCircles)
         EXPECT_EQ(collapsed(row.plan), row.expected);
         // What the collapse wrote comes out of it unchanged: the re-emission before an upload relies on it.
         EXPECT_EQ(collapsed(collapsed(row.plan)), collapsed(row.plan));
+        // The collapse of a spent plan moves its records and writes the same; its count is told beforehand.
+        for (const CollapseState from : {CollapseState{}, CollapseState{true, false}, CollapseState{false, true}}) {
+            CollapseState copiedState = from, movedState = from;
+            Lines copied, moved;
+            collapseFrom(row.plan, 0, copiedState, copied);
+            collapseFrom(Lines(row.plan), 0, movedState, moved);
+            EXPECT_EQ(moved, copied);
+            EXPECT_EQ(movedState.lastIsMark, copiedState.lastIsMark);
+            EXPECT_EQ(movedState.lastIsCircle, copiedState.lastIsCircle);
+            EXPECT_EQ(collapsedCount(row.plan, 0, from), copied.size());
+        }
     }
 }
 
@@ -79,6 +90,16 @@ TEST(PlanAssembly, ChainsAreAppendedInCuttingOrderEachFollowedByAMark)
     EXPECT_EQ(plan.lines(), (Lines{"UP", "CIRCLE 5,5,1", "ARC 0,0,1,0,90,0,1,1,0", "LINE 0,0,1,0", "LINE 1,1,1,0,B",
                                    "UP", "LINE 1,1,1,0", "UP"}));
     EXPECT_EQ(assembled.count(), 0);
+
+    // A pool that is spent, each record in one chain, gives its records up to the plan with the same bytes.
+    const std::vector<Chain> partition = {{{1, true}}, {{2, false}, {0, true}}};
+    WorkingList copied = listOf("List6", {"UP"});
+    WorkingList moved = listOf("List6", {"UP"});
+    appendChains(pool, partition, assembled, copied);
+    appendChains(Lines(pool), partition, assembled, moved);
+    EXPECT_EQ(moved.lines(), copied.lines());
+    EXPECT_EQ(moved.lines(), (Lines{"UP", "LINE 1,1,1,0,B", "UP", "ARC 0,0,1,0,90,0,1,1,0", "LINE 0,0,1,0,B", "UP"}));
+    EXPECT_EQ(assembled.count(), 0);
 }
 
 TEST(PlanAssembly, AChainTooLongForAListStopsInTheAssembledChain)
@@ -88,15 +109,21 @@ TEST(PlanAssembly, AChainTooLongForAListStopsInTheAssembledChain)
     Chain chain;
     for (int record = 0; record < WorkingList::kMaxLines; ++record)
         chain.push_back({record, false});
-    WorkingList assembled("List5");
-    WorkingList plan("List6");
-    try {
-        appendChains(pool, {chain}, assembled, plan);
-        ADD_FAILURE() << "no ListFullError";
-    } catch (const ListFullError& error) {
-        EXPECT_EQ(error.listName(), "List5");
+    for (const bool spent : {false, true}) {
+        SCOPED_TRACE(spent ? "moved out of the pool" : "copied from the pool");
+        WorkingList assembled("List5");
+        WorkingList plan("List6");
+        try {
+            if (spent)
+                appendChains(Lines(pool), {chain}, assembled, plan);
+            else
+                appendChains(pool, {chain}, assembled, plan);
+            ADD_FAILURE() << "no ListFullError";
+        } catch (const ListFullError& error) {
+            EXPECT_EQ(error.listName(), "List5");
+        }
+        EXPECT_EQ(plan.count(), 0);
     }
-    EXPECT_EQ(plan.count(), 0);
 }
 
 TEST(PlanAssembly, CirclesAreSelectedByThreeCharactersEachAfterAMark)

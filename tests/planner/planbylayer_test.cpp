@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <random>
 
 namespace dxfcut {
@@ -209,7 +211,7 @@ TEST(PlanByLayer, ManyRandomDrawingsArePlannedAsAWholePassPerLayerWouldPlanThem)
         Read read(drawing(randomEntities(random)));
         read.state.Options.shortestTravel = random() % 2;
         read.state.Options.insideFirst = random() % 3 == 0;
-        read.run();
+        const PlanSummary summary = read.run();
 
         testing::FakeFileSystem files;
         DumpWriter dumps(files, "out");
@@ -221,6 +223,14 @@ TEST(PlanByLayer, ManyRandomDrawingsArePlannedAsAWholePassPerLayerWouldPlanThem)
         ASSERT_EQ(read.state.List9.lines(), literal.List9.lines());
         ASSERT_EQ(read.file("LIST6.txt"), files.files["out/LIST6.txt"]);
         read.expectWorkingListsEmpty();
+        // The totals the last emission gathered are those of the whole plan, to the bit.
+        const PlanTotals walked = planTotals(read.state.List6.lines());
+        EXPECT_EQ(summary.planTotals.chains, walked.chains);
+        EXPECT_EQ(summary.planTotals.circles, walked.circles);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(summary.planTotals.cutLength),
+                  std::bit_cast<std::uint64_t>(walked.cutLength));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(summary.planTotals.travelLength),
+                  std::bit_cast<std::uint64_t>(walked.travelLength));
     }
 }
 

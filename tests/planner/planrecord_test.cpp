@@ -23,6 +23,10 @@ TEST(PlanRecord, KindsByTwoAndByThreeCharacters)
         {"AREA", RecordKind::Arc, RecordKind::Other},
         {"CITY", RecordKind::Circle, RecordKind::Other},
         {"U", RecordKind::Other, RecordKind::Other},
+        {"LI", RecordKind::Line, RecordKind::Other},  // two characters are enough by two
+        {"UQ", RecordKind::Other, RecordKind::Other}, // a kind's first letter alone is none
+        {"AZ", RecordKind::Other, RecordKind::Other},
+        {"CA", RecordKind::Other, RecordKind::Other},
         {"", RecordKind::Other, RecordKind::Other},
         {"CALL $UP", RecordKind::Other, RecordKind::Other},
         {"line 0,0,1,1", RecordKind::Other, RecordKind::Other},   // kinds are case-sensitive

@@ -36,8 +36,9 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
 {
     const int programLines = state.List4.count();
     // The whole job before it runs, with the speeds the upload window would send. Its circles are those the
-    // plan cuts, placed blocks' included, not only those the drawing holds at the top level.
-    JobSummary job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    // plan cuts, placed blocks' included, not only those the drawing holds at the top level. The plan is the one
+    // the read's emission walked, so its totals come from that walk.
+    JobSummary job = summarizeJob(plan.planTotals, state.List1.lines(), settings[3], settings[4]);
     if (state.Options.shortestTravel)
         job.travelSaved = plan.travelSaved;
     out << "drawing:            " << request.drawing << '\n';
@@ -77,8 +78,8 @@ void printSummary(const JobRequest& request, const PlanSummary& plan, const Shar
 bool convertRestart(const JobRequest& request, SharedState& state, FileSystem& files, MessageBox& messages,
                     const ProgramRecord& record, std::ostream& out)
 {
-    const AssemblyResult restart =
-        assembleProgram(state, files, messages, programFolders(request), &record, request.restartFrom);
+    const AssemblyResult restart = assembleProgram(state, files, messages, programFolders(request), &record,
+                                                   request.restartFrom, ProgramEmission::AsPlanned);
     if (restart.outcome != AssemblyOutcome::Assembled)
         return false;
     out << "restart:            from contour " << request.restartFrom << ", " << state.List4.count() << " lines in "
@@ -96,7 +97,7 @@ bool writeSheet(const JobRequest& request, const PlanSummary& plan, const Shared
     facts.drawing = request.drawing;
     facts.made = request.made.value_or(std::chrono::system_clock::now());
     facts.fingerprint = assembly.fingerprint;
-    facts.job = summarizeJob(state.List6.lines(), state.List1.lines(), settings[3], settings[4]);
+    facts.job = summarizeJob(plan.planTotals, state.List1.lines(), settings[3], settings[4]);
     facts.transferLines = state.List4.count();
     facts.nearMisses = plan.nearMisses;
     facts.read = plan.read;
@@ -140,7 +141,10 @@ int runConvert(const JobRequest& request, FileSystem& files, std::ostream& out, 
         return kExitUsage;
     const SetupValues settings = LoadSettings(files, "");
     const ProgramRecord record{settings, request.made.value_or(std::chrono::system_clock::now())};
-    const AssemblyResult assembly = assembleProgram(state, files, messages, programFolders(request), &record);
+    // The plan was emitted with this job's axis factors a moment ago: the assembly takes that program as it
+    // is, and the plan's dumps stand as the pass wrote them.
+    const AssemblyResult assembly =
+        assembleProgram(state, files, messages, programFolders(request), &record, 0, ProgramEmission::AsPlanned);
     if (assembly.outcome != AssemblyOutcome::Assembled)
         return kExitFailure;
     printSummary(request, plan, state, settings, assembly, out);
