@@ -9,6 +9,7 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <string_view>
 
 namespace dxfcut {
 namespace {
@@ -44,9 +45,27 @@ double degreesOf(Point centre, Point point)
     return std::atan2(point.y - centre.y, point.x - centre.x) * 180 / std::numbers::pi;
 }
 
+// A record's text from its kind word and its fields, in one string of the length it needs.
+std::string recordText(std::string_view kind, std::initializer_list<std::string_view> fields)
+{
+    std::size_t length = kind.size();
+    for (const std::string_view field : fields)
+        length += field.size() + 1;
+    std::string text;
+    text.reserve(length);
+    text.append(kind);
+    char separator = ' ';
+    for (const std::string_view field : fields) {
+        text.push_back(separator);
+        text.append(field);
+        separator = ',';
+    }
+    return text;
+}
+
 PlacedRecord lineRecord(const WrittenPoint& from, const WrittenPoint& to)
 {
-    return {"LINE " + from.text + "," + to.text, false};
+    return {recordText("LINE", {from.text, to.text}), false};
 }
 
 // An arc is written clockwise from E to S; one cut counter-clockwise is written from S to E and reversed.
@@ -61,8 +80,8 @@ PlacedRecord arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const
     const std::string endText = numberText(startAngle + sweep);
     if (!(sweep >= kLeastArcDegrees && textToNumber(endText) > textToNumber(startText)))
         return lineRecord(from, to);
-    return {"ARC " + pointText(piece.centre) + "," + numberText(piece.radius) + "," + startText + "," + endText + "," +
-                atEnd.text + "," + atStart.text,
+    return {recordText("ARC", {pointText(piece.centre), numberText(piece.radius), startText, endText, atEnd.text,
+                               atStart.text}),
             !clockwise};
 }
 
@@ -109,10 +128,13 @@ std::optional<CutContour> offsetCircle(const CutContour& circle, double halfKerf
 {
     const Circle drawn = readCircle(circle.records.front().text);
     const double radius = isOutline(circle) ? drawn.radius + halfKerf : drawn.radius - halfKerf;
-    if (!(radius > 0) || textToNumber(numberText(radius)) <= 0)
+    if (!(radius > 0))
         return std::nullopt;
-    CutContour offset = circle;
-    offset.records = {{"CIRCLE " + pointText(drawn.centre) + "," + numberText(radius), false}};
+    const std::string radiusText = numberText(radius);
+    if (textToNumber(radiusText) <= 0)
+        return std::nullopt;
+    CutContour offset{circle.kind, circle.depth, {}, circle.turn, circle.cuts};
+    offset.records.push_back({recordText("CIRCLE", {pointText(drawn.centre), radiusText}), false});
     return offset;
 }
 

@@ -14,18 +14,26 @@ constexpr std::size_t kMostPlaces = 8;
 
 double turning(const std::vector<ContourRecord>& records)
 {
-    std::vector<Point> outline;
+    // The shoelace sum over points along the cuts, each taken with the one before it as they come and the
+    // last with the first: no list of the points is needed.
+    double twice = 0;
+    bool any = false;
+    Point first;
+    Point previous;
     for (const ContourRecord& record : records) {
         const int steps = std::holds_alternative<ArcCut>(record.cut) ? 3 : 1;
-        for (int step = 0; step < steps; ++step)
-            outline.push_back(pointAlongCut(record.cut, static_cast<double>(step) / steps));
+        for (int step = 0; step < steps; ++step) {
+            const Point point = pointAlongCut(record.cut, static_cast<double>(step) / steps);
+            if (any)
+                twice += previous.x * point.y - point.x * previous.y;
+            else
+                first = point;
+            any = true;
+            previous = point;
+        }
     }
-    double twice = 0;
-    for (std::size_t k = 0; k < outline.size(); ++k) {
-        const Point& a = outline[k];
-        const Point& b = outline[(k + 1) % outline.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
+    if (any)
+        twice += previous.x * first.y - first.x * previous.y;
     return twice;
 }
 
