@@ -157,9 +157,13 @@ std::vector<ContourRecord> circleRecords(const std::string& circle)
     std::string up = joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom, f[0], top}, false);
     // A centre field that holds a comma (a record of more fields than a circle's) splits into two fields
     // of the arc: only the arc's own text tells what it reads as then.
-    if (f[0].find(',') != std::string_view::npos)
-        return {ContourRecord::read(std::move(down)), ContourRecord::read(std::move(up))};
-    return {halfArc(std::move(down), f, -90, 90, top, bottom), halfArc(std::move(up), f, 90, 270, bottom, top)};
+    const bool readBack = f[0].find(',') != std::string_view::npos;
+    std::vector<ContourRecord> halves;
+    halves.reserve(2);
+    halves.push_back(readBack ? ContourRecord::read(std::move(down))
+                              : halfArc(std::move(down), f, -90, 90, top, bottom));
+    halves.push_back(readBack ? ContourRecord::read(std::move(up)) : halfArc(std::move(up), f, 90, 270, bottom, top));
+    return halves;
 }
 
 PointText startText(const ContourRecord& record)
