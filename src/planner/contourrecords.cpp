@@ -97,17 +97,17 @@ SplitRecord splitArc(const ContourRecord& record, const ArcCut& cut, double frac
 }
 
 // The half arc as its record reads back, without reading it: every field is one of the circle's own
-// texts, an angle or a written number, each read as a field of its own.
-ContourRecord halfArc(std::string text, const std::array<std::string_view, 3>& circle, double startAngle,
-                      double endAngle, std::string_view atEnd, std::string_view atStart)
+// texts (read as the circle was read), an angle, or a written number read back as `atEnd` and `atStart`.
+ContourRecord halfArc(std::string text, const Circle& circle, double startAngle, double endAngle, double atEnd,
+                      double atStart)
 {
     ArcRecord arc;
-    arc.centre = {textToNumber(circle[0]), textToNumber(circle[1])};
-    arc.radius = textToNumber(circle[2]);
+    arc.centre = circle.centre;
+    arc.radius = circle.radius;
     arc.startAngle = startAngle;
     arc.endAngle = endAngle;
-    arc.atEndAngle = {arc.centre.x, textToNumber(atEnd)};
-    arc.atStartAngle = {arc.centre.x, textToNumber(atStart)};
+    arc.atEndAngle = {circle.centre.x, atEnd};
+    arc.atStartAngle = {circle.centre.x, atStart};
     const Cut cut = segmentCut(arc, false);
     return {std::move(text), cut};
 }
@@ -155,14 +155,20 @@ std::vector<ContourRecord> circleRecords(const std::string& circle)
     // Clockwise from the top down the right side to the bottom, then up the left side to the top again.
     std::string down = joined("ARC", {f[0], f[1], f[2], "-90", "90", f[0], top, f[0], bottom}, false);
     std::string up = joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom, f[0], top}, false);
-    // A centre field that holds a comma (a record of more fields than a circle's) splits into two fields
-    // of the arc: only the arc's own text tells what it reads as then.
-    const bool readBack = f[0].find(',') != std::string_view::npos;
     std::vector<ContourRecord> halves;
     halves.reserve(2);
-    halves.push_back(readBack ? ContourRecord::read(std::move(down))
-                              : halfArc(std::move(down), f, -90, 90, top, bottom));
-    halves.push_back(readBack ? ContourRecord::read(std::move(up)) : halfArc(std::move(up), f, 90, 270, bottom, top));
+    // A centre field that holds a comma (a record of more fields than a circle's) splits into two fields
+    // of the arc: only the arc's own text tells what it reads as then. Otherwise each of the arc's fields
+    // reads as the circle's field it copies.
+    if (f[0].find(',') != std::string_view::npos) {
+        halves.push_back(ContourRecord::read(std::move(down)));
+        halves.push_back(ContourRecord::read(std::move(up)));
+        return halves;
+    }
+    const double topRead = textToNumber(top);
+    const double bottomRead = textToNumber(bottom);
+    halves.push_back(halfArc(std::move(down), read, -90, 90, topRead, bottomRead));
+    halves.push_back(halfArc(std::move(up), read, 90, 270, bottomRead, topRead));
     return halves;
 }
 
