@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string_view>
 
@@ -46,16 +47,24 @@ std::string joined(std::string_view kind, std::initializer_list<std::string_view
     std::size_t length = kind.size() + (reversed ? 2 : 0);
     for (const std::string_view field : fields)
         length += field.size() + 1;
-    std::string text;
-    text.reserve(length);
-    text.append(kind);
-    bool first = true;
+    // Sized once and written in place: the record's bytes, copied field by field.
+    std::string text(length, ' ');
+    char* at = text.data();
+    const auto put = [&at](std::string_view part) {
+        if (part.empty())
+            return; // an empty field may have no bytes to copy from at all
+        std::memcpy(at, part.data(), part.size());
+        at += part.size();
+    };
+    put(kind);
+    char separator = ' ';
     for (const std::string_view field : fields) {
-        text.append(first ? " " : ",").append(field);
-        first = false;
+        *at++ = separator;
+        put(field);
+        separator = ',';
     }
     if (reversed)
-        text.append(",B");
+        put(",B");
     return text;
 }
 

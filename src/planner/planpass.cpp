@@ -61,7 +61,7 @@ void appendShapedContours(SharedState& state, const std::vector<std::string>& po
     if (state.Options.kerf)
         contours = offsetForKerf(std::move(contours), kerfHundredths(state.Options.kerfWidth) / 2, kerf);
     contours = orientContours(std::move(contours), state.Options.direction);
-    appendContours(contours, state.List5, state.List6);
+    appendContours(std::move(contours), state.List5, state.List6);
 }
 
 LeadRules leadRules(const SharedState& state, double tolerance)
