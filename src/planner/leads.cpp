@@ -123,7 +123,7 @@ public:
     {
     }
 
-    ContourPlacement place(int figure, const std::vector<ContourRecord>& records, bool hole);
+    ContourPlacement place(int figure, std::vector<ContourRecord>&& records, bool hole);
 
 private:
     std::optional<ContourPlacement> tryPlace(int figure, StartedContour& started, std::vector<ContourRecord>& again,
@@ -171,16 +171,16 @@ std::optional<Point> middleOf(const Figure& figure)
 }
 
 // The contour from a place without a lead: where none fits, it still starts where the rule puts it.
-ContourPlacement withoutLead(const std::vector<ContourRecord>& records, StartPlace place, double overcut)
+ContourPlacement withoutLead(std::vector<ContourRecord>&& records, StartPlace place, double overcut)
 {
-    StartedContour started = startAt(records, place);
+    StartedContour started = startAt(std::move(records), place);
     CutEnd end{started.start, started.direction};
     std::vector<ContourRecord> again = overcutRecords(started, overcut, end);
     const Point start = started.start.at;
     return {texts(std::nullopt, std::move(started), std::move(again), std::nullopt), start, false};
 }
 
-ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>& records, bool hole)
+ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>&& records, bool hole)
 {
     const Figure& figure = m_figures[static_cast<std::size_t>(index)];
     const OffSide off{(turning(records) > 0) == hole};
@@ -190,9 +190,9 @@ ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>&
     if (const std::optional<StartPlace> chosen = chosenPlace(records, figure, m_rules.chosenStarts))
         places.insert(places.begin(), *chosen);
     if (narrow && !centre)
-        return withoutLead(records, places.front(), m_rules.overcut);
+        return withoutLead(std::move(records), places.front(), m_rules.overcut);
     for (const StartPlace& place : places) {
-        StartedContour started = startAt(records, place);
+        StartedContour started = startAt(std::move(records), place);
         CutEnd end{started.start, started.direction};
         std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
         // From the middle of a hole a lead is as long as it is; beside a contour it may be shortened.
@@ -201,8 +201,9 @@ ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>&
             if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor))
                 return std::move(*placed);
         }
+        records = unstarted(std::move(started));
     }
-    return withoutLead(records, places.front(), m_rules.overcut);
+    return withoutLead(std::move(records), places.front(), m_rules.overcut);
 }
 
 // The contour's records are moved into the placement once the leads fit, and left as they are otherwise.
@@ -262,7 +263,7 @@ std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::st
     return contours;
 }
 
-LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, std::vector<Figure>& figures,
+LayerLeads placeLeads(std::vector<std::vector<ContourRecord>> contours, std::vector<Figure>& figures,
                       const LeadRules& rules)
 {
     LayerLeads leads;
@@ -273,7 +274,8 @@ LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, s
     for (std::size_t index = 0; index < figures.size(); ++index) {
         if (figures[index].kind == FigureKind::OpenChain || contours[index].empty())
             continue;
-        ContourPlacement placement = placer.place(static_cast<int>(index), contours[index], depth[index] % 2 == 1);
+        ContourPlacement placement =
+            placer.place(static_cast<int>(index), std::move(contours[index]), depth[index] % 2 == 1);
         leads.records[index] = std::move(placement.records);
         (placement.withLead ? leads.withLead : leads.withoutLead) += 1;
         figures[index].joints = {placement.pierce};

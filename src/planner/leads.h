@@ -45,7 +45,7 @@ struct LayerLeads {
 // `contours` holds, for every figure, its plan records in cutting order (",B" where reversed) as the stages
 // before this one leave them, and nothing for an open chain; `figures` their shapes, for the nesting and
 // the clearance.
-LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, std::vector<Figure>& figures,
+LayerLeads placeLeads(std::vector<std::vector<ContourRecord>> contours, std::vector<Figure>& figures,
                       const LeadRules& rules);
 
 // The closed chains' records in cutting order as the chaining made them, and each circle as two half arcs
