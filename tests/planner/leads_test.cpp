@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -713,6 +715,26 @@ TEST(Leads, EveryContourRecordCutsWhatItsTextReadsAs)
     ASSERT_EQ(records.size(), chain.size());
     for (const ContourRecord& record : records)
         expectSameCut(record.cut, ContourRecord::read(record.text).cut, record.text);
+}
+
+// A start that finds no room for its lead gives the contour back for the next place: as it was, record by
+// record, wherever the start lay and whether it split a record or not.
+TEST(Leads, AContourStartedAndGivenBackIsAsItWas)
+{
+    const Lines drawn = {line(0, 0, 40, 0), line(40, 0, 40, 20), arc(30, 20, 10, 0, 180) + ",B", line(20, 20, 0, 20),
+                         line(0, 20, 0, 0)};
+    const std::vector<StartPlace> places = {{0, 0}, {0, 0.5}, {2, 0.25}, {4, 0}, {4, 0.75}};
+    for (const StartPlace& place : places) {
+        const std::string name = "record " + std::to_string(place.record) + " at " + std::to_string(place.fraction);
+        StartedContour started = startAt(contourRecordsOf(drawn), place);
+        EXPECT_EQ(started.records.size(), drawn.size() + (place.fraction > 0 ? 1 : 0)) << name;
+        const std::vector<ContourRecord> back = unstarted(std::move(started));
+        ASSERT_EQ(back.size(), drawn.size()) << name;
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            EXPECT_EQ(back[k].text, drawn[k]) << name;
+            expectSameCut(back[k].cut, ContourRecord::read(drawn[k]).cut, name);
+        }
+    }
 }
 
 } // namespace
