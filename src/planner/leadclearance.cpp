@@ -10,6 +10,27 @@ namespace {
 // However far out a drawing reaches, its longest side spans at most this many cells.
 constexpr double kMostCellsPerSide = 256;
 
+// Every point a touch is measured from or to: a line's between its ends, an arc's on its circle or at one
+// of its written ends, whatever its angles say.
+Bounds reachOf(const Segment& piece)
+{
+    if (const ArcRecord* arc = std::get_if<ArcRecord>(&piece)) {
+        Bounds reach = Circle{arc->centre, std::fabs(arc->radius)}.bounds();
+        reach.include(arc->atStartAngle);
+        reach.include(arc->atEndAngle);
+        return reach;
+    }
+    const Line& line = std::get<Line>(piece);
+    Bounds reach = Bounds::around(line.start);
+    reach.include(line.end);
+    return reach;
+}
+
+bool apart(const Bounds& a, const Bounds& b, double gap)
+{
+    return a.low.x > b.high.x + gap || b.low.x > a.high.x + gap || a.low.y > b.high.y + gap || b.low.y > a.high.y + gap;
+}
+
 } // namespace
 
 LeadClearance::LeadClearance(const std::vector<Figure>& figures, double reach, double tolerance)
@@ -33,8 +54,11 @@ LeadClearance::LeadClearance(const std::vector<Figure>& figures, double reach, d
         for (std::size_t figure = 0; figure < figures.size(); ++figure) {
             const std::vector<Bounds>& boxes = figures[figure].pieceBounds;
             for (std::size_t piece = 0; piece < boxes.size(); ++piece) {
-                for (long row = cellOf(boxes[piece].low.y); row <= cellOf(boxes[piece].high.y); ++row) {
-                    for (long column = cellOf(boxes[piece].low.x); column <= cellOf(boxes[piece].high.x); ++column) {
+                const long lastRow = cellOf(boxes[piece].high.y);
+                const long firstColumn = cellOf(boxes[piece].low.x);
+                const long lastColumn = cellOf(boxes[piece].high.x);
+                for (long row = cellOf(boxes[piece].low.y); row <= lastRow; ++row) {
+                    for (long column = firstColumn; column <= lastColumn; ++column) {
                         const auto cell = static_cast<std::size_t>((row - m_lowRow) * m_columns + column - m_lowColumn);
                         if (pass == 0)
                             ++filled[cell + 1];
@@ -67,6 +91,12 @@ bool LeadClearance::clear(const Segment& lead, int own, Point start)
     ++m_query;
     const Bounds box = pieceBounds(lead);
     const double slack = 2 * m_tolerance;
+    // A piece that keeps farther than a touch from every point of the lead cannot touch it; the margin past
+    // the touch covers the rounding of the points worked out along them.
+    const Bounds leadReach = reachOf(lead);
+    const double farthest = std::max({std::fabs(leadReach.low.x), std::fabs(leadReach.low.y),
+                                      std::fabs(leadReach.high.x), std::fabs(leadReach.high.y)});
+    const double gap = slack + 1e-9 * (1 + farthest);
     // Only the cells of the grid hold pieces: those of the lead's box beyond it hold none.
     const long firstRow = std::max(cellOf(box.low.y - slack), m_lowRow);
     const long lastRow = std::min(cellOf(box.high.y + slack), m_lowRow + m_rows - 1);
@@ -84,6 +114,8 @@ bool LeadClearance::clear(const Segment& lead, int own, Point start)
                 seen = m_query;
                 const Segment& piece =
                     m_figures[static_cast<std::size_t>(listed.figure)].contour[static_cast<std::size_t>(listed.piece)];
+                if (apart(leadReach, reachOf(piece), gap))
+                    continue;
                 if (touches(lead, piece, listed.figure == own, start))
                     return false;
             }
