@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string_view>
 
@@ -22,33 +23,49 @@ double radians(double degrees)
 
 // The record's field texts left to right, without the reversal mark, taken as the reading rules take them:
 // from the right, the leftmost one after the blank that follows the kind word.
+// The views point into `record`, which must outlive them.
 template <std::size_t Count>
-std::array<std::string, Count> fieldTexts(std::string_view record)
+std::array<std::string_view, Count> fieldTexts(std::string_view record)
 {
     if (isReversed(record))
         record.remove_suffix(2);
-    std::array<std::string, Count> fields;
+    std::array<std::string_view, Count> fields;
     for (std::size_t field = Count; field-- > 1;) {
         const std::size_t comma = record.rfind(',');
         if (comma == std::string_view::npos)
             return fields;
-        fields[field] = std::string(record.substr(comma + 1));
+        fields[field] = record.substr(comma + 1);
         record = record.substr(0, comma);
     }
     const std::size_t blank = record.find(' ');
-    fields[0] = blank == std::string_view::npos ? std::string() : std::string(record.substr(blank + 1));
+    fields[0] = blank == std::string_view::npos ? std::string_view() : record.substr(blank + 1);
     return fields;
 }
 
 std::string joined(std::string_view kind, std::initializer_list<std::string_view> fields, bool reversed)
 {
-    std::string text(kind);
-    bool first = true;
+    std::size_t length = kind.size() + (reversed ? 2 : 0);
+    for (const std::string_view field : fields)
+        length += field.size() + 1;
+    // Sized once and written in place: the record's bytes, copied field by field.
+    std::string text(length, ' ');
+    char* at = text.data();
+    const auto put = [&at](std::string_view part) {
+        if (part.empty())
+            return; // an empty field may have no bytes to copy from at all
+        std::memcpy(at, part.data(), part.size());
+        at += part.size();
+    };
+    put(kind);
+    char separator = ' ';
     for (const std::string_view field : fields) {
-        text.append(first ? " " : ",").append(field);
-        first = false;
+        *at++ = separator;
+        put(field);
+        separator = ',';
     }
-    return reversed ? reversedRecord(text) : text;
+    if (reversed)
+        put(",B");
+    return text;
 }
 
 // The angle a fraction of the way along an arc cut: clockwise from a51 when forward, counter-clockwise
@@ -88,6 +105,22 @@ SplitRecord splitArc(const ContourRecord& record, const ArcCut& cut, double frac
     return {ContourRecord::read(high), ContourRecord::read(low), at};
 }
 
+// The half arc as its record reads back, without reading it: every field is one of the circle's own
+// texts (read as the circle was read), an angle, or a written number read back as `atEnd` and `atStart`.
+ContourRecord halfArc(std::string text, const Circle& circle, double startAngle, double endAngle, double atEnd,
+                      double atStart)
+{
+    ArcRecord arc;
+    arc.centre = circle.centre;
+    arc.radius = circle.radius;
+    arc.startAngle = startAngle;
+    arc.endAngle = endAngle;
+    arc.atEndAngle = {circle.centre.x, atEnd};
+    arc.atStartAngle = {circle.centre.x, atStart};
+    const Cut cut = segmentCut(arc, false);
+    return {std::move(text), cut};
+}
+
 } // namespace
 
 PointText PointText::of(Point point)
@@ -103,13 +136,21 @@ ContourRecord ContourRecord::read(std::string text)
     return {std::move(text), cut};
 }
 
-std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, const Chain& chain)
+std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, const Chain& chain,
+                                        const std::vector<Segment>& segments)
 {
     std::vector<ContourRecord> records;
     records.reserve(chain.size());
-    for (const ChainLink& link : chain) {
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        const ChainLink& link = chain[k];
         const std::string& record = pool[static_cast<std::size_t>(link.record)];
-        records.push_back(ContourRecord::read(link.reversed ? reversedRecord(record) : record));
+        // A pool record that ends in a mark of its own reads as reversed whatever the link says: only its
+        // text tells how it is cut.
+        if (k >= segments.size() || isReversed(record))
+            records.push_back(ContourRecord::read(link.reversed ? reversedRecord(record) : record));
+        else
+            records.push_back(
+                {link.reversed ? reversedRecord(record) : record, segmentCut(segments[k], link.reversed)});
     }
     return records;
 }
@@ -121,30 +162,49 @@ std::vector<ContourRecord> circleRecords(const std::string& circle)
     const std::string top = numberText(read.centre.y + read.radius);
     const std::string bottom = numberText(read.centre.y - read.radius);
     // Clockwise from the top down the right side to the bottom, then up the left side to the top again.
-    return {ContourRecord::read(joined("ARC", {f[0], f[1], f[2], "-90", "90", f[0], top, f[0], bottom}, false)),
-            ContourRecord::read(joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom, f[0], top}, false))};
+    std::string down = joined("ARC", {f[0], f[1], f[2], "-90", "90", f[0], top, f[0], bottom}, false);
+    std::string up = joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom, f[0], top}, false);
+    std::vector<ContourRecord> halves;
+    halves.reserve(2);
+    // A centre field that holds a comma (a record of more fields than a circle's) splits into two fields
+    // of the arc: only the arc's own text tells what it reads as then. Otherwise each of the arc's fields
+    // reads as the circle's field it copies.
+    if (f[0].find(',') != std::string_view::npos) {
+        halves.push_back(ContourRecord::read(std::move(down)));
+        halves.push_back(ContourRecord::read(std::move(up)));
+        return halves;
+    }
+    const double topRead = textToNumber(top);
+    const double bottomRead = textToNumber(bottom);
+    halves.push_back(halfArc(std::move(down), read, -90, 90, topRead, bottomRead));
+    halves.push_back(halfArc(std::move(up), read, 90, 270, bottomRead, topRead));
+    return halves;
 }
 
 PointText startText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
         const auto f = fieldTexts<kArcFields>(record.text);
-        return arc->reversed ? PointText{f[7], f[8], arc->start()} : PointText{f[5], f[6], arc->start()};
+        return arc->reversed ? PointText{std::string(f[7]), std::string(f[8]), arc->start()}
+                             : PointText{std::string(f[5]), std::string(f[6]), arc->start()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
     const auto f = fieldTexts<kLineFields>(record.text);
-    return line.reversed ? PointText{f[2], f[3], line.start()} : PointText{f[0], f[1], line.start()};
+    return line.reversed ? PointText{std::string(f[2]), std::string(f[3]), line.start()}
+                         : PointText{std::string(f[0]), std::string(f[1]), line.start()};
 }
 
 PointText endText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
         const auto f = fieldTexts<kArcFields>(record.text);
-        return arc->reversed ? PointText{f[5], f[6], arc->end()} : PointText{f[7], f[8], arc->end()};
+        return arc->reversed ? PointText{std::string(f[5]), std::string(f[6]), arc->end()}
+                             : PointText{std::string(f[7]), std::string(f[8]), arc->end()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
     const auto f = fieldTexts<kLineFields>(record.text);
-    return line.reversed ? PointText{f[0], f[1], line.end()} : PointText{f[2], f[3], line.end()};
+    return line.reversed ? PointText{std::string(f[0]), std::string(f[1]), line.end()}
+                         : PointText{std::string(f[2]), std::string(f[3]), line.end()};
 }
 
 SplitRecord splitRecord(const ContourRecord& record, double fraction)

@@ -27,8 +27,10 @@ struct ContourRecord {
     static ContourRecord read(std::string text);
 };
 
-// A closed chain's records in cutting order, from the pool.
-std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, const Chain& chain);
+// A closed chain's records in cutting order, from the pool; `segments` are the chain's records as the pool
+// read them, in the chain's order (a figure's contour), so that no record is read again.
+std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, const Chain& chain,
+                                        const std::vector<Segment>& segments);
 
 // A circle as two half arcs cut clockwise from its top point and back to it, so that a lead can join it as
 // it joins any chain. The top point's texts are the circle's centre x and its centre y plus its radius.

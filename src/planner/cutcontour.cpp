@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace dxfcut {
 
@@ -67,21 +68,25 @@ std::vector<Cut> cutsOf(const CutContour& contour)
     return cuts;
 }
 
-void appendContours(const std::vector<CutContour>& contours, WorkingList& assembled, WorkingList& plan)
+void appendContours(std::vector<CutContour>&& contours, WorkingList& assembled, WorkingList& plan)
 {
-    for (const CutContour& contour : contours) {
+    for (CutContour& contour : contours) {
         if (contour.kind == FigureKind::Circle) {
             plan.append(std::string(kTravelMark));
-            plan.append(contour.records.front().text);
+            plan.append(std::move(contour.records.front().text));
             continue;
         }
+        // Through `assembled` by count only, as a chain goes: a contour that would not fit there stops the
+        // pass before any of it reaches the plan.
         assembled.clear();
-        for (const PlacedRecord& record : contour.records)
-            assembled.append(record.reversed ? reversedRecord(record.text) : record.text);
-        assembled.append(std::string(kTravelMark));
-        for (const std::string& line : assembled.lines())
-            plan.append(line);
-        assembled.clear();
+        if (contour.records.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
+            throw ListFullError(assembled.name());
+        for (PlacedRecord& record : contour.records) {
+            if (record.reversed)
+                record.text.append(",B");
+            plan.append(std::move(record.text));
+        }
+        plan.append(std::string(kTravelMark));
     }
 }
 

@@ -40,7 +40,8 @@ std::vector<CutContour> placedContours(const std::vector<std::string>& pool, con
 std::vector<Cut> cutsOf(const CutContour& contour);
 
 // Appends every contour to the plan as the plan expects them: a chain's records (through `assembled`,
-// List5, emptied again) followed by one travel mark, a circle preceded by one.
-void appendContours(const std::vector<CutContour>& contours, WorkingList& assembled, WorkingList& plan);
+// List5, by count) followed by one travel mark, a circle preceded by one. The records' texts are moved
+// into the plan.
+void appendContours(std::vector<CutContour>&& contours, WorkingList& assembled, WorkingList& plan);
 
 } // namespace dxfcut

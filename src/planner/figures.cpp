@@ -39,6 +39,7 @@ void appendArcOutline(const ArcCut& cut, std::vector<Point>& outline)
 void boundContour(Figure& figure)
 {
     figure.pieceBounds.clear();
+    figure.pieceBounds.reserve(figure.contour.size());
     for (const Segment& piece : figure.contour)
         figure.pieceBounds.push_back(pieceBounds(piece));
     figure.bounds = figure.pieceBounds.front();
@@ -62,6 +63,9 @@ Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int
 {
     Figure figure;
     figure.source = source;
+    figure.joints.reserve(chain.size());
+    figure.contour.reserve(chain.size());
+    figure.outline.reserve(chain.size() + 1);
     Point lastEnd;
     for (const ChainLink& link : chain) {
         const Segment& segment = pool[static_cast<std::size_t>(link.record)].segment;
@@ -96,11 +100,6 @@ Figure circleFigure(const std::string& record, int source)
     figure.centre = circle.centre;
     figure.radius = circle.radius;
     figure.joints = {circle.top()};
-    for (int step = 0; step < kCircleChords; ++step) {
-        const double angle = 2 * std::numbers::pi * step / kCircleChords;
-        figure.outline.push_back(
-            {circle.centre.x + circle.radius * std::cos(angle), circle.centre.y + circle.radius * std::sin(angle)});
-    }
     ArcRecord round;
     round.centre = circle.centre;
     round.radius = circle.radius;

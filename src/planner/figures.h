@@ -19,7 +19,8 @@ struct Figure {
                                      // record of a closed chain in cutting order, a circle's top point
     Contour contour;                 // its lines and arcs as the records give them, in cutting order
     std::vector<Bounds> pieceBounds; // the box of each piece of the contour
-    std::vector<Point> outline;      // points along the figure, arcs and circles approximated by chords
+    std::vector<Point> outline;      // points along a chain, arcs approximated by chords; none for a circle,
+                                     // whose centre and radius decide its disc and its area
     Bounds bounds;                   // the box of the contour, arcs as drawn
     double area = 0;                 // enclosed by the outline's chords: 0 for an open chain
     Point centre;                    // a circle's centre and radius, which decide its disc exactly

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <string_view>
 
 namespace dxfcut {
 namespace {
@@ -22,21 +23,33 @@ bool isOutline(const CutContour& contour)
     return contour.depth % 2 == 0;
 }
 
+// Texts of one or two numbers, formed in place: a record's fields need no string of their own.
+class NumberTexts {
+public:
+    explicit NumberTexts(double value) { m_length = writeNumberText(value, m_text); }
+    explicit NumberTexts(Point point)
+    {
+        m_length = writeNumberText(point.x, m_text);
+        m_text[m_length++] = ',';
+        m_length += writeNumberText(point.y, m_text + m_length);
+    }
+    std::string_view view() const { return {m_text, m_length}; }
+
+private:
+    char m_text[2 * kNumberTextRoom + 1];
+    std::size_t m_length = 0;
+};
+
 // A point and its text in a record, formed once: the records that meet there write the same text, so
 // each starts exactly where the one before it ends, as the chaining reads them.
 struct WrittenPoint {
     Point point;
-    std::string text;
+    NumberTexts text;
 };
 
 WrittenPoint written(Point point)
 {
-    return {point, numberText(point.x) + "," + numberText(point.y)};
-}
-
-std::string pointText(Point point)
-{
-    return numberText(point.x) + "," + numberText(point.y);
+    return {point, NumberTexts(point)};
 }
 
 double degreesOf(Point centre, Point point)
@@ -44,9 +57,27 @@ double degreesOf(Point centre, Point point)
     return std::atan2(point.y - centre.y, point.x - centre.x) * 180 / std::numbers::pi;
 }
 
+// A record's text from its kind word and its fields, in one string of the length it needs.
+std::string recordText(std::string_view kind, std::initializer_list<std::string_view> fields)
+{
+    std::size_t length = kind.size();
+    for (const std::string_view field : fields)
+        length += field.size() + 1;
+    std::string text;
+    text.reserve(length);
+    text.append(kind);
+    char separator = ' ';
+    for (const std::string_view field : fields) {
+        text.push_back(separator);
+        text.append(field);
+        separator = ',';
+    }
+    return text;
+}
+
 PlacedRecord lineRecord(const WrittenPoint& from, const WrittenPoint& to)
 {
-    return {"LINE " + from.text + "," + to.text, false};
+    return {recordText("LINE", {from.text.view(), to.text.view()}), false};
 }
 
 // An arc is written clockwise from E to S; one cut counter-clockwise is written from S to E and reversed.
@@ -57,12 +88,12 @@ PlacedRecord arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const
     const WrittenPoint& atEnd = clockwise ? from : to;   // E
     const double sweep = std::fabs(piece.sweep) * 180 / std::numbers::pi;
     const double startAngle = degreesOf(piece.centre, atStart.point);
-    const std::string startText = numberText(startAngle);
-    const std::string endText = numberText(startAngle + sweep);
-    if (!(sweep >= kLeastArcDegrees && textToNumber(endText) > textToNumber(startText)))
+    const NumberTexts startText(startAngle);
+    const NumberTexts endText(startAngle + sweep);
+    if (!(sweep >= kLeastArcDegrees && textToNumber(endText.view()) > textToNumber(startText.view())))
         return lineRecord(from, to);
-    return {"ARC " + pointText(piece.centre) + "," + numberText(piece.radius) + "," + startText + "," + endText + "," +
-                atEnd.text + "," + atStart.text,
+    return {recordText("ARC", {NumberTexts(piece.centre).view(), NumberTexts(piece.radius).view(), startText.view(),
+                               endText.view(), atEnd.text.view(), atStart.text.view()}),
             !clockwise};
 }
 
@@ -75,10 +106,11 @@ std::vector<PlacedRecord> loopRecords(const OffsetLoop& loop)
     for (const OffsetPiece& piece : loop)
         corners.push_back(written(piece.from));
     std::vector<PlacedRecord> records;
+    records.reserve(loop.size());
     for (std::size_t k = 0; k < loop.size(); ++k) {
         const WrittenPoint& from = corners[k];
         const WrittenPoint& to = corners[(k + 1) % loop.size()];
-        if (from.text == to.text)
+        if (from.text.view() == to.text.view())
             continue;
         records.push_back(loop[k].arc ? arcRecord(loop[k], from, to) : lineRecord(from, to));
     }
@@ -109,10 +141,13 @@ std::optional<CutContour> offsetCircle(const CutContour& circle, double halfKerf
 {
     const Circle drawn = readCircle(circle.records.front().text);
     const double radius = isOutline(circle) ? drawn.radius + halfKerf : drawn.radius - halfKerf;
-    if (!(radius > 0) || textToNumber(numberText(radius)) <= 0)
+    if (!(radius > 0))
         return std::nullopt;
-    CutContour offset = circle;
-    offset.records = {{"CIRCLE " + pointText(drawn.centre) + "," + numberText(radius), false}};
+    const NumberTexts radiusText(radius);
+    if (textToNumber(radiusText.view()) <= 0)
+        return std::nullopt;
+    CutContour offset{circle.kind, circle.depth, {}, circle.turn, circle.cuts};
+    offset.records.push_back({recordText("CIRCLE", {NumberTexts(drawn.centre).view(), radiusText.view()}), false});
     return offset;
 }
 

@@ -10,6 +10,27 @@ namespace {
 // However far out a drawing reaches, its longest side spans at most this many cells.
 constexpr double kMostCellsPerSide = 256;
 
+// Every point a touch is measured from or to: a line's between its ends, an arc's on its circle or at one
+// of its written ends, whatever its angles say.
+Bounds reachOf(const Segment& piece)
+{
+    if (const ArcRecord* arc = std::get_if<ArcRecord>(&piece)) {
+        Bounds reach = Circle{arc->centre, std::fabs(arc->radius)}.bounds();
+        reach.include(arc->atStartAngle);
+        reach.include(arc->atEndAngle);
+        return reach;
+    }
+    const Line& line = std::get<Line>(piece);
+    Bounds reach = Bounds::around(line.start);
+    reach.include(line.end);
+    return reach;
+}
+
+bool apart(const Bounds& a, const Bounds& b, double gap)
+{
+    return a.low.x > b.high.x + gap || b.low.x > a.high.x + gap || a.low.y > b.high.y + gap || b.low.y > a.high.y + gap;
+}
+
 } // namespace
 
 LeadClearance::LeadClearance(const std::vector<Figure>& figures, double reach, double tolerance)
@@ -22,23 +43,42 @@ LeadClearance::LeadClearance(const std::vector<Figure>& figures, double reach, d
         all.include(figure.bounds);
     const double side = std::max(all.high.x - all.low.x, all.high.y - all.low.y);
     m_cell = std::max({2 * reach, side / kMostCellsPerSide, 1.0});
-    for (std::size_t figure = 0; figure < figures.size(); ++figure) {
-        const std::vector<Bounds>& boxes = figures[figure].pieceBounds;
-        m_firstPiece.push_back(m_seen.size());
-        m_seen.resize(m_seen.size() + boxes.size(), -1);
-        for (std::size_t piece = 0; piece < boxes.size(); ++piece) {
-            for (long row = cellOf(boxes[piece].low.y); row <= cellOf(boxes[piece].high.y); ++row) {
-                for (long column = cellOf(boxes[piece].low.x); column <= cellOf(boxes[piece].high.x); ++column)
-                    m_cells.push_back({cellKey(column, row), static_cast<int>(figure), static_cast<int>(piece)});
+    m_lowColumn = cellOf(all.low.x);
+    m_lowRow = cellOf(all.low.y);
+    m_columns = cellOf(all.high.x) - m_lowColumn + 1;
+    m_rows = cellOf(all.high.y) - m_lowRow + 1;
+    const auto cells = static_cast<std::size_t>(m_columns * m_rows);
+    // Counted first, then filled: every cell's pieces in one list, with no list of its own.
+    std::vector<std::size_t> filled(cells + 1, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t figure = 0; figure < figures.size(); ++figure) {
+            const std::vector<Bounds>& boxes = figures[figure].pieceBounds;
+            for (std::size_t piece = 0; piece < boxes.size(); ++piece) {
+                const long lastRow = cellOf(boxes[piece].high.y);
+                const long firstColumn = cellOf(boxes[piece].low.x);
+                const long lastColumn = cellOf(boxes[piece].high.x);
+                for (long row = cellOf(boxes[piece].low.y); row <= lastRow; ++row) {
+                    for (long column = firstColumn; column <= lastColumn; ++column) {
+                        const auto cell = static_cast<std::size_t>((row - m_lowRow) * m_columns + column - m_lowColumn);
+                        if (pass == 0)
+                            ++filled[cell + 1];
+                        else
+                            m_pieces[filled[cell]++] = {static_cast<int>(figure), static_cast<int>(piece)};
+                    }
+                }
             }
         }
+        if (pass == 0) {
+            for (std::size_t cell = 0; cell < cells; ++cell)
+                filled[cell + 1] += filled[cell];
+            m_cellStart = filled;
+            m_pieces.resize(filled[cells]);
+        }
     }
-    std::sort(m_cells.begin(), m_cells.end(), [](const PieceAt& a, const PieceAt& b) { return a.cell < b.cell; });
-}
-
-std::int64_t LeadClearance::cellKey(long column, long row) const
-{
-    return (static_cast<std::int64_t>(row) << 32) ^ (static_cast<std::int64_t>(column) & 0xffffffff);
+    for (const Figure& figure : figures) {
+        m_firstPiece.push_back(m_seen.size());
+        m_seen.resize(m_seen.size() + figure.pieceBounds.size(), -1);
+    }
 }
 
 long LeadClearance::cellOf(double value) const
@@ -51,20 +91,32 @@ bool LeadClearance::clear(const Segment& lead, int own, Point start)
     ++m_query;
     const Bounds box = pieceBounds(lead);
     const double slack = 2 * m_tolerance;
-    for (long row = cellOf(box.low.y - slack); row <= cellOf(box.high.y + slack); ++row) {
-        for (long column = cellOf(box.low.x - slack); column <= cellOf(box.high.x + slack); ++column) {
-            const std::int64_t key = cellKey(column, row);
-            auto at = std::lower_bound(m_cells.begin(), m_cells.end(), key,
-                                       [](const PieceAt& piece, std::int64_t cell) { return piece.cell < cell; });
-            for (; at != m_cells.end() && at->cell == key; ++at) {
-                int& seen =
-                    m_seen[m_firstPiece[static_cast<std::size_t>(at->figure)] + static_cast<std::size_t>(at->piece)];
+    // A piece that keeps farther than a touch from every point of the lead cannot touch it; the margin past
+    // the touch covers the rounding of the points worked out along them.
+    const Bounds leadReach = reachOf(lead);
+    const double farthest = std::max({std::fabs(leadReach.low.x), std::fabs(leadReach.low.y),
+                                      std::fabs(leadReach.high.x), std::fabs(leadReach.high.y)});
+    const double gap = slack + 1e-9 * (1 + farthest);
+    // Only the cells of the grid hold pieces: those of the lead's box beyond it hold none.
+    const long firstRow = std::max(cellOf(box.low.y - slack), m_lowRow);
+    const long lastRow = std::min(cellOf(box.high.y + slack), m_lowRow + m_rows - 1);
+    const long firstColumn = std::max(cellOf(box.low.x - slack), m_lowColumn);
+    const long lastColumn = std::min(cellOf(box.high.x + slack), m_lowColumn + m_columns - 1);
+    for (long row = firstRow; row <= lastRow; ++row) {
+        for (long column = firstColumn; column <= lastColumn; ++column) {
+            const auto cell = static_cast<std::size_t>((row - m_lowRow) * m_columns + column - m_lowColumn);
+            for (std::size_t at = m_cellStart[cell]; at < m_cellStart[cell + 1]; ++at) {
+                const PieceOf& listed = m_pieces[at];
+                int& seen = m_seen[m_firstPiece[static_cast<std::size_t>(listed.figure)] +
+                                   static_cast<std::size_t>(listed.piece)];
                 if (seen == m_query)
                     continue;
                 seen = m_query;
                 const Segment& piece =
-                    m_figures[static_cast<std::size_t>(at->figure)].contour[static_cast<std::size_t>(at->piece)];
-                if (touches(lead, piece, at->figure == own, start))
+                    m_figures[static_cast<std::size_t>(listed.figure)].contour[static_cast<std::size_t>(listed.piece)];
+                if (apart(leadReach, reachOf(piece), gap))
+                    continue;
+                if (touches(lead, piece, listed.figure == own, start))
                     return false;
             }
         }

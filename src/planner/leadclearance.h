@@ -3,7 +3,7 @@
 
 #include "figures.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 namespace dxfcut {
@@ -19,20 +19,25 @@ public:
     bool clear(const Segment& lead, int own, Point start);
 
 private:
-    // A piece in one cell: the cells' key, then the figure and the piece, sorted by cell.
-    struct PieceAt {
-        std::int64_t cell;
+    // A piece of one figure, listed in every cell its box covers.
+    struct PieceOf {
         int figure;
         int piece;
     };
-    std::int64_t cellKey(long column, long row) const;
     long cellOf(double value) const;
     bool touches(const Segment& lead, const Segment& piece, bool own, Point start);
 
     const std::vector<Figure>& m_figures;
     double m_tolerance;
     double m_cell = 1;
-    std::vector<PieceAt> m_cells;
+    // The grid spans the boxes of all figures: columns and rows from m_lowColumn and m_lowRow on, each
+    // cell's pieces one after the other in m_pieces, from m_cellStart[cell] to m_cellStart[cell + 1].
+    long m_lowColumn = 0;
+    long m_lowRow = 0;
+    long m_columns = 0;
+    long m_rows = 0;
+    std::vector<std::size_t> m_cellStart;
+    std::vector<PieceOf> m_pieces;
     std::vector<std::size_t> m_firstPiece; // per figure: where its pieces start in m_seen
     std::vector<int> m_seen;               // per piece: the last query that looked at it
     int m_query = 0;

@@ -14,6 +14,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -83,9 +84,12 @@ ContourRecord leadOut(const PointText& end, Point direction, Point off, double l
     return quarterArc(end, away, centre, length, cross(direction, off) > 0);
 }
 
+// The record's line or arc as its text reads, which its cut was read from.
 Segment segmentOf(const ContourRecord& record)
 {
-    return readSegment(record.text);
+    if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut))
+        return arc->arc;
+    return std::get<LineCut>(record.cut).line;
 }
 
 struct ContourPlacement {
@@ -94,18 +98,20 @@ struct ContourPlacement {
     bool withLead = false;
 };
 
-std::vector<std::string> texts(const std::optional<ContourRecord>& in, const StartedContour& started,
-                               const std::vector<ContourRecord>& again, const std::optional<ContourRecord>& out)
+// The placed contour's texts, taken out of its records: they are done with once placed.
+std::vector<std::string> texts(std::optional<ContourRecord>&& in, StartedContour&& started,
+                               std::vector<ContourRecord>&& again, std::optional<ContourRecord>&& out)
 {
     std::vector<std::string> records;
+    records.reserve(started.records.size() + again.size() + 2);
     if (in)
-        records.push_back(in->text);
-    for (const std::vector<ContourRecord>* part : {&started.records, &again}) {
-        for (const ContourRecord& record : *part)
-            records.push_back(record.text);
+        records.push_back(std::move(in->text));
+    for (std::vector<ContourRecord>* part : {&started.records, &again}) {
+        for (ContourRecord& record : *part)
+            records.push_back(std::move(record.text));
     }
     if (out)
-        records.push_back(out->text);
+        records.push_back(std::move(out->text));
     return records;
 }
 
@@ -117,12 +123,12 @@ public:
     {
     }
 
-    ContourPlacement place(int figure, const std::vector<ContourRecord>& records, bool hole);
+    ContourPlacement place(int figure, std::vector<ContourRecord>&& records, bool hole);
 
 private:
-    std::optional<ContourPlacement> tryPlace(int figure, const StartedContour& started,
-                                             const std::vector<ContourRecord>& again, const CutEnd& end,
-                                             std::optional<Point> centre, OffSide off, double factor);
+    std::optional<ContourPlacement> tryPlace(int figure, StartedContour& started, std::vector<ContourRecord>& again,
+                                             const CutEnd& end, std::optional<Point> centre, OffSide off,
+                                             double factor);
 
     const std::vector<Figure>& m_figures;
     const LeadRules& m_rules;
@@ -165,15 +171,16 @@ std::optional<Point> middleOf(const Figure& figure)
 }
 
 // The contour from a place without a lead: where none fits, it still starts where the rule puts it.
-ContourPlacement withoutLead(const std::vector<ContourRecord>& records, StartPlace place, double overcut)
+ContourPlacement withoutLead(std::vector<ContourRecord>&& records, StartPlace place, double overcut)
 {
-    const StartedContour started = startAt(records, place);
+    StartedContour started = startAt(std::move(records), place);
     CutEnd end{started.start, started.direction};
-    const std::vector<ContourRecord> again = overcutRecords(started, overcut, end);
-    return {texts(std::nullopt, started, again, std::nullopt), started.start.at, false};
+    std::vector<ContourRecord> again = overcutRecords(started, overcut, end);
+    const Point start = started.start.at;
+    return {texts(std::nullopt, std::move(started), std::move(again), std::nullopt), start, false};
 }
 
-ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>& records, bool hole)
+ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>&& records, bool hole)
 {
     const Figure& figure = m_figures[static_cast<std::size_t>(index)];
     const OffSide off{(turning(records) > 0) == hole};
@@ -183,28 +190,30 @@ ContourPlacement LayerPlacer::place(int index, const std::vector<ContourRecord>&
     if (const std::optional<StartPlace> chosen = chosenPlace(records, figure, m_rules.chosenStarts))
         places.insert(places.begin(), *chosen);
     if (narrow && !centre)
-        return withoutLead(records, places.front(), m_rules.overcut);
+        return withoutLead(std::move(records), places.front(), m_rules.overcut);
     for (const StartPlace& place : places) {
-        const StartedContour started = startAt(records, place);
+        StartedContour started = startAt(std::move(records), place);
         CutEnd end{started.start, started.direction};
-        const std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
+        std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
         // From the middle of a hole a lead is as long as it is; beside a contour it may be shortened.
         for (std::size_t shorter = 0; shorter < (centre ? 1 : std::size(kShorterLeads)); ++shorter) {
             const double factor = kShorterLeads[shorter];
             if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor))
                 return std::move(*placed);
         }
+        records = unstarted(std::move(started));
     }
-    return withoutLead(records, places.front(), m_rules.overcut);
+    return withoutLead(std::move(records), places.front(), m_rules.overcut);
 }
 
-std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, const StartedContour& started,
-                                                      const std::vector<ContourRecord>& again, const CutEnd& end,
+// The contour's records are moved into the placement once the leads fit, and left as they are otherwise.
+std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, StartedContour& started,
+                                                      std::vector<ContourRecord>& again, const CutEnd& end,
                                                       std::optional<Point> centre, OffSide off, double factor)
 {
-    const ContourRecord in = centre ? ContourRecord::read(lineText(PointText::of(*centre), started.start))
-                                    : leadIn(started.start, started.direction, off.at(started.direction),
-                                             m_rules.leadIn * factor, m_rules.shape);
+    ContourRecord in = centre ? ContourRecord::read(lineText(PointText::of(*centre), started.start))
+                              : leadIn(started.start, started.direction, off.at(started.direction),
+                                       m_rules.leadIn * factor, m_rules.shape);
     if (!m_clearance.clear(segmentOf(in), figure, started.start.at))
         return std::nullopt;
     std::optional<ContourRecord> out;
@@ -214,7 +223,8 @@ std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, const StartedC
         if (!m_clearance.clear(segmentOf(*out), figure, end.at.at))
             return std::nullopt;
     }
-    return ContourPlacement{texts(in, started, again, out), cutStart(in.cut), true};
+    const Point pierce = cutStart(in.cut);
+    return ContourPlacement{texts(std::move(in), std::move(started), std::move(again), std::move(out)), pierce, true};
 }
 
 } // namespace
@@ -248,12 +258,12 @@ std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::st
         if (figure.kind == FigureKind::Circle)
             contours[index] = circleRecords(circles[source]);
         else if (figure.kind == FigureKind::ClosedChain)
-            contours[index] = chainRecords(pool, chains[source]);
+            contours[index] = chainRecords(pool, chains[source], figure.contour);
     }
     return contours;
 }
 
-LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, std::vector<Figure>& figures,
+LayerLeads placeLeads(std::vector<std::vector<ContourRecord>> contours, std::vector<Figure>& figures,
                       const LeadRules& rules)
 {
     LayerLeads leads;
@@ -264,7 +274,8 @@ LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, s
     for (std::size_t index = 0; index < figures.size(); ++index) {
         if (figures[index].kind == FigureKind::OpenChain || contours[index].empty())
             continue;
-        ContourPlacement placement = placer.place(static_cast<int>(index), contours[index], depth[index] % 2 == 1);
+        ContourPlacement placement =
+            placer.place(static_cast<int>(index), std::move(contours[index]), depth[index] % 2 == 1);
         leads.records[index] = std::move(placement.records);
         (placement.withLead ? leads.withLead : leads.withoutLead) += 1;
         figures[index].joints = {placement.pierce};
@@ -274,22 +285,24 @@ LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, s
 
 void appendWithLeads(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
                      const std::vector<std::string>& circles, const std::vector<Figure>& figures,
-                     const std::vector<FigureStart>& order, const LayerLeads& leads, WorkingList& assembled,
+                     const std::vector<FigureStart>& order, LayerLeads& leads, WorkingList& assembled,
                      WorkingList& plan)
 {
     for (const FigureStart& placed : order) {
-        const std::vector<std::string>& records = leads.records[static_cast<std::size_t>(placed.figure)];
+        std::vector<std::string>& records = leads.records[static_cast<std::size_t>(placed.figure)];
         if (records.empty()) {
             appendFigures(pool, chains, circles, figures, {placed}, assembled, plan);
             continue;
         }
+        // Through `assembled` by count only, as a chain goes: a contour that would not fit there stops the
+        // pass before any of it reaches the plan.
         assembled.clear();
-        for (const std::string& record : records)
-            assembled.append(record);
-        assembled.append(std::string(kTravelMark));
-        for (const std::string& line : assembled.lines())
-            plan.append(line);
-        assembled.clear();
+        if (records.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
+            throw ListFullError(assembled.name());
+        for (std::string& record : records)
+            plan.append(std::move(record));
+        plan.append(std::string(kTravelMark));
+        records.clear();
     }
 }
 

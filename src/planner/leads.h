@@ -45,7 +45,7 @@ struct LayerLeads {
 // `contours` holds, for every figure, its plan records in cutting order (",B" where reversed) as the stages
 // before this one leave them, and nothing for an open chain; `figures` their shapes, for the nesting and
 // the clearance.
-LayerLeads placeLeads(const std::vector<std::vector<ContourRecord>>& contours, std::vector<Figure>& figures,
+LayerLeads placeLeads(std::vector<std::vector<ContourRecord>> contours, std::vector<Figure>& figures,
                       const LeadRules& rules);
 
 // The closed chains' records in cutting order as the chaining made them, and each circle as two half arcs
@@ -56,10 +56,11 @@ std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::st
                                                        const std::vector<Figure>& figures);
 
 // Appends the figures in `order` as appendFigures does, a contour with its placed records instead of the
-// chaining's (through `assembled`, List5, emptied again), followed by one travel mark.
+// chaining's (through `assembled`, List5, by count), followed by one travel mark. The placed records are
+// moved into the plan: `leads` keeps none of them.
 void appendWithLeads(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
                      const std::vector<std::string>& circles, const std::vector<Figure>& figures,
-                     const std::vector<FigureStart>& order, const LayerLeads& leads, WorkingList& assembled,
+                     const std::vector<FigureStart>& order, LayerLeads& leads, WorkingList& assembled,
                      WorkingList& plan);
 
 // How deep each figure lies in the layer's closed chains and circles: 0 outside all, 1 in a hole, 2 for an

@@ -39,11 +39,11 @@ Place placeOf(Point point, const Figure& container, double tolerance)
 }
 
 // Every piece of `inner` is split wherever it may meet the container's contour; between two splits it
-// lies wholly inside, wholly on or wholly outside, which its middle tells.
-bool liesInside(const Figure& inner, const Figure& outer, double tolerance)
+// lies wholly inside, wholly on or wholly outside, which its middle tells. `splits` is room kept from one
+// test to the next.
+bool liesInside(const Figure& inner, const Figure& outer, double tolerance, std::vector<double>& splits)
 {
     bool somewhereInside = false;
-    std::vector<double> splits;
     for (std::size_t piece = 0; piece < inner.contour.size(); ++piece) {
         splits.assign({0.0, 1.0});
         for (std::size_t other = 0; other < outer.contour.size(); ++other) {
@@ -62,13 +62,25 @@ bool liesInside(const Figure& inner, const Figure& outer, double tolerance)
     return somewhereInside;
 }
 
+// The figures listed in one cell of the grid, as a range of one shared list.
+struct CellList {
+    const int* first;
+    const int* last;
+    const int* begin() const { return first; }
+    const int* end() const { return last; }
+};
+
 // The closed chains and circles by the cells of a grid that their boxes cover, each cell's list in
 // ascending area. A container's box holds every point of what it holds, so the cell of the middle of a
-// figure's box lists all its possible containers.
+// figure's box lists all its possible containers. The cells' lists lie one after the other in one list.
 class ContainerGrid {
 public:
     ContainerGrid(const std::vector<Figure>& figures, const std::vector<int>& byArea);
-    const std::vector<int>& at(Point point) const { return m_cells[cellIndex(column(point.x), row(point.y))]; }
+    CellList at(Point point) const
+    {
+        const std::size_t cell = cellIndex(column(point.x), row(point.y));
+        return {m_listed.data() + m_cellStart[cell], m_listed.data() + m_cellStart[cell + 1]};
+    }
 
 private:
     long column(double x) const { return cellOf(x, m_low.x, m_width); }
@@ -83,7 +95,8 @@ private:
     double m_width = 0;
     double m_height = 0;
     long m_side = 1;
-    std::vector<std::vector<int>> m_cells;
+    std::vector<std::size_t> m_cellStart; // per cell, where its list starts in m_listed; one more at the end
+    std::vector<int> m_listed;
 };
 
 ContainerGrid::ContainerGrid(const std::vector<Figure>& figures, const std::vector<int>& byArea)
@@ -95,14 +108,29 @@ ContainerGrid::ContainerGrid(const std::vector<Figure>& figures, const std::vect
     m_width = all.high.x - all.low.x;
     m_height = all.high.y - all.low.y;
     m_side = std::clamp(static_cast<long>(std::ceil(std::sqrt(static_cast<double>(figures.size())))), 1L, 256L);
-    m_cells.resize(static_cast<std::size_t>(m_side * m_side));
-    for (const int index : byArea) {
-        const Figure& figure = figures[static_cast<std::size_t>(index)];
-        if (!holdsAnything(figure))
-            continue;
-        for (long y = row(figure.bounds.low.y); y <= row(figure.bounds.high.y); ++y) {
-            for (long x = column(figure.bounds.low.x); x <= column(figure.bounds.high.x); ++x)
-                m_cells[cellIndex(x, y)].push_back(index);
+    const auto cells = static_cast<std::size_t>(m_side * m_side);
+    // Counted first, then filled in ascending area: every cell's list in one place, with no list of its own.
+    std::vector<std::size_t> filled(cells + 1, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const int index : byArea) {
+            const Figure& figure = figures[static_cast<std::size_t>(index)];
+            if (!holdsAnything(figure))
+                continue;
+            for (long y = row(figure.bounds.low.y); y <= row(figure.bounds.high.y); ++y) {
+                for (long x = column(figure.bounds.low.x); x <= column(figure.bounds.high.x); ++x) {
+                    const std::size_t cell = cellIndex(x, y);
+                    if (pass == 0)
+                        ++filled[cell + 1];
+                    else
+                        m_listed[filled[cell]++] = index;
+                }
+            }
+        }
+        if (pass == 0) {
+            for (std::size_t cell = 0; cell < cells; ++cell)
+                filled[cell + 1] += filled[cell];
+            m_cellStart = filled;
+            m_listed.resize(filled[cells]);
         }
     }
 }
@@ -138,7 +166,14 @@ std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, 
     // cell is one of its containers (they all hold the figure's middle, so all are in the cell), the rest of
     // the walk would only pass them over. Concentric rings put every figure in one cell; this keeps them
     // from costing the square of their number.
-    std::vector<std::vector<int>> holders(figures.size());
+    // Every figure's holders are found while it is walked, so they lie one after the other in one list.
+    std::vector<int> holderList;
+    std::vector<std::size_t> holdersFrom(figures.size(), 0);
+    std::vector<std::size_t> holdersTo(figures.size(), 0);
+    const auto holdersOf = [&](std::size_t figure) {
+        return CellList{holderList.data() + holdersFrom[figure], holderList.data() + holdersTo[figure]};
+    };
+    std::vector<double> splits;
     std::vector<int> passedOver(figures.size(), -1);
     std::vector<long> chainAbove(figures.size(), -1); // how many containers hold a figure, on a single chain
     for (auto next = byArea.rbegin(); next != byArea.rend(); ++next) {
@@ -147,30 +182,39 @@ std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, 
         const Figure& figure = figures[at];
         const Point middle{(figure.bounds.low.x + figure.bounds.high.x) / 2,
                            (figure.bounds.low.y + figure.bounds.high.y) / 2};
-        const std::vector<int>& candidates = grid.at(middle);
+        const CellList candidates = grid.at(middle);
         auto candidate = std::upper_bound(candidates.begin(), candidates.end(), figure.area,
                                           [&area](double least, int other) { return least < area(other); });
+        holdersFrom[at] = holderList.size();
         for (; candidate != candidates.end(); ++candidate) {
             const std::size_t container = static_cast<std::size_t>(*candidate);
             if (passedOver[container] != index) {
                 if (!boundsWithin(figure.bounds, figures[container].bounds, tolerance) ||
-                    !liesInside(figure, figures[container], tolerance))
+                    !liesInside(figure, figures[container], tolerance, splits))
                     continue;
-                holders[at].push_back(*candidate);
-                if (holders[at].size() == 1 && chainAbove[container] >= 0 &&
+                holderList.push_back(*candidate);
+                if (holderList.size() - holdersFrom[at] == 1 && chainAbove[container] >= 0 &&
                     candidates.end() - candidate - 1 == chainAbove[container])
                     break; // the rest of the cell is the found container's own chain of containers
             }
-            for (const int holder : holders[container])
+            for (const int holder : holdersOf(container))
                 passedOver[static_cast<std::size_t>(holder)] = index;
         }
-        if (holders[at].empty())
+        holdersTo[at] = holderList.size();
+        const std::size_t found = holdersTo[at] - holdersFrom[at];
+        if (found == 0)
             chainAbove[at] = 0;
-        else if (holders[at].size() == 1 && chainAbove[static_cast<std::size_t>(holders[at][0])] >= 0)
-            chainAbove[at] = chainAbove[static_cast<std::size_t>(holders[at][0])] + 1;
+        else if (found == 1 && chainAbove[static_cast<std::size_t>(holderList[holdersFrom[at]])] >= 0)
+            chainAbove[at] = chainAbove[static_cast<std::size_t>(holderList[holdersFrom[at]])] + 1;
     }
+    // Each holder's list made as long as it will be before it is filled.
+    std::vector<std::size_t> held(figures.size(), 0);
+    for (const int holder : holderList)
+        ++held[static_cast<std::size_t>(holder)];
+    for (std::size_t figure = 0; figure < figures.size(); ++figure)
+        inside[figure].reserve(held[figure]);
     for (std::size_t figure = 0; figure < figures.size(); ++figure) {
-        for (const int holder : holders[figure])
+        for (const int holder : holdersOf(figure))
             inside[static_cast<std::size_t>(holder)].push_back(static_cast<int>(figure));
     }
     return inside;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -140,6 +141,7 @@ bool runsOnSmoothly(const OffsetPiece& before, const OffsetPiece& after)
 std::optional<OffsetLoop> untrimmedCurve(const std::vector<OffsetPiece>& pieces, double leftward)
 {
     OffsetLoop moved;
+    moved.reserve(pieces.size());
     for (const OffsetPiece& piece : pieces) {
         std::optional<OffsetPiece> offset = movedPiece(piece, leftward);
         if (!offset)
@@ -147,6 +149,7 @@ std::optional<OffsetLoop> untrimmedCurve(const std::vector<OffsetPiece>& pieces,
         moved.push_back(*offset);
     }
     OffsetLoop curve;
+    curve.reserve(2 * moved.size());
     for (std::size_t k = 0; k < moved.size(); ++k) {
         curve.push_back(moved[k]);
         if (!runsOnSmoothly(moved[k], moved[(k + 1) % moved.size()]))
@@ -530,6 +533,7 @@ double twiceSignedArea(const OffsetLoop& loop)
 OffsetLoop piecesOf(const std::vector<Cut>& cuts)
 {
     OffsetLoop pieces;
+    pieces.reserve(cuts.size());
     for (const Cut& cut : cuts)
         pieces.push_back(pieceOfCut(cut));
     return pieces;
@@ -540,19 +544,26 @@ std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts,
     const OffsetLoop pieces = piecesOf(cuts);
     const double leftward = side == OffsetSide::Left ? away : -away;
     if (const int way = convexWay(pieces); way * leftward > 0) {
-        if (std::optional<OffsetLoop> trimmed = trimmedInside(pieces, leftward))
-            return std::vector<OffsetLoop>{std::move(*trimmed)};
+        if (std::optional<OffsetLoop> trimmed = trimmedInside(pieces, leftward)) {
+            std::vector<OffsetLoop> loops;
+            loops.push_back(std::move(*trimmed));
+            return loops;
+        }
     }
-    std::vector<Segment> chain;
-    for (const Cut& cut : cuts)
-        chain.push_back(segmentOfCut(cut));
     if (pieces.empty())
         return std::nullopt;
-    const std::optional<OffsetLoop> curve = untrimmedCurve(pieces, side == OffsetSide::Left ? away : -away);
+    std::optional<OffsetLoop> curve = untrimmedCurve(pieces, side == OffsetSide::Left ? away : -away);
     if (!curve)
         return std::nullopt;
-    if (convexAndOutward(*curve, side == OffsetSide::Left ? away : -away))
-        return std::vector<OffsetLoop>{*curve};
+    if (convexAndOutward(*curve, side == OffsetSide::Left ? away : -away)) {
+        std::vector<OffsetLoop> loops;
+        loops.push_back(std::move(*curve));
+        return loops;
+    }
+    std::vector<Segment> chain;
+    chain.reserve(cuts.size());
+    for (const Cut& cut : cuts)
+        chain.push_back(segmentOfCut(cut));
     // A part nearer the chain than the distance belongs to a corner or a narrow place the offset overran.
     OffsetLoop kept;
     const double nearest = away - std::max(kSamePoint, away * 1e-9);

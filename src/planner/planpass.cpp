@@ -61,7 +61,7 @@ void appendShapedContours(SharedState& state, const std::vector<std::string>& po
     if (state.Options.kerf)
         contours = offsetForKerf(std::move(contours), kerfHundredths(state.Options.kerfWidth) / 2, kerf);
     contours = orientContours(std::move(contours), state.Options.direction);
-    appendContours(contours, state.List5, state.List6);
+    appendContours(std::move(contours), state.List5, state.List6);
 }
 
 LeadRules leadRules(const SharedState& state, double tolerance)
@@ -83,8 +83,8 @@ void appendShapedWithLeads(SharedState& state, const std::vector<std::string>& p
     const ShapedLayer shaped = shapeLayer(pool, segments, chains, circles, drawn, state.Options,
                                           kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
     std::vector<Figure> figures = layerFigures(shaped.segments, shaped.chains, shaped.circles, tolerance);
-    const LayerLeads leads = placeLeads(closedContours(shaped.pool, shaped.chains, shaped.circles, figures), figures,
-                                        leadRules(state, tolerance));
+    LayerLeads leads = placeLeads(closedContours(shaped.pool, shaped.chains, shaped.circles, figures), figures,
+                                  leadRules(state, tolerance));
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance, &leads.inside};
     const OrderedFigures ordered = orderFigures(figures, planEndPoint(state.List6.lines()), rules);
     appendWithLeads(shaped.pool, shaped.chains, shaped.circles, figures, ordered.order, leads, state.List5,
@@ -108,7 +108,7 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
         appendShapedWithLeads(state, pool, segments, chains, circles, figures, tolerance, result);
         return;
     }
-    const LayerLeads leads =
+    LayerLeads leads =
         withLeads ? placeLeads(closedContours(pool, chains, circles, figures), figures, leadRules(state, tolerance))
                   : LayerLeads{};
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance,

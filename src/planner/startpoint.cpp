@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -14,18 +15,26 @@ constexpr std::size_t kMostPlaces = 8;
 
 double turning(const std::vector<ContourRecord>& records)
 {
-    std::vector<Point> outline;
+    // The shoelace sum over points along the cuts, each taken with the one before it as they come and the
+    // last with the first: no list of the points is needed.
+    double twice = 0;
+    bool any = false;
+    Point first;
+    Point previous;
     for (const ContourRecord& record : records) {
         const int steps = std::holds_alternative<ArcCut>(record.cut) ? 3 : 1;
-        for (int step = 0; step < steps; ++step)
-            outline.push_back(pointAlongCut(record.cut, static_cast<double>(step) / steps));
+        for (int step = 0; step < steps; ++step) {
+            const Point point = pointAlongCut(record.cut, static_cast<double>(step) / steps);
+            if (any)
+                twice += previous.x * point.y - point.x * previous.y;
+            else
+                first = point;
+            any = true;
+            previous = point;
+        }
     }
-    double twice = 0;
-    for (std::size_t k = 0; k < outline.size(); ++k) {
-        const Point& a = outline[k];
-        const Point& b = outline[(k + 1) % outline.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
+    if (any)
+        twice += previous.x * first.y - first.x * previous.y;
     return twice;
 }
 
@@ -78,24 +87,39 @@ std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, b
     return places;
 }
 
-StartedContour startAt(const std::vector<ContourRecord>& records, StartPlace place)
+StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place)
 {
     StartedContour started;
-    const ContourRecord& first = records[place.record];
+    const std::size_t count = records.size();
+    ContourRecord& first = records[place.record];
     started.direction = directionAlongCut(first.cut, place.fraction);
+    started.from = place.record;
     std::optional<SplitRecord> split;
     if (place.fraction > 0)
         split = splitRecord(first, place.fraction);
     started.start = split ? split->at : startText(first);
+    started.records.reserve(count + 1);
+    if (split) {
+        started.records.push_back(std::move(split->after));
+        started.split = std::move(first);
+    } else {
+        started.records.push_back(std::move(first));
+    }
+    for (std::size_t k = 1; k < count; ++k)
+        started.records.push_back(std::move(records[(place.record + k) % count]));
     if (split)
-        started.records.push_back(split->after);
-    else
-        started.records.push_back(first);
-    for (std::size_t k = 1; k < records.size(); ++k)
-        started.records.push_back(records[(place.record + k) % records.size()]);
-    if (split)
-        started.records.push_back(split->before);
+        started.records.push_back(std::move(split->before));
     return started;
+}
+
+std::vector<ContourRecord> unstarted(StartedContour&& started)
+{
+    const std::size_t count = started.records.size() - (started.split ? 1 : 0);
+    std::vector<ContourRecord> records(count);
+    records[started.from] = started.split ? std::move(*started.split) : std::move(started.records.front());
+    for (std::size_t k = 1; k < count; ++k)
+        records[(started.from + k) % count] = std::move(started.records[k]);
+    return records;
 }
 
 std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end)

@@ -36,9 +36,14 @@ std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, b
 struct StartedContour {
     std::vector<ContourRecord> records;
     PointText start;
-    Point direction; // of the cut at its start
+    Point direction;                    // of the cut at its start
+    std::size_t from = 0;               // the record it starts on, in the contour's own order
+    std::optional<ContourRecord> split; // that record as it was, where the start splits it
 };
-StartedContour startAt(const std::vector<ContourRecord>& records, StartPlace place);
+// The contour's records are moved into the started contour, not copied: `unstarted` gives them back as they
+// were, for a try at another place.
+StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place);
+std::vector<ContourRecord> unstarted(StartedContour&& started);
 
 // Where the cut ends and which way it runs there.
 struct CutEnd {

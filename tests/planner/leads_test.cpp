@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -657,6 +659,81 @@ TEST(Leads, AChosenStartOnAnOffsetContourIsWhereItsLeadMeetsIt)
         expectNear(cutEnd(cutOf(run.front())), row.chosen);
         expectNear(cutStart(cutOf(run.front())), row.pierce);
         EXPECT_EQ(endTexts(run.back()), startTexts(run[1]));
+    }
+}
+
+// Two cuts are the same when every number of them is: the contour's records are to cut exactly what their
+// texts say.
+void expectSameCut(const Cut& made, const Cut& read, const std::string& text)
+{
+    ASSERT_EQ(made.index(), read.index()) << text;
+    if (const ArcCut* arc = std::get_if<ArcCut>(&made)) {
+        const ArcCut& other = std::get<ArcCut>(read);
+        const std::vector<double> numbers = {arc->arc.centre.x,     arc->arc.centre.y,       arc->arc.radius,
+                                             arc->arc.startAngle,   arc->arc.endAngle,       arc->arc.atEndAngle.x,
+                                             arc->arc.atEndAngle.y, arc->arc.atStartAngle.x, arc->arc.atStartAngle.y};
+        const std::vector<double> expected = {
+            other.arc.centre.x,     other.arc.centre.y,       other.arc.radius,
+            other.arc.startAngle,   other.arc.endAngle,       other.arc.atEndAngle.x,
+            other.arc.atEndAngle.y, other.arc.atStartAngle.x, other.arc.atStartAngle.y};
+        EXPECT_EQ(numbers, expected) << text;
+        EXPECT_EQ(arc->reversed, other.reversed) << text;
+        return;
+    }
+    const LineCut& line = std::get<LineCut>(made);
+    const LineCut& other = std::get<LineCut>(read);
+    EXPECT_EQ((std::vector<double>{line.line.start.x, line.line.start.y, line.line.end.x, line.line.end.y}),
+              (std::vector<double>{other.line.start.x, other.line.start.y, other.line.end.x, other.line.end.y}))
+        << text;
+    EXPECT_EQ(line.reversed, other.reversed) << text;
+}
+
+// A contour's records are made without reading their texts again: each must cut what its text reads as,
+// however the drawn record was written.
+TEST(Leads, EveryContourRecordCutsWhatItsTextReadsAs)
+{
+    const Lines circles = {
+        circle(10, 20, 5),     "CIRCLE -1.5E+03,2.25E-02,7.125",
+        "CIRCLE  100,200,50",  // two blanks after the kind word
+        "CIRCLE 100,200,50,B", // a reversal mark on a circle
+        "CIRCLE 1,2,3,4",      // one field more than a circle has: its centre field holds a comma
+        "CIRCLE 5,6",          // a field too few
+        "CIRCLE 12.5x,3,2",    // a field with more than its number
+    };
+    for (const std::string& record : circles) {
+        for (const ContourRecord& half : circleRecords(record))
+            expectSameCut(half.cut, ContourRecord::read(half.text).cut, record + " -> " + half.text);
+    }
+
+    // A closed chain of a line, an arc cut reversed and a line whose pool record carries a mark of its own.
+    const Lines pool = {line(0, 0, 10, 0), arc(10, 5, 5, 270, 90), "LINE 1E+03,1000,0,0,B"};
+    const Chain chain = {{0, false}, {1, true}, {2, false}, {2, true}};
+    std::vector<Segment> segments;
+    for (const ChainLink& link : chain)
+        segments.push_back(readSegment(pool[static_cast<std::size_t>(link.record)]));
+    const std::vector<ContourRecord> records = chainRecords(pool, chain, segments);
+    ASSERT_EQ(records.size(), chain.size());
+    for (const ContourRecord& record : records)
+        expectSameCut(record.cut, ContourRecord::read(record.text).cut, record.text);
+}
+
+// A start that finds no room for its lead gives the contour back for the next place: as it was, record by
+// record, wherever the start lay and whether it split a record or not.
+TEST(Leads, AContourStartedAndGivenBackIsAsItWas)
+{
+    const Lines drawn = {line(0, 0, 40, 0), line(40, 0, 40, 20), arc(30, 20, 10, 0, 180) + ",B", line(20, 20, 0, 20),
+                         line(0, 20, 0, 0)};
+    const std::vector<StartPlace> places = {{0, 0}, {0, 0.5}, {2, 0.25}, {4, 0}, {4, 0.75}};
+    for (const StartPlace& place : places) {
+        const std::string name = "record " + std::to_string(place.record) + " at " + std::to_string(place.fraction);
+        StartedContour started = startAt(contourRecordsOf(drawn), place);
+        EXPECT_EQ(started.records.size(), drawn.size() + (place.fraction > 0 ? 1 : 0)) << name;
+        const std::vector<ContourRecord> back = unstarted(std::move(started));
+        ASSERT_EQ(back.size(), drawn.size()) << name;
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            EXPECT_EQ(back[k].text, drawn[k]) << name;
+            expectSameCut(back[k].cut, ContourRecord::read(drawn[k]).cut, name);
+        }
     }
 }
 
