@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace dxfcut {
 namespace {
@@ -62,6 +64,81 @@ std::int64_t cellCoordinate(double value, double cellSize)
     return static_cast<std::int64_t>(std::clamp(cell, -kLastCell, kLastCell));
 }
 
+// The place of a record is the square of a 65,536 x 65,536 grid over the pool's first points that holds its
+// own first point, its key the bits of the square's column and row interleaved: records near each other
+// mostly get keys near each other. The key only orders memory; the chaining never depends on it.
+constexpr double kLastSquare = 65535;
+
+struct PlaceGrid {
+    double minX = 0, minY = 0, scaleX = 0, scaleY = 0;
+};
+
+PlaceGrid placeGrid(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed)
+{
+    double minX = std::numeric_limits<double>::infinity(), minY = minX;
+    double maxX = -minX, maxY = -minX;
+    for (std::size_t record = 0; record < ends.size(); ++record) {
+        const Point first = ends[record].first;
+        if (!indexed[record] || !std::isfinite(first.x) || !std::isfinite(first.y))
+            continue;
+        minX = std::min(minX, first.x);
+        maxX = std::max(maxX, first.x);
+        minY = std::min(minY, first.y);
+        maxY = std::max(maxY, first.y);
+    }
+    // An empty or one-point range, or one too wide for a double, puts everything in the first square.
+    const auto scale = [](double low, double high) {
+        const double width = high - low;
+        return width > 0 && std::isfinite(width) ? kLastSquare / width : 0.0;
+    };
+    return {minX, minY, scale(minX, maxX), scale(minY, maxY)};
+}
+
+std::uint32_t square(double value, double low, double scale)
+{
+    const double place = (value - low) * scale;
+    if (!(place > 0))
+        return 0; // NaN, infinite or left of the grid
+    return static_cast<std::uint32_t>(std::min(place, kLastSquare));
+}
+
+std::uint64_t spread(std::uint32_t value)
+{
+    std::uint64_t bits = value & 0xffffU;
+    bits = (bits | bits << 8) & 0x00ff00ffULL;
+    bits = (bits | bits << 4) & 0x0f0f0f0fULL;
+    bits = (bits | bits << 2) & 0x33333333ULL;
+    return (bits | bits << 1) & 0x55555555ULL;
+}
+
+std::uint64_t placeKey(Point first, const PlaceGrid& grid)
+{
+    return spread(square(first.x, grid.minX, grid.scaleX)) | spread(square(first.y, grid.minY, grid.scaleY)) << 1;
+}
+
+// Sorts by the high 32 bits, keeping the order of equal keys: three passes of 11 bits, each skipped when
+// every item has the same digit there.
+void sortByHighHalf(std::vector<std::uint64_t>& items, std::vector<std::uint64_t>& buffer)
+{
+    constexpr int kDigitBits = 11;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    buffer.resize(items.size());
+    std::array<std::uint32_t, kDigits> counts{};
+    for (int shift = 32; shift < 64; shift += kDigitBits) {
+        counts.fill(0);
+        for (const std::uint64_t item : items)
+            ++counts[(item >> shift) & (kDigits - 1)];
+        if (std::find(counts.begin(), counts.end(), items.size()) != counts.end())
+            continue;
+        std::uint32_t next = 0;
+        for (std::uint32_t& count : counts)
+            next += std::exchange(count, next);
+        for (const std::uint64_t item : items)
+            buffer[counts[(item >> shift) & (kDigits - 1)]++] = item;
+        items.swap(buffer);
+    }
+}
+
 } // namespace
 
 bool touchesWithin(Point a, Point b, double tolerance)
@@ -80,91 +157,103 @@ void SegmentIndex::rebuild(const std::vector<SegmentEnds>& ends, const std::vect
     m_inPool.assign(ends.size(), true);
     m_groupOf.assign(ends.size(), -1);
     m_nextInGroup.assign(ends.size(), -1);
-    m_slots.assign(tableSize(2 * ends.size()), -1);
-    // At most one group per record and two cells per group: reserved, so that neither is copied as it grows.
+    placeRecords(ends, indexed);
+    makeGroups(ends);
+    makeCells();
+    listGroupsInCells();
+    findNeighbours();
+}
+
+// The indexed records in the order of their places, records of one place in pool order.
+void SegmentIndex::placeRecords(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed)
+{
+    const PlaceGrid grid = placeGrid(ends, indexed);
+    m_placed.clear();
+    m_placed.reserve(ends.size());
+    for (std::size_t record = 0; record < ends.size(); ++record) {
+        if (indexed[record])
+            m_placed.push_back(placeKey(ends[record].first, grid) << 32 | record);
+    }
+    sortByHighHalf(m_placed, m_sortBuffer);
+}
+
+// The groups in the order of the records' places, each record linked into its group. Identical ends have
+// one place, so a record's group can only be among the groups of its own run of equal places.
+void SegmentIndex::makeGroups(const std::vector<SegmentEnds>& ends)
+{
+    // At most one group per record: reserved, so that it is never copied as it grows.
     m_groups.clear();
-    m_groups.reserve(ends.size());
+    m_groups.reserve(m_placed.size());
+    for (std::size_t runStart = 0; runStart < m_placed.size();) {
+        const std::uint64_t place = m_placed[runStart] >> 32;
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < m_placed.size() && m_placed[runEnd] >> 32 == place)
+            ++runEnd;
+        const std::size_t runGroups = m_groups.size();
+        for (std::size_t k = runStart; k < runEnd; ++k) {
+            const auto record = static_cast<int>(m_placed[k] & 0xffffffffU);
+            const SegmentEnds& recordEnds = ends[static_cast<std::size_t>(record)];
+            int group = groupInRun(recordEnds, runGroups, runEnd - runStart);
+            if (group < 0) {
+                group = static_cast<int>(m_groups.size());
+                m_groups.push_back({recordEnds, record, -1, record, 0, {-1, -1}});
+            }
+            joinGroup(group, record);
+        }
+        runStart = runEnd;
+    }
+}
+
+// The group of the run (its groups from `runGroups` on) with exactly these ends, or -1. A short run is
+// searched through; a long one (a pile of copies, a crowded place) through a table of its own, made as the
+// run's first record asks.
+int SegmentIndex::groupInRun(const SegmentEnds& ends, std::size_t runGroups, std::size_t runLength)
+{
+    constexpr std::size_t kShortRun = 16;
+    const EndsKey key = endsKey(ends);
+    if (runLength <= kShortRun) {
+        for (std::size_t group = runGroups; group < m_groups.size(); ++group) {
+            if (endsKey(m_groups[group].ends) == key)
+                return static_cast<int>(group);
+        }
+        return -1;
+    }
+    if (m_groups.size() == runGroups)
+        m_groupByEnds.assign(tableSize(runLength), -1);
+    const std::size_t mask = m_groupByEnds.size() - 1;
+    std::size_t place = endsHash(key) & mask;
+    while (m_groupByEnds[place] >= 0) {
+        if (endsKey(m_groups[static_cast<std::size_t>(m_groupByEnds[place])].ends) == key)
+            return m_groupByEnds[place];
+        place = (place + 1) & mask;
+    }
+    // Not there: the caller makes it next, as this index.
+    m_groupByEnds[place] = static_cast<int>(m_groups.size());
+    return -1;
+}
+
+void SegmentIndex::joinGroup(int group, int record)
+{
+    Group& owner = m_groups[static_cast<std::size_t>(group)];
+    if (owner.lastMember >= 0)
+        m_nextInGroup[static_cast<std::size_t>(owner.lastMember)] = record;
+    owner.lastMember = record;
+    ++owner.left;
+    m_groupOf[static_cast<std::size_t>(record)] = group;
+}
+
+// Cells are made in the order the groups reach them, so that they too lie in spatial order.
+void SegmentIndex::makeCells()
+{
+    // Two cells per group at most: reserved, so that neither list is copied as it grows.
+    m_slots.assign(tableSize(2 * m_groups.size()), -1);
     m_cells.clear();
-    m_cells.reserve(2 * ends.size());
-    m_cellGroups.clear();
-    makeGroups(ends, indexed);
-    placeGroupsByCell();
+    m_cells.reserve(2 * m_groups.size());
+    m_cellKeys.clear();
+    m_cellKeys.reserve(2 * m_groups.size());
     for (Group& group : m_groups) {
         addToCell(group, group.ends.first);
         addToCell(group, group.ends.second);
-    }
-    listGroupsInCells();
-}
-
-// The groups in order of their first member, each record linked into its group.
-void SegmentIndex::makeGroups(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed)
-{
-    std::vector<int>& groupByEnds = m_groupByEnds;
-    groupByEnds.assign(tableSize(ends.size()), -1);
-    const std::size_t mask = groupByEnds.size() - 1;
-    for (std::size_t record = 0; record < ends.size(); ++record) {
-        if (!indexed[record])
-            continue;
-        const EndsKey key = endsKey(ends[record]);
-        std::size_t place = endsHash(key) & mask;
-        while (groupByEnds[place] >= 0 &&
-               !(endsKey(m_groups[static_cast<std::size_t>(groupByEnds[place])].ends) == key))
-            place = (place + 1) & mask;
-        if (groupByEnds[place] < 0) {
-            groupByEnds[place] = static_cast<int>(m_groups.size());
-            m_groups.push_back({ends[record], static_cast<int>(record), -1, static_cast<int>(record), 0, {-1, -1}});
-        }
-        const int group = groupByEnds[place];
-        Group& owner = m_groups[static_cast<std::size_t>(group)];
-        if (owner.lastMember >= 0)
-            m_nextInGroup[static_cast<std::size_t>(owner.lastMember)] = static_cast<int>(record);
-        owner.lastMember = static_cast<int>(record);
-        ++owner.left;
-        m_groupOf[record] = group;
-    }
-}
-
-namespace {
-
-// The bits of x and y interleaved: cells near each other mostly get keys near each other.
-std::uint64_t placeKey(std::int64_t x, std::int64_t y)
-{
-    const auto spread = [](std::uint64_t value) {
-        value &= 0xffffffffULL;
-        value = (value | value << 16) & 0x0000ffff0000ffffULL;
-        value = (value | value << 8) & 0x00ff00ff00ff00ffULL;
-        value = (value | value << 4) & 0x0f0f0f0f0f0f0f0fULL;
-        value = (value | value << 2) & 0x3333333333333333ULL;
-        return (value | value << 1) & 0x5555555555555555ULL;
-    };
-    return spread(static_cast<std::uint64_t>(x)) | spread(static_cast<std::uint64_t>(y)) << 1;
-}
-
-} // namespace
-
-// The groups laid out in the order of the cells of their first ends, so that a chain walking from cell to
-// cell reads groups (and, made in that order, cells) that lie near each other in memory, whatever order
-// the drawing listed its segments in. m_byFirstMember keeps the order they were made in.
-void SegmentIndex::placeGroupsByCell()
-{
-    m_placeOrder.clear();
-    m_placeOrder.reserve(m_groups.size());
-    for (std::size_t group = 0; group < m_groups.size(); ++group) {
-        const CellKey cell = cellOf(m_groups[group].ends.first);
-        m_placeOrder.emplace_back(placeKey(cell.x, cell.y), static_cast<int>(group));
-    }
-    std::sort(m_placeOrder.begin(), m_placeOrder.end());
-    m_byFirstMember.resize(m_groups.size());
-    m_placedGroups.clear();
-    m_placedGroups.reserve(m_groups.size());
-    for (const auto& [key, group] : m_placeOrder) {
-        m_byFirstMember[static_cast<std::size_t>(group)] = static_cast<int>(m_placedGroups.size());
-        m_placedGroups.push_back(m_groups[static_cast<std::size_t>(group)]);
-    }
-    m_groups.swap(m_placedGroups);
-    for (int& group : m_groupOf) {
-        if (group >= 0)
-            group = m_byFirstMember[static_cast<std::size_t>(group)];
     }
 }
 
@@ -187,7 +276,7 @@ int SegmentIndex::findCell(CellKey key) const
 {
     for (std::size_t place = firstSlot(key);; place = (place + 1) & (m_slots.size() - 1)) {
         const int cell = m_slots[place];
-        if (cell < 0 || m_cells[static_cast<std::size_t>(cell)].key == key)
+        if (cell < 0 || m_cellKeys[static_cast<std::size_t>(cell)] == key)
             return cell;
     }
 }
@@ -198,15 +287,16 @@ int SegmentIndex::addCell(CellKey key)
         int& cell = m_slots[place];
         if (cell < 0) {
             cell = static_cast<int>(m_cells.size());
-            m_cells.push_back({key});
+            m_cells.emplace_back();
+            m_cellKeys.push_back(key);
             return cell;
         }
-        if (m_cells[static_cast<std::size_t>(cell)].key == key)
+        if (m_cellKeys[static_cast<std::size_t>(cell)] == key)
             return cell;
     }
 }
 
-// While the groups are made, a cell's `end` counts them.
+// While the cells are made, a cell's `end` counts its groups.
 void SegmentIndex::addToCell(Group& group, Point end)
 {
     const int cell = addCell(cellOf(end));
@@ -226,23 +316,70 @@ void SegmentIndex::listGroupsInCells()
         listed += count;
     }
     m_cellGroups.resize(listed);
-    for (const int group : m_byFirstMember) {
-        for (int cell : m_groups[static_cast<std::size_t>(group)].cells) {
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        for (const int cell : m_groups[group].cells) {
             if (cell >= 0)
-                m_cellGroups[m_cells[static_cast<std::size_t>(cell)].end++] = group;
+                m_cellGroups[m_cells[static_cast<std::size_t>(cell)].end++] = static_cast<int>(group);
         }
+    }
+    for (const Cell& cell : m_cells)
+        orderCellByFirstMember(cell);
+}
+
+// Most cells hold the two groups that meet at a joint, and a few hold many (a star of segments), so a
+// short list is put in order by insertion and a long one by a sort.
+void SegmentIndex::orderCellByFirstMember(const Cell& cell)
+{
+    constexpr std::uint32_t kShortList = 16;
+    const auto first = m_cellGroups.begin() + cell.begin;
+    const auto last = m_cellGroups.begin() + cell.end;
+    const auto earlier = [this](int a, int b) {
+        return m_groups[static_cast<std::size_t>(a)].firstMember < m_groups[static_cast<std::size_t>(b)].firstMember;
+    };
+    if (cell.end - cell.begin > kShortList) {
+        std::sort(first, last, earlier);
+        return;
+    }
+    for (auto next = first + (first == last ? 0 : 1); next < last; ++next) {
+        const int group = *next;
+        auto place = next;
+        for (; place > first && earlier(group, *(place - 1)); --place)
+            *place = *(place - 1);
+        *place = group;
+    }
+}
+
+// Each cell's occupied neighbours among the 3 x 3 around it, so that a search from an indexed end looks
+// nothing up.
+void SegmentIndex::findNeighbours()
+{
+    m_neighbours.clear();
+    for (std::size_t index = 0; index < m_cells.size(); ++index) {
+        const CellKey key = m_cellKeys[index];
+        Cell& cell = m_cells[index];
+        cell.neighboursBegin = static_cast<std::uint32_t>(m_neighbours.size());
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const int neighbour = dx == 0 && dy == 0 ? -1 : findCell({key.x + dx, key.y + dy});
+                if (neighbour >= 0)
+                    m_neighbours.push_back(neighbour);
+            }
+        }
+        cell.neighboursEnd = static_cast<std::uint32_t>(m_neighbours.size());
     }
 }
 
 void SegmentIndex::remove(int record)
 {
-    const auto position = static_cast<std::size_t>(record);
-    if (!m_inPool[position])
-        return;
-    m_inPool[position] = false;
-    const int group = m_groupOf[position];
-    if (group >= 0 && --m_groups[static_cast<std::size_t>(group)].left == 0)
-        groupSpent(m_groups[static_cast<std::size_t>(group)]);
+    if (inPool(record))
+        take({record, groupOf(record)});
+}
+
+void SegmentIndex::take(Found found)
+{
+    m_inPool[static_cast<std::size_t>(found.record)] = false;
+    if (found.group >= 0 && --m_groups[static_cast<std::size_t>(found.group)].left == 0)
+        groupSpent(m_groups[static_cast<std::size_t>(found.group)]);
 }
 
 int SegmentIndex::firstMemberInPool(Group& group)
