@@ -116,25 +116,26 @@ std::uint64_t placeKey(Point first, const PlaceGrid& grid)
     return spread(square(first.x, grid.minX, grid.scaleX)) | spread(square(first.y, grid.minY, grid.scaleY)) << 1;
 }
 
-// Sorts by the high 32 bits, keeping the order of equal keys: three passes of 11 bits, each skipped when
-// every item has the same digit there.
-void sortByHighHalf(std::vector<std::uint64_t>& items, std::vector<std::uint64_t>& buffer)
+// Sorts by `keyOf`, keeping the order of equal keys: passes of 11 bits over the lowest `bits` bits of the
+// key, each skipped when every item has the same digit there.
+template <typename Item, typename KeyOf>
+void radixSort(std::vector<Item>& items, std::vector<Item>& buffer, int bits, KeyOf keyOf)
 {
     constexpr int kDigitBits = 11;
-    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << kDigitBits) - 1;
     buffer.resize(items.size());
-    std::array<std::uint32_t, kDigits> counts{};
-    for (int shift = 32; shift < 64; shift += kDigitBits) {
+    std::array<std::size_t, kDigitMask + 1> counts{};
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
         counts.fill(0);
-        for (const std::uint64_t item : items)
-            ++counts[(item >> shift) & (kDigits - 1)];
+        for (const Item& item : items)
+            ++counts[(keyOf(item) >> shift) & kDigitMask];
         if (std::find(counts.begin(), counts.end(), items.size()) != counts.end())
             continue;
-        std::uint32_t next = 0;
-        for (std::uint32_t& count : counts)
+        std::size_t next = 0;
+        for (std::size_t& count : counts)
             next += std::exchange(count, next);
-        for (const std::uint64_t item : items)
-            buffer[counts[(item >> shift) & (kDigits - 1)]++] = item;
+        for (const Item& item : items)
+            buffer[counts[(keyOf(item) >> shift) & kDigitMask]++] = item;
         items.swap(buffer);
     }
 }
@@ -160,7 +161,6 @@ void SegmentIndex::rebuild(const std::vector<SegmentEnds>& ends, const std::vect
     placeRecords(ends, indexed);
     makeGroups(ends);
     makeCells();
-    listGroupsInCells();
     findNeighbours();
 }
 
@@ -174,7 +174,7 @@ void SegmentIndex::placeRecords(const std::vector<SegmentEnds>& ends, const std:
         if (indexed[record])
             m_placed.push_back(placeKey(ends[record].first, grid) << 32 | record);
     }
-    sortByHighHalf(m_placed, m_sortBuffer);
+    radixSort(m_placed, m_placedBuffer, 32, [](std::uint64_t placed) { return placed >> 32; });
 }
 
 // The groups in the order of the records' places, each record linked into its group. Identical ends have
@@ -242,130 +242,143 @@ void SegmentIndex::joinGroup(int group, int record)
     m_groupOf[static_cast<std::size_t>(record)] = group;
 }
 
-// Cells are made in the order the groups reach them, so that they too lie in spatial order.
-void SegmentIndex::makeCells()
-{
-    // Two cells per group at most: reserved, so that neither list is copied as it grows.
-    m_slots.assign(tableSize(2 * m_groups.size()), -1);
-    m_cells.clear();
-    m_cells.reserve(2 * m_groups.size());
-    m_cellKeys.clear();
-    m_cellKeys.reserve(2 * m_groups.size());
-    for (Group& group : m_groups) {
-        addToCell(group, group.ends.first);
-        addToCell(group, group.ends.second);
-    }
-}
-
 SegmentIndex::CellKey SegmentIndex::cellOf(Point point) const
 {
     return {cellCoordinate(point.x, m_cellSize), cellCoordinate(point.y, m_cellSize)};
 }
 
-// Cells of one block of 4 x 4 take neighbouring places, so the 3 x 3 cells of a search mostly share a few
-// cache lines instead of landing all over the table.
-std::size_t SegmentIndex::firstSlot(CellKey key) const
+// The ends of the groups in the order of their cells, the ends of one cell in the order of their groups;
+// a group whose two ends share a cell is there once, by its first point. Where the cells of the pool span
+// few enough columns and rows, a cell's place in that order is one number, column by column, and the ends
+// are radix sorted by it (and true is returned); far-out drawings are sorted by the cells themselves.
+bool SegmentIndex::sortEndsByCell()
 {
-    const std::uint64_t block =
-        mix(static_cast<std::uint64_t>(key.x >> 2) * 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(key.y >> 2));
-    const auto within = static_cast<std::uint64_t>((key.x & 3) << 2 | (key.y & 3));
-    return static_cast<std::size_t>((block << 4 | within) & (m_slots.size() - 1));
+    m_endCells.clear();
+    m_endCells.reserve(2 * m_groups.size());
+    CellKey low{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max()};
+    CellKey high{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+    for (const Group& group : m_groups) {
+        for (const Point end : {group.ends.first, group.ends.second}) {
+            const CellKey cell = cellOf(end);
+            m_endCells.push_back(cell);
+            low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+            high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+        }
+    }
+    // A row above the highest and one below the lowest, so that a cell's neighbours never wrap round into
+    // the next column. Cells lie within +-1e15, so none of this overflows.
+    const std::int64_t rows = high.y - low.y + 3;
+    const bool byNumber = m_groups.empty() || high.x - low.x < (std::int64_t{1} << 61) / rows;
+    const auto number = [&](CellKey cell) {
+        return byNumber ? static_cast<std::uint64_t>((cell.x - low.x) * rows + (cell.y - low.y + 1)) : 0;
+    };
+    m_endsByCell.clear();
+    m_endsByCell.reserve(m_endCells.size());
+    std::uint64_t highest = 0;
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        const CellKey first = m_endCells[2 * group], second = m_endCells[2 * group + 1];
+        const int firstMember = m_groups[group].firstMember;
+        m_endsByCell.push_back({number(first), static_cast<std::uint32_t>(2 * group), firstMember});
+        highest = std::max(highest, m_endsByCell.back().order);
+        if (second == first)
+            continue;
+        m_endsByCell.push_back({number(second), static_cast<std::uint32_t>(2 * group + 1), firstMember});
+        highest = std::max(highest, m_endsByCell.back().order);
+    }
+    if (byNumber) {
+        radixSort(m_endsByCell, m_endsBuffer, static_cast<int>(std::bit_width(highest)),
+                  [](const EndOfGroup& end) { return end.order; });
+        return true;
+    }
+    std::stable_sort(m_endsByCell.begin(), m_endsByCell.end(), [this](const EndOfGroup& a, const EndOfGroup& b) {
+        return m_endCells[a.groupEnd] < m_endCells[b.groupEnd];
+    });
+    return false;
+}
+
+// Each run of ends in one cell becomes the cell, its groups in order of their first member.
+void SegmentIndex::makeCells()
+{
+    const bool byNumber = sortEndsByCell();
+    const auto sameCell = [&](const EndOfGroup& a, const EndOfGroup& b) {
+        return byNumber ? a.order == b.order : m_endCells[a.groupEnd] == m_endCells[b.groupEnd];
+    };
+    m_cells.clear();
+    m_cellKeys.clear();
+    m_cellGroups.clear();
+    m_cellGroups.reserve(m_endsByCell.size());
+    for (std::size_t first = 0; first < m_endsByCell.size();) {
+        const CellKey key = m_endCells[m_endsByCell[first].groupEnd];
+        std::size_t last = first + 1;
+        while (last < m_endsByCell.size() && sameCell(m_endsByCell[last], m_endsByCell[first]))
+            ++last;
+        orderByFirstMember(first, last);
+        const auto cell = static_cast<int>(m_cells.size());
+        const auto begin = static_cast<std::uint32_t>(m_cellGroups.size());
+        for (std::size_t k = first; k < last; ++k) {
+            const std::uint32_t groupEnd = m_endsByCell[k].groupEnd;
+            m_cellGroups.push_back(static_cast<int>(groupEnd / 2));
+            m_groups[groupEnd / 2].cells[groupEnd % 2] = cell;
+        }
+        const auto end = static_cast<std::uint32_t>(m_cellGroups.size());
+        m_cells.push_back({begin, end, begin, 0, 0, 0});
+        m_cellKeys.push_back(key);
+        first = last;
+    }
+}
+
+// Most cells hold the two groups that meet at a joint, and a few hold many (a star of segments), so a
+// short run is put in order by insertion and a long one by a sort. Groups have distinct first members.
+void SegmentIndex::orderByFirstMember(std::size_t first, std::size_t last)
+{
+    constexpr std::size_t kShortRun = 16;
+    const auto begin = m_endsByCell.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = m_endsByCell.begin() + static_cast<std::ptrdiff_t>(last);
+    const auto earlier = [](const EndOfGroup& a, const EndOfGroup& b) { return a.firstMember < b.firstMember; };
+    if (last - first > kShortRun) {
+        std::sort(begin, end, earlier);
+        return;
+    }
+    for (auto next = begin + 1; next < end; ++next) {
+        const EndOfGroup moved = *next;
+        auto place = next;
+        for (; place > begin && earlier(moved, *(place - 1)); --place)
+            *place = *(place - 1);
+        *place = moved;
+    }
 }
 
 int SegmentIndex::findCell(CellKey key) const
 {
-    for (std::size_t place = firstSlot(key);; place = (place + 1) & (m_slots.size() - 1)) {
-        const int cell = m_slots[place];
-        if (cell < 0 || m_cellKeys[static_cast<std::size_t>(cell)] == key)
-            return cell;
-    }
-}
-
-int SegmentIndex::addCell(CellKey key)
-{
-    for (std::size_t place = firstSlot(key);; place = (place + 1) & (m_slots.size() - 1)) {
-        int& cell = m_slots[place];
-        if (cell < 0) {
-            cell = static_cast<int>(m_cells.size());
-            m_cells.emplace_back();
-            m_cellKeys.push_back(key);
-            return cell;
-        }
-        if (m_cellKeys[static_cast<std::size_t>(cell)] == key)
-            return cell;
-    }
-}
-
-// While the cells are made, a cell's `end` counts its groups.
-void SegmentIndex::addToCell(Group& group, Point end)
-{
-    const int cell = addCell(cellOf(end));
-    if (group.cells[0] == cell)
-        return; // both ends in one cell: listed once
-    ++m_cells[static_cast<std::size_t>(cell)].end;
-    group.cells[group.cells[0] >= 0 ? 1 : 0] = cell;
-}
-
-// The cells' groups in one array, each cell's in order of their first member.
-void SegmentIndex::listGroupsInCells()
-{
-    std::uint32_t listed = 0;
-    for (Cell& cell : m_cells) {
-        const std::uint32_t count = cell.end;
-        cell.begin = cell.front = cell.end = listed;
-        listed += count;
-    }
-    m_cellGroups.resize(listed);
-    for (std::size_t group = 0; group < m_groups.size(); ++group) {
-        for (const int cell : m_groups[group].cells) {
-            if (cell >= 0)
-                m_cellGroups[m_cells[static_cast<std::size_t>(cell)].end++] = static_cast<int>(group);
-        }
-    }
-    for (const Cell& cell : m_cells)
-        orderCellByFirstMember(cell);
-}
-
-// Most cells hold the two groups that meet at a joint, and a few hold many (a star of segments), so a
-// short list is put in order by insertion and a long one by a sort.
-void SegmentIndex::orderCellByFirstMember(const Cell& cell)
-{
-    constexpr std::uint32_t kShortList = 16;
-    const auto first = m_cellGroups.begin() + cell.begin;
-    const auto last = m_cellGroups.begin() + cell.end;
-    const auto earlier = [this](int a, int b) {
-        return m_groups[static_cast<std::size_t>(a)].firstMember < m_groups[static_cast<std::size_t>(b)].firstMember;
-    };
-    if (cell.end - cell.begin > kShortList) {
-        std::sort(first, last, earlier);
-        return;
-    }
-    for (auto next = first + (first == last ? 0 : 1); next < last; ++next) {
-        const int group = *next;
-        auto place = next;
-        for (; place > first && earlier(group, *(place - 1)); --place)
-            *place = *(place - 1);
-        *place = group;
-    }
+    const auto found = std::lower_bound(m_cellKeys.begin(), m_cellKeys.end(), key);
+    return found != m_cellKeys.end() && *found == key ? static_cast<int>(found - m_cellKeys.begin()) : -1;
 }
 
 // Each cell's occupied neighbours among the 3 x 3 around it, so that a search from an indexed end looks
-// nothing up.
+// nothing up. The cells are in order of column and row: the ones beside a cell in its own column are next
+// to it, and those in the columns left and right are found by two cursors that only move forward.
 void SegmentIndex::findNeighbours()
 {
     m_neighbours.clear();
-    for (std::size_t index = 0; index < m_cells.size(); ++index) {
+    const std::size_t count = m_cellKeys.size();
+    std::size_t left = 0, right = 0;
+    for (std::size_t index = 0; index < count; ++index) {
         const CellKey key = m_cellKeys[index];
-        Cell& cell = m_cells[index];
-        cell.neighboursBegin = static_cast<std::uint32_t>(m_neighbours.size());
-        for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const int neighbour = dx == 0 && dy == 0 ? -1 : findCell({key.x + dx, key.y + dy});
-                if (neighbour >= 0)
-                    m_neighbours.push_back(neighbour);
-            }
-        }
-        cell.neighboursEnd = static_cast<std::uint32_t>(m_neighbours.size());
+        m_cells[index].neighboursBegin = static_cast<std::uint32_t>(m_neighbours.size());
+        // The cell itself comes after every cell of the column on its left, so this cursor stops before it.
+        while (m_cellKeys[left] < CellKey{key.x - 1, key.y - 1})
+            ++left;
+        for (std::size_t k = left; m_cellKeys[k] <= CellKey{key.x - 1, key.y + 1}; ++k)
+            m_neighbours.push_back(static_cast<int>(k));
+        if (index > 0 && m_cellKeys[index - 1] == CellKey{key.x, key.y - 1})
+            m_neighbours.push_back(static_cast<int>(index - 1));
+        if (index + 1 < count && m_cellKeys[index + 1] == CellKey{key.x, key.y + 1})
+            m_neighbours.push_back(static_cast<int>(index + 1));
+        while (right < count && m_cellKeys[right] < CellKey{key.x + 1, key.y - 1})
+            ++right;
+        for (std::size_t k = right; k < count && m_cellKeys[k] <= CellKey{key.x + 1, key.y + 1}; ++k)
+            m_neighbours.push_back(static_cast<int>(k));
+        m_cells[index].neighboursEnd = static_cast<std::uint32_t>(m_neighbours.size());
     }
 }
 

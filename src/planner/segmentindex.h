@@ -26,7 +26,7 @@ bool touchesWithin(Point a, Point b, double tolerance);
 // every test together, so a pile of copies costs one test, not one per copy.
 // Groups and cells are laid out in the spatial order of the segments, whatever order the pool lists them
 // in, and every cell knows its occupied neighbours: a chain that walks from end to end reads memory near
-// what it read last and looks nothing up in a hash table.
+// what it read last and looks nothing up. The index is built by sorts that are linear in the pool.
 class SegmentIndex {
 public:
     // Indexes every record whose `indexed` flag is set; all records start out in the pool. `tolerance` is
@@ -67,10 +67,11 @@ public:
     Found earliestAtEnd(int group, bool second, Accepts&& accepts);
 
 private:
+    // Cells are ordered by column, then row.
     struct CellKey {
         std::int64_t x = 0;
         std::int64_t y = 0;
-        bool operator==(const CellKey&) const = default;
+        auto operator<=>(const CellKey&) const = default;
     };
     // The groups of a cell are m_cellGroups[begin, end), ordered by the groups' first member; its occupied
     // neighbours m_neighbours[neighboursBegin, neighboursEnd).
@@ -92,19 +93,23 @@ private:
         // The cells of the first and the second point; the second -1 when both lie in one cell.
         std::array<int, 2> cells{-1, -1};
     };
+    // While the cells are made: one end of a group (the group times two, plus one for its second point)
+    // with the group's first member, and the place of the end's cell in the order of cells.
+    struct EndOfGroup {
+        std::uint64_t order = 0;
+        std::uint32_t groupEnd = 0;
+        int firstMember = 0;
+    };
 
     void placeRecords(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
     void makeGroups(const std::vector<SegmentEnds>& ends);
     int groupInRun(const SegmentEnds& ends, std::size_t runGroups, std::size_t runLength);
     void joinGroup(int group, int record);
-    void makeCells();
     CellKey cellOf(Point point) const;
-    std::size_t firstSlot(CellKey key) const;
+    bool sortEndsByCell();
+    void makeCells();
+    void orderByFirstMember(std::size_t first, std::size_t last);
     int findCell(CellKey key) const;
-    int addCell(CellKey key);
-    void addToCell(Group& group, Point end);
-    void listGroupsInCells();
-    void orderCellByFirstMember(const Cell& cell);
     void findNeighbours();
     int firstMemberInPool(Group& group);
     void groupSpent(const Group& group);
@@ -117,18 +122,19 @@ private:
     std::vector<int> m_groupOf;     // -1: not indexed
     std::vector<int> m_nextInGroup; // the next record with the same ends, -1 after the last
     std::vector<Group> m_groups;    // in the spatial order of their first points
-    std::vector<Cell> m_cells;      // in the order the groups first reach them
+    std::vector<Cell> m_cells;      // in the order of their keys
     std::vector<CellKey> m_cellKeys;
-    // The open-addressed table of the cells: a cell's index, or -1 for a free place; a power of two of them,
-    // at most half taken.
-    std::vector<int> m_slots;
     std::vector<int> m_cellGroups;
     std::vector<int> m_neighbours;
     // While the index is built: the indexed records by their place key (high half) and position (low half),
-    // the radix sort's second buffer, and the open-addressed table of a long run's groups by their ends.
+    // the open-addressed table of a long run's groups by their ends, the cells of the groups' ends (two
+    // for each group), the ends in the order of their cells, and the radix sorts' second buffers.
     std::vector<std::uint64_t> m_placed;
-    std::vector<std::uint64_t> m_sortBuffer;
     std::vector<int> m_groupByEnds;
+    std::vector<CellKey> m_endCells;
+    std::vector<EndOfGroup> m_endsByCell;
+    std::vector<std::uint64_t> m_placedBuffer;
+    std::vector<EndOfGroup> m_endsBuffer;
 };
 
 template <typename Accepts>
