@@ -64,57 +64,8 @@ std::int64_t cellCoordinate(double value, double cellSize)
     return static_cast<std::int64_t>(std::clamp(cell, -kLastCell, kLastCell));
 }
 
-// The place of a record is the square of a 65,536 x 65,536 grid over the pool's first points that holds its
-// own first point, its key the bits of the square's column and row interleaved: records near each other
-// mostly get keys near each other. The key only orders memory; the chaining never depends on it.
-constexpr double kLastSquare = 65535;
-
-struct PlaceGrid {
-    double minX = 0, minY = 0, scaleX = 0, scaleY = 0;
-};
-
-PlaceGrid placeGrid(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed)
-{
-    double minX = std::numeric_limits<double>::infinity(), minY = minX;
-    double maxX = -minX, maxY = -minX;
-    for (std::size_t record = 0; record < ends.size(); ++record) {
-        const Point first = ends[record].first;
-        if (!indexed[record] || !std::isfinite(first.x) || !std::isfinite(first.y))
-            continue;
-        minX = std::min(minX, first.x);
-        maxX = std::max(maxX, first.x);
-        minY = std::min(minY, first.y);
-        maxY = std::max(maxY, first.y);
-    }
-    // An empty or one-point range, or one too wide for a double, puts everything in the first square.
-    const auto scale = [](double low, double high) {
-        const double width = high - low;
-        return width > 0 && std::isfinite(width) ? kLastSquare / width : 0.0;
-    };
-    return {minX, minY, scale(minX, maxX), scale(minY, maxY)};
-}
-
-std::uint32_t square(double value, double low, double scale)
-{
-    const double place = (value - low) * scale;
-    if (!(place > 0))
-        return 0; // NaN, infinite or left of the grid
-    return static_cast<std::uint32_t>(std::min(place, kLastSquare));
-}
-
-std::uint64_t spread(std::uint32_t value)
-{
-    std::uint64_t bits = value & 0xffffU;
-    bits = (bits | bits << 8) & 0x00ff00ffULL;
-    bits = (bits | bits << 4) & 0x0f0f0f0fULL;
-    bits = (bits | bits << 2) & 0x33333333ULL;
-    return (bits | bits << 1) & 0x55555555ULL;
-}
-
-std::uint64_t placeKey(Point first, const PlaceGrid& grid)
-{
-    return spread(square(first.x, grid.minX, grid.scaleX)) | spread(square(first.y, grid.minY, grid.scaleY)) << 1;
-}
+// How many ends ahead a pass over the ends in the order of their cells asks for the records it will read.
+constexpr std::size_t kReadAhead = 16;
 
 // Sorts by `keyOf`, keeping the order of equal keys: passes of 11 bits over the lowest `bits` bits of the
 // key, each skipped when every item has the same digit there.
@@ -158,68 +109,142 @@ void SegmentIndex::rebuild(const std::vector<SegmentEnds>& ends, const std::vect
     m_inPool.assign(ends.size(), true);
     m_groupOf.assign(ends.size(), -1);
     m_nextInGroup.assign(ends.size(), -1);
-    placeRecords(ends, indexed);
-    makeGroups(ends);
-    makeCells();
+    makeGroupsAndCells(ends, sortEndsByCell(ends, indexed));
+    listGroupsInCells();
     findNeighbours();
 }
 
-// The indexed records in the order of their places, records of one place in pool order.
-void SegmentIndex::placeRecords(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed)
+SegmentIndex::CellKey SegmentIndex::cellOf(Point point) const
 {
-    const PlaceGrid grid = placeGrid(ends, indexed);
-    m_placed.clear();
-    m_placed.reserve(ends.size());
-    for (std::size_t record = 0; record < ends.size(); ++record) {
-        if (indexed[record])
-            m_placed.push_back(placeKey(ends[record].first, grid) << 32 | record);
-    }
-    radixSort(m_placed, m_placedBuffer, 32, [](std::uint64_t placed) { return placed >> 32; });
+    return {cellCoordinate(point.x, m_cellSize), cellCoordinate(point.y, m_cellSize)};
 }
 
-// The groups in the order of the records' places, each record linked into its group. Identical ends have
-// one place, so a record's group can only be among the groups of its own run of equal places.
-void SegmentIndex::makeGroups(const std::vector<SegmentEnds>& ends)
+std::uint64_t SegmentIndex::CellNumbering::numberOf(CellKey cell) const
 {
-    // At most one group per record: reserved, so that it is never copied as it grows.
+    return static_cast<std::uint64_t>((cell.x - low.x) * rows + (cell.y - low.y + 1));
+}
+
+SegmentIndex::CellKey SegmentIndex::CellNumbering::cellOf(std::uint64_t number) const
+{
+    const auto column = static_cast<std::int64_t>(number / static_cast<std::uint64_t>(rows));
+    const auto row = static_cast<std::int64_t>(number % static_cast<std::uint64_t>(rows));
+    return {low.x + column, low.y + row - 1};
+}
+
+// The ends of the indexed records in the order of their cells, the ends of one cell in pool order; a
+// record whose two ends share a cell is there once, by its first point. Where the cells of the pool span
+// few enough columns and rows, a cell's place in that order is one number and the ends are radix sorted
+// by it; far-out drawings are sorted by the cells themselves.
+SegmentIndex::CellNumbering SegmentIndex::sortEndsByCell(const std::vector<SegmentEnds>& ends,
+                                                         const std::vector<bool>& indexed)
+{
+    m_endCells.resize(2 * ends.size());
+    CellKey low{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max()};
+    CellKey high{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+    for (std::size_t record = 0; record < ends.size(); ++record) {
+        if (!indexed[record])
+            continue;
+        const CellKey first = cellOf(ends[record].first), second = cellOf(ends[record].second);
+        m_endCells[2 * record] = first;
+        m_endCells[2 * record + 1] = second;
+        low = {std::min({low.x, first.x, second.x}), std::min({low.y, first.y, second.y})};
+        high = {std::max({high.x, first.x, second.x}), std::max({high.y, first.y, second.y})};
+    }
+    // A row above the highest and one below the lowest, so that a cell's neighbours never wrap round into
+    // the next column. Cells lie within +-1e15, so none of this overflows.
+    CellNumbering numbering{true, low, high.y < low.y ? 1 : high.y - low.y + 3};
+    numbering.byNumber = high.x < low.x || high.x - low.x < (std::int64_t{1} << 61) / numbering.rows;
+    m_endsByCell.clear();
+    std::uint64_t highest = 0;
+    const auto add = [&](std::size_t recordEnd) {
+        const std::uint64_t number = numbering.byNumber ? numbering.numberOf(m_endCells[recordEnd]) : 0;
+        m_endsByCell.push_back({number, static_cast<std::uint32_t>(recordEnd)});
+        highest = std::max(highest, number);
+    };
+    for (std::size_t record = 0; record < ends.size(); ++record) {
+        if (!indexed[record])
+            continue;
+        add(2 * record);
+        if (!(m_endCells[2 * record + 1] == m_endCells[2 * record]))
+            add(2 * record + 1);
+    }
+    if (numbering.byNumber) {
+        radixSort(m_endsByCell, m_endsBuffer, static_cast<int>(std::bit_width(highest)),
+                  [](const EndOfRecord& end) { return end.order; });
+    } else {
+        std::stable_sort(m_endsByCell.begin(), m_endsByCell.end(), [this](const EndOfRecord& a, const EndOfRecord& b) {
+            return m_endCells[a.recordEnd] < m_endCells[b.recordEnd];
+        });
+    }
+    return numbering;
+}
+
+// Each run of ends in one cell becomes the cell (its `begin` and `end` for now the run in m_endsByCell),
+// and the first points in it the groups, in pool order: groups lie in the order of cells, so that a chain
+// walking from cell to cell reads groups near each other in memory, whatever order the pool lists them in.
+void SegmentIndex::makeGroupsAndCells(const std::vector<SegmentEnds>& ends, const CellNumbering& numbering)
+{
+    const auto sameCell = [&](const EndOfRecord& a, const EndOfRecord& b) {
+        return numbering.byNumber ? a.order == b.order : m_endCells[a.recordEnd] == m_endCells[b.recordEnd];
+    };
+    // At most one group per record and one cell per end: reserved, so that neither is copied as it grows.
     m_groups.clear();
-    m_groups.reserve(m_placed.size());
-    for (std::size_t runStart = 0; runStart < m_placed.size();) {
-        const std::uint64_t place = m_placed[runStart] >> 32;
-        std::size_t runEnd = runStart + 1;
-        while (runEnd < m_placed.size() && m_placed[runEnd] >> 32 == place)
-            ++runEnd;
-        const std::size_t runGroups = m_groups.size();
-        for (std::size_t k = runStart; k < runEnd; ++k) {
-            const auto record = static_cast<int>(m_placed[k] & 0xffffffffU);
+    m_groups.reserve(m_endsByCell.size());
+    m_cells.clear();
+    m_cells.reserve(m_endsByCell.size());
+    m_cellKeys.clear();
+    m_cellKeys.reserve(m_endsByCell.size());
+    for (std::size_t first = 0; first < m_endsByCell.size();) {
+        std::size_t last = first + 1;
+        while (last < m_endsByCell.size() && sameCell(m_endsByCell[last], m_endsByCell[first]))
+            ++last;
+        const auto cell = static_cast<int>(m_cells.size());
+        m_cells.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last), 0, 0, 0, 0});
+        m_cellKeys.push_back(numbering.byNumber ? numbering.cellOf(m_endsByCell[first].order)
+                                                : m_endCells[m_endsByCell[first].recordEnd]);
+        const auto firstEnds =
+            static_cast<std::size_t>(std::count_if(m_endsByCell.begin() + static_cast<std::ptrdiff_t>(first),
+                                                   m_endsByCell.begin() + static_cast<std::ptrdiff_t>(last),
+                                                   [](const EndOfRecord& end) { return end.recordEnd % 2 == 0; }));
+        const std::size_t cellGroups = m_groups.size();
+        for (std::size_t k = first; k < last; ++k) {
+            // The records come in the order of their cells, not of the pool: asked for ahead, their ends are
+            // in the cache when they are copied into their groups.
+            if (k + kReadAhead < m_endsByCell.size())
+                __builtin_prefetch(&ends[m_endsByCell[k + kReadAhead].recordEnd / 2]);
+            if (m_endsByCell[k].recordEnd % 2 != 0)
+                continue;
+            const auto record = static_cast<int>(m_endsByCell[k].recordEnd / 2);
             const SegmentEnds& recordEnds = ends[static_cast<std::size_t>(record)];
-            int group = groupInRun(recordEnds, runGroups, runEnd - runStart);
+            int group = groupInCell(recordEnds, cellGroups, firstEnds);
             if (group < 0) {
                 group = static_cast<int>(m_groups.size());
-                m_groups.push_back({recordEnds, record, -1, record, 0, {-1, -1}});
+                m_groups.push_back({recordEnds, record, -1, record, 0, {cell, -1}});
             }
             joinGroup(group, record);
         }
-        runStart = runEnd;
+        first = last;
     }
 }
 
-// The group of the run (its groups from `runGroups` on) with exactly these ends, or -1. A short run is
-// searched through; a long one (a pile of copies, a crowded place) through a table of its own, made as the
-// run's first record asks.
-int SegmentIndex::groupInRun(const SegmentEnds& ends, std::size_t runGroups, std::size_t runLength)
+// The group among the cell's (its groups from `cellGroups` on) with exactly these ends, or -1: identical
+// ends have one first cell. A cell of few first points is searched through; a crowded one (a pile of
+// copies, a star) through a table of its own, made as the cell's first record asks.
+int SegmentIndex::groupInCell(const SegmentEnds& ends, std::size_t cellGroups, std::size_t firstEnds)
 {
-    constexpr std::size_t kShortRun = 16;
+    constexpr std::size_t kFewEnds = 16;
+    if (firstEnds == 1)
+        return -1;
     const EndsKey key = endsKey(ends);
-    if (runLength <= kShortRun) {
-        for (std::size_t group = runGroups; group < m_groups.size(); ++group) {
+    if (firstEnds <= kFewEnds) {
+        for (std::size_t group = cellGroups; group < m_groups.size(); ++group) {
             if (endsKey(m_groups[group].ends) == key)
                 return static_cast<int>(group);
         }
         return -1;
     }
-    if (m_groups.size() == runGroups)
-        m_groupByEnds.assign(tableSize(runLength), -1);
+    if (m_groups.size() == cellGroups)
+        m_groupByEnds.assign(tableSize(firstEnds), -1);
     const std::size_t mask = m_groupByEnds.size() - 1;
     std::size_t place = endsHash(key) & mask;
     while (m_groupByEnds[place] >= 0) {
@@ -242,109 +267,30 @@ void SegmentIndex::joinGroup(int group, int record)
     m_groupOf[static_cast<std::size_t>(record)] = group;
 }
 
-SegmentIndex::CellKey SegmentIndex::cellOf(Point point) const
+// Each cell's groups in one array: a group is listed by the ends of its first member (its copies lie in the
+// same cells), and the ends of a cell come in pool order, so its groups come in order of their first member.
+void SegmentIndex::listGroupsInCells()
 {
-    return {cellCoordinate(point.x, m_cellSize), cellCoordinate(point.y, m_cellSize)};
-}
-
-// The ends of the groups in the order of their cells, the ends of one cell in the order of their groups;
-// a group whose two ends share a cell is there once, by its first point. Where the cells of the pool span
-// few enough columns and rows, a cell's place in that order is one number, column by column, and the ends
-// are radix sorted by it (and true is returned); far-out drawings are sorted by the cells themselves.
-bool SegmentIndex::sortEndsByCell()
-{
-    m_endCells.clear();
-    m_endCells.reserve(2 * m_groups.size());
-    CellKey low{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max()};
-    CellKey high{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
-    for (const Group& group : m_groups) {
-        for (const Point end : {group.ends.first, group.ends.second}) {
-            const CellKey cell = cellOf(end);
-            m_endCells.push_back(cell);
-            low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
-            high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
-        }
-    }
-    // A row above the highest and one below the lowest, so that a cell's neighbours never wrap round into
-    // the next column. Cells lie within +-1e15, so none of this overflows.
-    const std::int64_t rows = high.y - low.y + 3;
-    const bool byNumber = m_groups.empty() || high.x - low.x < (std::int64_t{1} << 61) / rows;
-    const auto number = [&](CellKey cell) {
-        return byNumber ? static_cast<std::uint64_t>((cell.x - low.x) * rows + (cell.y - low.y + 1)) : 0;
-    };
-    m_endsByCell.clear();
-    m_endsByCell.reserve(m_endCells.size());
-    std::uint64_t highest = 0;
-    for (std::size_t group = 0; group < m_groups.size(); ++group) {
-        const CellKey first = m_endCells[2 * group], second = m_endCells[2 * group + 1];
-        const int firstMember = m_groups[group].firstMember;
-        m_endsByCell.push_back({number(first), static_cast<std::uint32_t>(2 * group), firstMember});
-        highest = std::max(highest, m_endsByCell.back().order);
-        if (second == first)
-            continue;
-        m_endsByCell.push_back({number(second), static_cast<std::uint32_t>(2 * group + 1), firstMember});
-        highest = std::max(highest, m_endsByCell.back().order);
-    }
-    if (byNumber) {
-        radixSort(m_endsByCell, m_endsBuffer, static_cast<int>(std::bit_width(highest)),
-                  [](const EndOfGroup& end) { return end.order; });
-        return true;
-    }
-    std::stable_sort(m_endsByCell.begin(), m_endsByCell.end(), [this](const EndOfGroup& a, const EndOfGroup& b) {
-        return m_endCells[a.groupEnd] < m_endCells[b.groupEnd];
-    });
-    return false;
-}
-
-// Each run of ends in one cell becomes the cell, its groups in order of their first member.
-void SegmentIndex::makeCells()
-{
-    const bool byNumber = sortEndsByCell();
-    const auto sameCell = [&](const EndOfGroup& a, const EndOfGroup& b) {
-        return byNumber ? a.order == b.order : m_endCells[a.groupEnd] == m_endCells[b.groupEnd];
-    };
-    m_cells.clear();
-    m_cellKeys.clear();
     m_cellGroups.clear();
     m_cellGroups.reserve(m_endsByCell.size());
-    for (std::size_t first = 0; first < m_endsByCell.size();) {
-        const CellKey key = m_endCells[m_endsByCell[first].groupEnd];
-        std::size_t last = first + 1;
-        while (last < m_endsByCell.size() && sameCell(m_endsByCell[last], m_endsByCell[first]))
-            ++last;
-        orderByFirstMember(first, last);
-        const auto cell = static_cast<int>(m_cells.size());
+    for (std::size_t index = 0; index < m_cells.size(); ++index) {
+        Cell& cell = m_cells[index];
         const auto begin = static_cast<std::uint32_t>(m_cellGroups.size());
-        for (std::size_t k = first; k < last; ++k) {
-            const std::uint32_t groupEnd = m_endsByCell[k].groupEnd;
-            m_cellGroups.push_back(static_cast<int>(groupEnd / 2));
-            m_groups[groupEnd / 2].cells[groupEnd % 2] = cell;
+        for (std::uint32_t k = cell.begin; k < cell.end; ++k) {
+            if (k + kReadAhead < m_endsByCell.size())
+                __builtin_prefetch(&m_groupOf[m_endsByCell[k + kReadAhead].recordEnd / 2]);
+            const std::uint32_t recordEnd = m_endsByCell[k].recordEnd;
+            const int record = static_cast<int>(recordEnd / 2);
+            const int group = m_groupOf[static_cast<std::size_t>(record)];
+            Group& owner = m_groups[static_cast<std::size_t>(group)];
+            if (owner.firstMember != record)
+                continue;
+            m_cellGroups.push_back(group);
+            if (recordEnd % 2 != 0)
+                owner.cells[1] = static_cast<int>(index);
         }
-        const auto end = static_cast<std::uint32_t>(m_cellGroups.size());
-        m_cells.push_back({begin, end, begin, 0, 0, 0});
-        m_cellKeys.push_back(key);
-        first = last;
-    }
-}
-
-// Most cells hold the two groups that meet at a joint, and a few hold many (a star of segments), so a
-// short run is put in order by insertion and a long one by a sort. Groups have distinct first members.
-void SegmentIndex::orderByFirstMember(std::size_t first, std::size_t last)
-{
-    constexpr std::size_t kShortRun = 16;
-    const auto begin = m_endsByCell.begin() + static_cast<std::ptrdiff_t>(first);
-    const auto end = m_endsByCell.begin() + static_cast<std::ptrdiff_t>(last);
-    const auto earlier = [](const EndOfGroup& a, const EndOfGroup& b) { return a.firstMember < b.firstMember; };
-    if (last - first > kShortRun) {
-        std::sort(begin, end, earlier);
-        return;
-    }
-    for (auto next = begin + 1; next < end; ++next) {
-        const EndOfGroup moved = *next;
-        auto place = next;
-        for (; place > begin && earlier(moved, *(place - 1)); --place)
-            *place = *(place - 1);
-        *place = moved;
+        cell.begin = cell.front = begin;
+        cell.end = static_cast<std::uint32_t>(m_cellGroups.size());
     }
 }
 

@@ -93,22 +93,29 @@ private:
         // The cells of the first and the second point; the second -1 when both lie in one cell.
         std::array<int, 2> cells{-1, -1};
     };
-    // While the cells are made: one end of a group (the group times two, plus one for its second point)
-    // with the group's first member, and the place of the end's cell in the order of cells.
-    struct EndOfGroup {
+    // While the index is built: one end of an indexed record (the record times two, plus one for its
+    // second point) and the place of the end's cell in the order of cells.
+    struct EndOfRecord {
         std::uint64_t order = 0;
-        std::uint32_t groupEnd = 0;
-        int firstMember = 0;
+        std::uint32_t recordEnd = 0;
     };
 
-    void placeRecords(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
-    void makeGroups(const std::vector<SegmentEnds>& ends);
-    int groupInRun(const SegmentEnds& ends, std::size_t runGroups, std::size_t runLength);
-    void joinGroup(int group, int record);
+    // How the ends were put in order of their cells: by one number per cell, column by column from `low`,
+    // `rows` numbers to a column, or (far out) by the cells themselves.
+    struct CellNumbering {
+        bool byNumber = true;
+        CellKey low;
+        std::int64_t rows = 1;
+        std::uint64_t numberOf(CellKey cell) const;
+        CellKey cellOf(std::uint64_t number) const;
+    };
+
     CellKey cellOf(Point point) const;
-    bool sortEndsByCell();
-    void makeCells();
-    void orderByFirstMember(std::size_t first, std::size_t last);
+    CellNumbering sortEndsByCell(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
+    void makeGroupsAndCells(const std::vector<SegmentEnds>& ends, const CellNumbering& numbering);
+    int groupInCell(const SegmentEnds& ends, std::size_t cellGroups, std::size_t firstEnds);
+    void joinGroup(int group, int record);
+    void listGroupsInCells();
     int findCell(CellKey key) const;
     void findNeighbours();
     int firstMemberInPool(Group& group);
@@ -121,20 +128,18 @@ private:
     std::vector<bool> m_inPool;
     std::vector<int> m_groupOf;     // -1: not indexed
     std::vector<int> m_nextInGroup; // the next record with the same ends, -1 after the last
-    std::vector<Group> m_groups;    // in the spatial order of their first points
+    std::vector<Group> m_groups;    // in the order of the cells of their first points
     std::vector<Cell> m_cells;      // in the order of their keys
     std::vector<CellKey> m_cellKeys;
     std::vector<int> m_cellGroups;
     std::vector<int> m_neighbours;
-    // While the index is built: the indexed records by their place key (high half) and position (low half),
-    // the open-addressed table of a long run's groups by their ends, the cells of the groups' ends (two
-    // for each group), the ends in the order of their cells, and the radix sorts' second buffers.
-    std::vector<std::uint64_t> m_placed;
-    std::vector<int> m_groupByEnds;
+    // While the index is built: the cells of the records' ends (two for each record), the ends in the
+    // order of their cells with the radix sort's second buffer, and the open-addressed table of a crowded
+    // cell's groups by their ends.
     std::vector<CellKey> m_endCells;
-    std::vector<EndOfGroup> m_endsByCell;
-    std::vector<std::uint64_t> m_placedBuffer;
-    std::vector<EndOfGroup> m_endsBuffer;
+    std::vector<EndOfRecord> m_endsByCell;
+    std::vector<EndOfRecord> m_endsBuffer;
+    std::vector<int> m_groupByEnds;
 };
 
 template <typename Accepts>
