@@ -131,12 +131,11 @@ SegmentIndex::CellKey SegmentIndex::CellNumbering::cellOf(std::uint64_t number) 
     return {low.x + column, low.y + row - 1};
 }
 
-// The ends of the indexed records in the order of their cells, the ends of one cell in pool order; a
-// record whose two ends share a cell is there once, by its first point. Where the cells of the pool span
-// few enough columns and rows, a cell's place in that order is one number and the ends are radix sorted
-// by it; far-out drawings are sorted by the cells themselves.
-SegmentIndex::CellNumbering SegmentIndex::sortEndsByCell(const std::vector<SegmentEnds>& ends,
-                                                         const std::vector<bool>& indexed)
+// The cells of the indexed records' ends, and how to number them. Where the cells of the pool span few
+// enough columns and rows, a cell's place in the order of cells is one number; far out they are ordered
+// by the cells themselves.
+SegmentIndex::CellNumbering SegmentIndex::numberCells(const std::vector<SegmentEnds>& ends,
+                                                      const std::vector<bool>& indexed)
 {
     m_endCells.resize(2 * ends.size());
     CellKey low{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max()};
@@ -154,6 +153,15 @@ SegmentIndex::CellNumbering SegmentIndex::sortEndsByCell(const std::vector<Segme
     // the next column. Cells lie within +-1e15, so none of this overflows.
     CellNumbering numbering{true, low, high.y < low.y ? 1 : high.y - low.y + 3};
     numbering.byNumber = high.x < low.x || high.x - low.x < (std::int64_t{1} << 61) / numbering.rows;
+    return numbering;
+}
+
+// The ends of the indexed records in the order of their cells, the ends of one cell in pool order, radix
+// sorted by their numbers; a record whose two ends share a cell is there once, by its first point.
+SegmentIndex::CellNumbering SegmentIndex::sortEndsByCell(const std::vector<SegmentEnds>& ends,
+                                                         const std::vector<bool>& indexed)
+{
+    const CellNumbering numbering = numberCells(ends, indexed);
     m_endsByCell.clear();
     std::uint64_t highest = 0;
     const auto add = [&](std::size_t recordEnd) {
@@ -198,32 +206,38 @@ void SegmentIndex::makeGroupsAndCells(const std::vector<SegmentEnds>& ends, cons
         std::size_t last = first + 1;
         while (last < m_endsByCell.size() && sameCell(m_endsByCell[last], m_endsByCell[first]))
             ++last;
-        const auto cell = static_cast<int>(m_cells.size());
         m_cells.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last), 0, 0, 0, 0});
         m_cellKeys.push_back(numbering.byNumber ? numbering.cellOf(m_endsByCell[first].order)
                                                 : m_endCells[m_endsByCell[first].recordEnd]);
-        const auto firstEnds =
-            static_cast<std::size_t>(std::count_if(m_endsByCell.begin() + static_cast<std::ptrdiff_t>(first),
-                                                   m_endsByCell.begin() + static_cast<std::ptrdiff_t>(last),
-                                                   [](const EndOfRecord& end) { return end.recordEnd % 2 == 0; }));
-        const std::size_t cellGroups = m_groups.size();
-        for (std::size_t k = first; k < last; ++k) {
-            // The records come in the order of their cells, not of the pool: asked for ahead, their ends are
-            // in the cache when they are copied into their groups.
-            if (k + kReadAhead < m_endsByCell.size())
-                __builtin_prefetch(&ends[m_endsByCell[k + kReadAhead].recordEnd / 2]);
-            if (m_endsByCell[k].recordEnd % 2 != 0)
-                continue;
-            const auto record = static_cast<int>(m_endsByCell[k].recordEnd / 2);
-            const SegmentEnds& recordEnds = ends[static_cast<std::size_t>(record)];
-            int group = groupInCell(recordEnds, cellGroups, firstEnds);
-            if (group < 0) {
-                group = static_cast<int>(m_groups.size());
-                m_groups.push_back({recordEnds, record, -1, record, 0, {cell, -1}});
-            }
-            joinGroup(group, record);
-        }
+        groupFirstPoints(ends, first, last);
         first = last;
+    }
+}
+
+// The groups of the records whose first points are among the ends [first, last) of the newest cell.
+void SegmentIndex::groupFirstPoints(const std::vector<SegmentEnds>& ends, std::size_t first, std::size_t last)
+{
+    const auto cell = static_cast<int>(m_cells.size() - 1);
+    const auto firstEnds =
+        static_cast<std::size_t>(std::count_if(m_endsByCell.begin() + static_cast<std::ptrdiff_t>(first),
+                                               m_endsByCell.begin() + static_cast<std::ptrdiff_t>(last),
+                                               [](const EndOfRecord& end) { return end.recordEnd % 2 == 0; }));
+    const std::size_t cellGroups = m_groups.size();
+    for (std::size_t k = first; k < last; ++k) {
+        // The records come in the order of their cells, not of the pool: asked for ahead, their ends are in
+        // the cache when they are copied into their groups.
+        if (k + kReadAhead < m_endsByCell.size())
+            __builtin_prefetch(&ends[m_endsByCell[k + kReadAhead].recordEnd / 2]);
+        if (m_endsByCell[k].recordEnd % 2 != 0)
+            continue;
+        const auto record = static_cast<int>(m_endsByCell[k].recordEnd / 2);
+        const SegmentEnds& recordEnds = ends[static_cast<std::size_t>(record)];
+        int group = groupInCell(recordEnds, cellGroups, firstEnds);
+        if (group < 0) {
+            group = static_cast<int>(m_groups.size());
+            m_groups.push_back({recordEnds, record, -1, record, 0, {cell, -1}});
+        }
+        joinGroup(group, record);
     }
 }
 

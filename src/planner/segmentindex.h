@@ -111,8 +111,10 @@ private:
     };
 
     CellKey cellOf(Point point) const;
+    CellNumbering numberCells(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
     CellNumbering sortEndsByCell(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
     void makeGroupsAndCells(const std::vector<SegmentEnds>& ends, const CellNumbering& numbering);
+    void groupFirstPoints(const std::vector<SegmentEnds>& ends, std::size_t first, std::size_t last);
     int groupInCell(const SegmentEnds& ends, std::size_t cellGroups, std::size_t firstEnds);
     void joinGroup(int group, int record);
     void listGroupsInCells();
