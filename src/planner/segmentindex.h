@@ -4,6 +4,7 @@
 #include "planrecord.h"
 
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,9 +25,10 @@ bool touchesWithin(Point a, Point b, double tolerance);
 // search looks at the 3 x 3 cells around its point, so a touching end can never hide in a cell that is not
 // searched, however the division rounds. Segments with identical ends form one group: they pass or fail
 // every test together, so a pile of copies costs one test, not one per copy.
-// Groups and cells are laid out in the spatial order of the segments, whatever order the pool lists them
-// in, and every cell knows its occupied neighbours: a chain that walks from end to end reads memory near
-// what it read last and looks nothing up. The index is built by sorts that are linear in the pool.
+// Groups and cells are laid out in the order of the cells, column by column, whatever order the pool lists
+// the segments in, and every cell knows its occupied neighbours: a chain that walks from end to end reads
+// memory near what it read last and looks nothing up. The index is built around one radix sort of the
+// ends, linear in the pool.
 class SegmentIndex {
 public:
     // Indexes every record whose `indexed` flag is set; all records start out in the pool. `tolerance` is
@@ -58,7 +60,9 @@ public:
     const SegmentEnds& endsOfGroup(int group) const { return m_groups[static_cast<std::size_t>(group)].ends; }
 
     // The earliest pool position among the indexed records in the pool that have an end near `at` and
-    // whose ends `accepts` takes. `accepts` must only take ends of which one touches `at`.
+    // whose ends `accepts` takes. `accepts` must only take ends of which one touches `at`. Each of the 3 x 3
+    // cells is looked up by a binary search: for a point the index does not hold, such as the end of a
+    // seed that is not indexed.
     template <typename Accepts>
     Found earliest(Point at, Accepts&& accepts);
     // The same search around an end of a group (its second point, or its first), whose cell and
