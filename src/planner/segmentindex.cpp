@@ -177,33 +177,14 @@ SegmentIndex::CellNumbering SegmentIndex::sortEndsByCell(const std::vector<Segme
             add(2 * record + 1);
     }
     if (numbering.byNumber) {
-        sortByNumber(static_cast<int>(std::bit_width(highest)), ends.size());
+        radixSort(m_endsByCell, m_endsBuffer, static_cast<int>(std::bit_width(highest)),
+                  [](const EndOfRecord& end) { return end.order; });
     } else {
         std::stable_sort(m_endsByCell.begin(), m_endsByCell.end(), [this](const EndOfRecord& a, const EndOfRecord& b) {
             return m_endCells[a.recordEnd] < m_endCells[b.recordEnd];
         });
     }
     return numbering;
-}
-
-// Where a cell's number and an end's place in a pool of `records` fit in 64 bits together, the ends are sorted as
-// single words, half the memory for each pass to stream through.
-void SegmentIndex::sortByNumber(int numberBits, std::size_t records)
-{
-    const auto recordBits = static_cast<int>(std::bit_width(2 * records));
-    if (numberBits + recordBits > 64) {
-        radixSort(m_endsByCell, m_endsBuffer, numberBits, [](const EndOfRecord& end) { return end.order; });
-        return;
-    }
-    m_packedEnds.clear();
-    m_packedEnds.reserve(m_endsByCell.size());
-    for (const EndOfRecord& end : m_endsByCell)
-        m_packedEnds.push_back(end.order << recordBits | end.recordEnd);
-    radixSort(m_packedEnds, m_packedBuffer, numberBits,
-              [recordBits](std::uint64_t packed) { return packed >> recordBits; });
-    const std::uint64_t recordMask = (std::uint64_t{1} << recordBits) - 1;
-    for (std::size_t k = 0; k < m_packedEnds.size(); ++k)
-        m_endsByCell[k] = {m_packedEnds[k] >> recordBits, static_cast<std::uint32_t>(m_packedEnds[k] & recordMask)};
 }
 
 // Each run of ends in one cell becomes the cell (its `begin` and `end` for now the run in m_endsByCell),

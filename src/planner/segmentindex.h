@@ -117,7 +117,6 @@ private:
     CellKey cellOf(Point point) const;
     CellNumbering numberCells(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
     CellNumbering sortEndsByCell(const std::vector<SegmentEnds>& ends, const std::vector<bool>& indexed);
-    void sortByNumber(int numberBits, std::size_t records);
     void makeGroupsAndCells(const std::vector<SegmentEnds>& ends, const CellNumbering& numbering);
     void groupFirstPoints(const std::vector<SegmentEnds>& ends, std::size_t first, std::size_t last);
     int groupInCell(const SegmentEnds& ends, std::size_t cellGroups, std::size_t firstEnds);
@@ -146,8 +145,6 @@ private:
     std::vector<CellKey> m_endCells;
     std::vector<EndOfRecord> m_endsByCell;
     std::vector<EndOfRecord> m_endsBuffer;
-    std::vector<std::uint64_t> m_packedEnds;
-    std::vector<std::uint64_t> m_packedBuffer;
     std::vector<int> m_groupByEnds;
 };
 
