@@ -165,10 +165,16 @@ void ChainBuilder::grow(Pass pass, int seed, Point f, FreeEnd g, bool& seedPlace
 
 std::vector<PoolSegment> readPool(const std::vector<std::string>& pool)
 {
+    // The texts lie wherever they were made, not necessarily in pool order: asked for a few records ahead,
+    // each is in the cache by the time it is read.
+    constexpr std::size_t kReadAhead = 4;
     std::vector<PoolSegment> segments;
     segments.reserve(pool.size());
-    for (const std::string& record : pool)
-        segments.push_back({readSegment(record), !record.empty()});
+    for (std::size_t index = 0; index < pool.size(); ++index) {
+        if (index + kReadAhead < pool.size())
+            __builtin_prefetch(pool[index + kReadAhead].data());
+        segments.push_back({readSegment(pool[index]), !pool[index].empty()});
+    }
     return segments;
 }
 
