@@ -167,7 +167,7 @@ std::vector<PoolSegment> readPool(const std::vector<std::string>& pool)
 {
     // The texts lie wherever they were made, not necessarily in pool order: asked for a few records ahead,
     // each is in the cache by the time it is read.
-    constexpr std::size_t kReadAhead = 4;
+    constexpr std::size_t kReadAhead = 8;
     std::vector<PoolSegment> segments;
     segments.reserve(pool.size());
     for (std::size_t index = 0; index < pool.size(); ++index) {
