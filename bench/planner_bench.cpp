@@ -775,7 +775,8 @@ double logLogSlope(const std::vector<std::pair<double, double>>& sizeAndTime)
 }
 
 // The first `count` links of the zigzag, shuffled and every other one drawn the other way round, or
-// last to first.
+// last to first. Returned as a copy, so that each text lies in memory in pool order, as the planner's pool
+// holds the texts it copies out of the group.
 std::vector<std::string> chainOf(int count, bool shuffled)
 {
     std::vector<std::string> pool;
@@ -789,27 +790,45 @@ std::vector<std::string> chainOf(int count, bool shuffled)
         std::shuffle(pool.begin(), pool.end(), random);
     else
         std::reverse(pool.begin(), pool.end());
-    return pool;
+    return {pool.begin(), pool.end()};
 }
 
-// Reading and chaining 2,000 to 32,000 segments; "slope" is log time over log n, 1 for linear growth.
+// Chaining 2,000 to 32,000 segments of a pool read beforehand, as a pass reads it once for the chaining,
+// the figures and the near misses; "slope" is log time over log n, 1 for linear growth. "slope_with_read"
+// times the read of the texts with it, and "slope_to_64000" carries the chaining on to 64,000 segments,
+// twice the list limit, to show where it is heading.
 void chainingGrowth(benchmark::State& state, bool shuffled)
 {
     std::vector<std::vector<std::string>> pools;
-    for (int count = 2000; count <= 32000; count *= 2)
+    std::vector<std::vector<PoolSegment>> readPools;
+    for (int count = 2000; count <= 64000; count *= 2) {
         pools.push_back(chainOf(count, shuffled));
-    std::vector<std::pair<double, double>> points;
+        readPools.push_back(readPool(pools.back()));
+    }
+    std::vector<std::pair<double, double>> chaining, withRead;
     for (auto _ : state) {
-        points.clear();
-        for (const std::vector<std::string>& pool : pools) {
-            const int runs = 5 * 32000 / static_cast<int>(pool.size());
-            const double time = medianSeconds(runs, [&] { benchmark::DoNotOptimize(chainSegments(pool).size()); });
-            points.emplace_back(static_cast<double>(pool.size()), time);
+        chaining.clear();
+        withRead.clear();
+        for (std::size_t index = 0; index < pools.size(); ++index) {
+            const auto size = static_cast<double>(pools[index].size());
+            const int runs = std::max(3, 5 * 32000 / static_cast<int>(pools[index].size()));
+            chaining.emplace_back(
+                size, medianSeconds(runs, [&] { benchmark::DoNotOptimize(chainPool(readPools[index]).size()); }));
+            withRead.emplace_back(
+                size, medianSeconds(runs, [&] { benchmark::DoNotOptimize(chainSegments(pools[index]).size()); }));
         }
     }
-    state.counters["slope"] = logLogSlope(points);
-    for (const auto& [size, time] : points)
+    const auto upTo32000 = [](std::vector<std::pair<double, double>> points) {
+        points.pop_back();
+        return points;
+    };
+    state.counters["slope"] = logLogSlope(upTo32000(chaining));
+    state.counters["slope_with_read"] = logLogSlope(upTo32000(withRead));
+    state.counters["slope_to_64000"] = logLogSlope(chaining);
+    for (const auto& [size, time] : chaining)
         state.counters["us_per_segment_" + std::to_string(static_cast<int>(size))] = time / size * 1e6;
+    state.counters["with_read_us_per_segment_2000"] = withRead.front().second / withRead.front().first * 1e6;
+    state.counters["with_read_us_per_segment_32000"] = withRead[4].second / withRead[4].first * 1e6;
 }
 BENCHMARK_CAPTURE(chainingGrowth, shuffled, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(chainingGrowth, last_to_first, false)->Unit(benchmark::kMillisecond)->Iterations(1);

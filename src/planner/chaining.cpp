@@ -45,9 +45,18 @@ public:
     std::vector<Chain> build();
 
 private:
+    // The free end of the chain: a point, and the group it is an end of (its second point or its first),
+    // or no group when it is the end of a seed the index does not hold.
+    struct FreeEnd {
+        Point at;
+        int group = -1;
+        bool second = false;
+    };
+
     Chain chainFrom(int seed);
-    void grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced, Chain& placed);
-    void take(int record);
+    void grow(Pass pass, int seed, Point f, FreeEnd g, bool& seedPlaced, Chain& placed);
+    template <typename Accepts>
+    SegmentIndex::Found earliestAt(const FreeEnd& end, Accepts&& accepts);
 
     double m_tolerance;
     const std::vector<SegmentEnds>& m_ends;
@@ -96,24 +105,20 @@ std::vector<Chain> ChainBuilder::build()
     return chains;
 }
 
-void ChainBuilder::take(int record)
-{
-    m_index.remove(record);
-    --m_waiting;
-}
-
 Chain ChainBuilder::chainFrom(int seed)
 {
     // The seed is out of the search at once: with finite coordinates it is always passed over as the
     // current segment itself, and it leaves the pool with this chain whatever happens.
-    take(seed);
+    m_index.remove(seed);
+    --m_waiting;
     const SegmentEnds seedEnds = m_ends[static_cast<std::size_t>(seed)];
+    const int seedGroup = m_index.groupOf(seed);
     bool seedPlaced = false;
     Chain forward;
-    grow(Pass::Forward, seed, seedEnds.first, seedEnds.second, seedPlaced, forward);
+    grow(Pass::Forward, seed, seedEnds.first, {seedEnds.second, seedGroup, true}, seedPlaced, forward);
     Chain backward;
     if (m_waiting > 0)
-        grow(Pass::Backward, seed, seedEnds.second, seedEnds.first, seedPlaced, backward);
+        grow(Pass::Backward, seed, seedEnds.second, {seedEnds.first, seedGroup, false}, seedPlaced, backward);
 
     // The backward part was placed walking away from the seed: reversed, it leads up to the seed.
     Chain chain(backward.rbegin(), backward.rend());
@@ -123,25 +128,36 @@ Chain ChainBuilder::chainFrom(int seed)
     return chain;
 }
 
-void ChainBuilder::grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced, Chain& placed)
+template <typename Accepts>
+SegmentIndex::Found ChainBuilder::earliestAt(const FreeEnd& end, Accepts&& accepts)
+{
+    if (end.group >= 0)
+        return m_index.earliestAtEnd(end.group, end.second, accepts);
+    return m_index.earliest(end.at, accepts);
+}
+
+void ChainBuilder::grow(Pass pass, int seed, Point f, FreeEnd g, bool& seedPlaced, Chain& placed)
 {
     for (;;) {
-        const auto joins = [&](const SegmentEnds& ends) { return joinOf(ends, f, g, pass, m_tolerance) != Join::None; };
-        const int found = m_index.earliest(g, joins);
-        if (found < 0)
+        const auto joins = [&](const SegmentEnds& ends) {
+            return joinOf(ends, f, g.at, pass, m_tolerance) != Join::None;
+        };
+        const SegmentIndex::Found found = earliestAt(g, joins);
+        if (found.record < 0)
             return;
-        const SegmentEnds& ends = m_index.endsOf(found);
-        const bool bySecond = joinOf(ends, f, g, pass, m_tolerance) == Join::BySecond;
+        const SegmentEnds& ends = m_index.endsOfGroup(found.group);
+        const bool bySecond = joinOf(ends, f, g.at, pass, m_tolerance) == Join::BySecond;
         if (!seedPlaced) {
             placed.push_back({seed, false});
             seedPlaced = true;
         }
         // Forward, a segment reached by its second point is cut reversed; backward, walking against the
         // cutting direction, one reached by its first point is.
-        placed.push_back({found, pass == Pass::Forward ? bySecond : !bySecond});
+        placed.push_back({found.record, pass == Pass::Forward ? bySecond : !bySecond});
         f = bySecond ? ends.second : ends.first;
-        g = bySecond ? ends.first : ends.second;
-        take(found);
+        g = {bySecond ? ends.first : ends.second, found.group, !bySecond};
+        m_index.take(found);
+        --m_waiting;
     }
 }
 
@@ -149,10 +165,16 @@ void ChainBuilder::grow(Pass pass, int seed, Point f, Point g, bool& seedPlaced,
 
 std::vector<PoolSegment> readPool(const std::vector<std::string>& pool)
 {
+    // The texts lie wherever they were made, not necessarily in pool order: asked for a few records ahead,
+    // each is in the cache by the time it is read.
+    constexpr std::size_t kReadAhead = 8;
     std::vector<PoolSegment> segments;
     segments.reserve(pool.size());
-    for (const std::string& record : pool)
-        segments.push_back({readSegment(record), !record.empty()});
+    for (std::size_t index = 0; index < pool.size(); ++index) {
+        if (index + kReadAhead < pool.size())
+            __builtin_prefetch(pool[index + kReadAhead].data());
+        segments.push_back({readSegment(pool[index]), !pool[index].empty()});
+    }
     return segments;
 }
 

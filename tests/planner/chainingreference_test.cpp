@@ -172,6 +172,10 @@ TEST(ChainingReference, RandomPoolsChainAsTheLiteralScanDoes)
         {"4 x 4 grid", {0, 100, 200, 300}, nearTolerance, 2000, 40},
         {"negative grid", {-300, -200.5, 0, 199.99}, nearTolerance, 1000, 40},
         {"wide grid, larger pools", {0, 100, 200, 300, 400, 500, 600}, nearTolerance, 200, 400},
+        // Millions of cells apart on both axes: the cells' order takes some 50 bits, sorted in five passes;
+        // hundreds of millions apart, some 58 bits, near the widest the index still numbers its cells by.
+        {"points far apart", {-250000, 0, 125000.5, 300000}, nearTolerance, 1000, 40},
+        {"points farther apart", {-5000000, 0, 3300000.5, 5500000}, nearTolerance, 1000, 40},
         {"far out, in the border cells", {0, 3e13, -3e13, 5e15, 1e18, -1e18}, {0.005, 0.01, 1, 2}, 1000, 30},
     };
     std::mt19937 random(20240611);
