@@ -8,11 +8,9 @@ ListFullError::ListFullError(std::string listName)
 {
 }
 
-void WorkingList::append(std::string line)
+void WorkingList::throwFull() const
 {
-    if (count() >= kMaxLines)
-        throw ListFullError(m_name);
-    m_lines.push_back(std::move(line));
+    throw ListFullError(m_name);
 }
 
 void WorkingList::remove(int position)

@@ -28,8 +28,21 @@ public:
 
     explicit WorkingList(std::string name = {}) : m_name(std::move(name)) {}
 
-    // Throws ListFullError instead of growing past kMaxLines, so a 16-bit count never wraps.
-    void append(std::string line);
+    // Throws ListFullError instead of growing past kMaxLines, so a 16-bit count never wraps. Inline: a plan
+    // appends tens of thousands of lines, most of them a few bytes long.
+    void append(std::string line)
+    {
+        if (count() >= kMaxLines)
+            throwFull();
+        m_lines.push_back(std::move(line));
+    }
+    // The same for a line kept elsewhere (a fixed command text): copied once, straight into its place.
+    void appendCopy(std::string_view line)
+    {
+        if (count() >= kMaxLines)
+            throwFull();
+        m_lines.emplace_back(line);
+    }
     const std::string& read(int position) const { return m_lines.at(static_cast<std::size_t>(position)); }
     int count() const { return static_cast<int>(m_lines.size()); }
     void clear() { m_lines.clear(); }
@@ -47,6 +60,8 @@ public:
     const std::vector<std::string>& lines() const { return m_lines; }
 
 private:
+    [[noreturn]] void throwFull() const;
+
     std::string m_name;
     std::vector<std::string> m_lines;
 };

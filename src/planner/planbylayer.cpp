@@ -29,8 +29,7 @@ void clearScratch(SharedState& state)
 // the list that overflows.
 PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& duplicates)
 {
-    std::vector<LayerGroup> groups = groupByLayer(state.List1.lines());
-    state.List1.clear();
+    std::vector<LayerGroup> groups = groupByLayer(state.List1.takeLines());
     if (groups.empty())
         groups.push_back({}); // no records at all: one pass on an empty group still makes the plan "UP"
 
