@@ -13,6 +13,13 @@ void WorkingList::throwFull() const
     throw ListFullError(m_name);
 }
 
+void WorkingList::assign(std::vector<std::string> lines)
+{
+    if (lines.size() > static_cast<std::size_t>(kMaxLines))
+        throwFull();
+    m_lines = std::move(lines);
+}
+
 void WorkingList::remove(int position)
 {
     if (position < 0 || position >= count())

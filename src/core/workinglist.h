@@ -48,6 +48,9 @@ public:
     void clear() { m_lines.clear(); }
     // Takes every line out, leaving the list empty: a stage that rewrites a whole list moves its lines, not copies.
     std::vector<std::string> takeLines() { return std::exchange(m_lines, {}); }
+    // Puts `lines` in place of the list's lines, whole: a stage that hands a list its lines at once moves them
+    // there instead of appending them one by one. Throws ListFullError, the list unchanged, past kMaxLines.
+    void assign(std::vector<std::string> lines);
     // Room for `lines` lines (at most the limit) at once, so that a list filled in one go is not moved as it grows.
     void reserve(int lines)
     {
