@@ -6,6 +6,7 @@
 #include "figures.h"
 #include "filesystem.h"
 #include "layergroups.h"
+#include "listmemory.h"
 #include "lit.h"
 #include "messagebox.h"
 #include "numbertext.h"
@@ -836,4 +837,14 @@ BENCHMARK_CAPTURE(chainingGrowth, last_to_first, false)->Unit(benchmark::kMillis
 } // namespace
 } // namespace dxfcut
 
-BENCHMARK_MAIN();
+// The benchmark plans as the program's own processes do, with the allocator keeping the lists' freed memory.
+int main(int argc, char** argv)
+{
+    dxfcut::keepFreedMemory();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

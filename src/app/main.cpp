@@ -1,12 +1,9 @@
 // dxfcut's entry point: a verb of the command line with arguments, the windows' program without them.
 #include "commandline.h"
 #include "companionprograms.h"
+#include "listmemory.h"
 
 #include <unistd.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -43,22 +40,12 @@ int startWindows(char* argv[])
     return 1;
 }
 
-// A verb's lists grow and are let go in turn: what it frees is kept for its next lists instead of going back to
-// the system, which would give it again page by page, a fault for every page, a moment later.
-void keepFreedMemory()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc < 2)
         return startWindows(argv);
-    keepFreedMemory();
+    dxfcut::keepFreedMemory();
     return dxfcut::runCommandLine(std::vector<std::string>(argv, argv + argc));
 }

@@ -1,6 +1,7 @@
 // The windows' program, which `dxfcut` without arguments starts: the main window in the current folder.
 #include "advancedform.h"
 #include "filesystem.h"
+#include "listmemory.h"
 #include "mainwindow.h"
 #include "mainwindowlogic.h"
 #include "pdfsheetwriter.h"
@@ -32,6 +33,8 @@ const char* const kUnnameableFolderText =
 
 int main(int argc, char* argv[])
 {
+    // The windows plan as the verbs do, a drawing after another: their lists keep their memory the same way.
+    dxfcut::keepFreedMemory();
     QApplication application(argc, argv);
     QApplication::setApplicationName("dxfcut");
     dxfcut::installQtTranslations(application);

@@ -8,11 +8,16 @@ ListFullError::ListFullError(std::string listName)
 {
 }
 
-void WorkingList::append(std::string line)
+void WorkingList::throwFull() const
 {
-    if (count() >= kMaxLines)
-        throw ListFullError(m_name);
-    m_lines.push_back(std::move(line));
+    throw ListFullError(m_name);
+}
+
+void WorkingList::assign(std::vector<std::string> lines)
+{
+    if (lines.size() > static_cast<std::size_t>(kMaxLines))
+        throwFull();
+    m_lines = std::move(lines);
 }
 
 void WorkingList::remove(int position)

@@ -28,13 +28,29 @@ public:
 
     explicit WorkingList(std::string name = {}) : m_name(std::move(name)) {}
 
-    // Throws ListFullError instead of growing past kMaxLines, so a 16-bit count never wraps.
-    void append(std::string line);
+    // Throws ListFullError instead of growing past kMaxLines, so a 16-bit count never wraps. Inline: a plan
+    // appends tens of thousands of lines, most of them a few bytes long.
+    void append(std::string line)
+    {
+        if (count() >= kMaxLines)
+            throwFull();
+        m_lines.push_back(std::move(line));
+    }
+    // The same for a line kept elsewhere (a fixed command text): copied once, straight into its place.
+    void appendCopy(std::string_view line)
+    {
+        if (count() >= kMaxLines)
+            throwFull();
+        m_lines.emplace_back(line);
+    }
     const std::string& read(int position) const { return m_lines.at(static_cast<std::size_t>(position)); }
     int count() const { return static_cast<int>(m_lines.size()); }
     void clear() { m_lines.clear(); }
     // Takes every line out, leaving the list empty: a stage that rewrites a whole list moves its lines, not copies.
     std::vector<std::string> takeLines() { return std::exchange(m_lines, {}); }
+    // Puts `lines` in place of the list's lines, whole: a stage that hands a list its lines at once moves them
+    // there instead of appending them one by one. Throws ListFullError, the list unchanged, past kMaxLines.
+    void assign(std::vector<std::string> lines);
     // Room for `lines` lines (at most the limit) at once, so that a list filled in one go is not moved as it grows.
     void reserve(int lines)
     {
@@ -47,6 +63,8 @@ public:
     const std::vector<std::string>& lines() const { return m_lines; }
 
 private:
+    [[noreturn]] void throwFull() const;
+
     std::string m_name;
     std::vector<std::string> m_lines;
 };

@@ -28,7 +28,7 @@ struct Emitter {
     void cut(const LineCut& piece);
     void cut(const ArcCut& piece);
     void cut(const CircleCut& piece);
-    void end() { program.append(std::string(kMotionEnd)); }
+    void end() { program.appendCopy(kMotionEnd); }
 };
 
 // Where the travel ends, as command numbers: where the next cut starts; for a circle, the top point as its
@@ -50,12 +50,12 @@ void Emitter::travel(const Travel& move)
     std::string toX = positionXLine(target.x);
     std::string toY = positionYLine(target.y);
     for (std::string_view line : {kToolUp, std::string_view(toX), std::string_view(toY), kMotionEnd, kToolDown})
-        program.append(std::string(line));
+        program.appendCopy(line);
     // The drill block's point is the program's: the same two lines, formed once.
-    drill.append(std::string(kWait));
+    drill.appendCopy(kWait);
     drill.append(std::move(toX));
     drill.append(std::move(toY));
-    drill.append(std::string(kMotionEnd));
+    drill.appendCopy(kMotionEnd);
 }
 
 void Emitter::cut(const LineCut& piece)
@@ -113,7 +113,7 @@ void emitProgram(const std::vector<std::string>& plan, AxisFactors axes, Working
     const std::size_t records = std::min(plan.size(), static_cast<std::size_t>(WorkingList::kMaxLines));
     program.reserve(static_cast<int>(5 * records + 1));
     drill.reserve(static_cast<int>(4 * records + 1));
-    drill.append(std::string(kDrillLabel));
+    drill.appendCopy(kDrillLabel);
     Emitter emitter{axes, program, drill};
     // The last travel mark has nothing to travel to; the closing "CALL $UP" stands for it.
     for (PlanWalk walk(plan); const std::optional<PlanStep> step = walk.next();) {
@@ -124,7 +124,7 @@ void emitProgram(const std::vector<std::string>& plan, AxisFactors axes, Working
         else
             std::visit([&emitter](const auto& cut) { emitter.cut(cut); }, *step->cut());
     }
-    program.append(std::string(kToolUp));
+    program.appendCopy(kToolUp);
 }
 
 } // namespace dxfcut

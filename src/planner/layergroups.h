@@ -22,5 +22,7 @@ struct LayerGroup {
     std::vector<std::string> bodies;
 };
 std::vector<LayerGroup> groupByLayer(const std::vector<std::string>& records);
+// The same groups out of records given up to them: each record's text becomes its body, cut in place.
+std::vector<LayerGroup> groupByLayer(std::vector<std::string>&& records);
 
 } // namespace dxfcut

@@ -29,8 +29,7 @@ void clearScratch(SharedState& state)
 // the list that overflows.
 PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& duplicates)
 {
-    std::vector<LayerGroup> groups = groupByLayer(state.List1.lines());
-    state.List1.clear();
+    std::vector<LayerGroup> groups = groupByLayer(state.List1.takeLines());
     if (groups.empty())
         groups.push_back({}); // no records at all: one pass on an empty group still makes the plan "UP"
 
@@ -38,8 +37,7 @@ PassResult planLayers(SharedState& state, DumpWriter& dumps, DuplicatesFound& du
     for (std::size_t index = 0; index < groups.size(); ++index) {
         if (state.Options.removeDuplicates)
             groups[index].bodies = cutOnce(groups[index].bodies, recordTolerance(state.Options.tolerance), duplicates);
-        for (std::string& body : groups[index].bodies)
-            state.List1.append(std::move(body)); // the group is not looked at again
+        state.List1.assign(std::move(groups[index].bodies)); // the group is not looked at again
         const bool last = index + 1 == groups.size();
         const PassResult pass = last ? LIT(state, dumps) : extendCollapsedPlan(state);
         total.chains += pass.chains;

@@ -19,20 +19,25 @@
 namespace dxfcut {
 namespace {
 
-// Fills the pool from the group and hands it over to the chaining, which keeps it in its own index.
-std::vector<std::string> takePool(const std::vector<std::string>& group, WorkingList& pool)
+// The group's lines and arcs, moved into the chaining's own list behind what the pool holds and counted as
+// the pool would count them; the group keeps its other records, the circles among them, in their order.
+std::vector<std::string> takePool(std::vector<std::string>& group, WorkingList& pool)
 {
-    // Taken straight into the chaining's own list, counted as the pool would count them.
     std::vector<std::string> segments = pool.lines();
-    for (const std::string& record : group) {
+    segments.reserve(segments.size() + group.size());
+    std::vector<std::string> rest;
+    for (std::string& record : group) {
         const RecordKind kind = selectionKind(record);
-        if (kind != RecordKind::Line && kind != RecordKind::Arc)
+        if (kind != RecordKind::Line && kind != RecordKind::Arc) {
+            rest.push_back(std::move(record));
             continue;
+        }
         if (segments.size() >= static_cast<std::size_t>(WorkingList::kMaxLines))
             throw ListFullError(pool.name());
-        segments.push_back(record);
+        segments.push_back(std::move(record));
     }
     pool.clear();
+    group = std::move(rest);
     return segments;
 }
 
@@ -149,10 +154,10 @@ double kerfHundredths(double drawingUnits)
 namespace {
 
 // Appends the group of List1 to the plan in List6, uncollapsed: its chains, then its circles, or all of
-// them in their cutting order.
+// them in their cutting order. The group's records move out of List1, which every pass empties next.
 PassResult appendGroup(SharedState& state)
 {
-    const std::vector<std::string>& group = state.List1.lines();
+    std::vector<std::string> group = state.List1.takeLines();
     std::vector<std::string> pool = takePool(group, state.List2);
     const double tolerance = recordTolerance(state.Options.tolerance);
     // Read once here: the chaining, the figures and the near misses all look at the same segments.

@@ -30,7 +30,7 @@ PassResult extendPlan(SharedState& state);
 PassResult extendPlanForEmission(SharedState& state);
 
 // extendPlan for a plan in List6 that is empty or came out of extendPlan or this function: the plan and
-// the lists end as extendPlan leaves them, List1 aside (it keeps the group), but only the group's part of
+// the lists end as extendPlan leaves them, List1 aside (it ends empty), but only the group's part of
 // the plan is collapsed, so a pass costs its group and not the whole plan. A list that extendPlan would
 // fill past its limit (List6, the leading mark's List7, the collapse's List1) throws the same ListFullError.
 PassResult extendCollapsedPlan(SharedState& state);

@@ -40,5 +40,25 @@ TEST(WorkingList, RefusesTheLinePastItsLimitAndKeepsWhatItHas)
     EXPECT_EQ(list.count(), 0);
 }
 
+// Lines handed over whole, and fixed texts copied in, count against the same limit as lines appended.
+TEST(WorkingList, LinesHandedOverWholeOrCopiedInKeepTheLimit)
+{
+    WorkingList list("List1");
+    list.append("old");
+    list.assign({"a", "b"});
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.read(0), "a");
+    EXPECT_EQ(list.read(1), "b");
+    list.appendCopy(std::string_view("CALL $UP"));
+    EXPECT_EQ(list.read(2), "CALL $UP");
+
+    EXPECT_THROW(list.assign(std::vector<std::string>(WorkingList::kMaxLines + 1, "x")), ListFullError);
+    EXPECT_EQ(list.count(), 3); // unchanged
+    list.assign(std::vector<std::string>(WorkingList::kMaxLines, "x"));
+    EXPECT_EQ(list.count(), WorkingList::kMaxLines);
+    EXPECT_THROW(list.appendCopy("DN"), ListFullError);
+    EXPECT_EQ(list.count(), WorkingList::kMaxLines);
+}
+
 } // namespace
 } // namespace dxfcut

@@ -77,5 +77,27 @@ TEST(LayerGroups, OrderedAndNearlyOrderedRecordsGroupTheSame)
     }
 }
 
+// Records handed over are cut to their bodies in place; the groups are those of copied records, the records
+// with no layer number among them (layer 0, an empty body) and bodies too long to be stored inline.
+TEST(LayerGroups, RecordsHandedOverGroupAsCopiedOnes)
+{
+    const std::vector<std::vector<std::string>> drawings = {
+        {},
+        {"12 LINE a", "-3 LINE b", "0 CIRCLE c", "12 ARC d", "-3 LINE e"},
+        {"LINE 0,0,1,1", "7 ", "+5 LINE 0,0,1,1", "", "7 LINE 150000,200000,1000000,225000", "5x LINE 0,0,1,1"},
+        {"2147483647 ARC 0,0,100,0,90,0,100,100,0", "-2147483648 CIRCLE 500000,500000,200000", "007 LINE 0,0,1,1"},
+    };
+    for (const std::vector<std::string>& records : drawings) {
+        SCOPED_TRACE(records.empty() ? std::string("no records") : records.front());
+        const std::vector<LayerGroup> copied = groupByLayer(records);
+        const std::vector<LayerGroup> handedOver = groupByLayer(std::vector<std::string>(records));
+        ASSERT_EQ(handedOver.size(), copied.size());
+        for (std::size_t index = 0; index < copied.size(); ++index) {
+            EXPECT_EQ(handedOver[index].layer, copied[index].layer);
+            EXPECT_EQ(handedOver[index].bodies, copied[index].bodies);
+        }
+    }
+}
+
 } // namespace
 } // namespace dxfcut
