@@ -15,6 +15,12 @@ endif()
 # the libraries they link keep the build's own optimisation. This halves the longest part of `make test` on a
 # machine of two cores. Line tables stay in the sanitizer build, whose reports name lines.
 set(DXFCUT_TEST_FLAGS $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g0> $<$<CONFIG:Debug>:-g1>)
+# With the tests' precompiled headers GCC 12 inlines more of std::string and takes a concatenation on a literal
+# (std::string(folder) + "/" + name) for a copy out of bounds: the false -Warray-bounds and
+# -Wstringop-overflow of that compiler.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND DXFCUT_TEST_FLAGS -Wno-array-bounds -Wno-stringop-overflow)
+endif()
 
 # dxfcut_library(NAME SOURCES ... DEPENDS ...): a logic library on the standard library only.
 function(dxfcut_library name)
@@ -29,6 +35,11 @@ endfunction()
 # this many seconds instead of holding the run; the slowest cases take about 20 s under ASan.
 set(DXFCUT_TEST_TIMEOUT 300)
 
+# Every test file parses GoogleTest and much of the standard library before its first case: parsed once per test
+# program instead, which takes about a third off the compiling of the tests.
+set(DXFCUT_TEST_HEADERS <gtest/gtest.h> <algorithm> <cmath> <functional> <map> <optional> <sstream> <string>
+    <string_view> <vector>)
+
 # dxfcut_gtest(NAME SOURCES ... DEPENDS ... [RESOURCE_LOCK NAME]): one GoogleTest program, its cases
 # registered with CTest. Cases that share a RESOURCE_LOCK never run at the same time (pseudo-terminals: a
 # number one test frees may be handed to another before the first one's lock file is gone).
@@ -38,6 +49,7 @@ function(dxfcut_gtest name)
     target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS} ${DXFCUT_TEST_FLAGS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+    target_precompile_headers(${name} PRIVATE ${DXFCUT_TEST_HEADERS})
     target_compile_definitions(${name} PRIVATE
         DXFCUT_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
         DXFCUT_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"
