@@ -28,6 +28,11 @@ function(dxfcut_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS})
+    # Under the sanitizers the logic runs the whole test suite a second time: optimised lightly it runs it
+    # in less than half the time, and the reports still name their lines.
+    if(DXFCUT_SANITIZE)
+        target_compile_options(${name} PRIVATE -O1)
+    endif()
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
@@ -36,7 +41,8 @@ endfunction()
 set(DXFCUT_TEST_TIMEOUT 300)
 
 # Every test file parses GoogleTest and much of the standard library before its first case: parsed once per test
-# program instead, which takes about a third off the compiling of the tests.
+# program instead, which takes about a quarter off the compiling of a program of many files. A program of a few
+# files compiles quicker without: the header itself costs as much as four files.
 set(DXFCUT_TEST_HEADERS <gtest/gtest.h> <algorithm> <cmath> <functional> <map> <optional> <sstream> <string>
     <string_view> <vector>)
 
@@ -49,7 +55,10 @@ function(dxfcut_gtest name)
     target_compile_options(${name} PRIVATE ${DXFCUT_WARNINGS} ${DXFCUT_TEST_FLAGS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
-    target_precompile_headers(${name} PRIVATE ${DXFCUT_TEST_HEADERS})
+    list(LENGTH ARG_SOURCES sourceCount)
+    if(sourceCount GREATER_EQUAL 7)
+        target_precompile_headers(${name} PRIVATE ${DXFCUT_TEST_HEADERS})
+    endif()
     target_compile_definitions(${name} PRIVATE
         DXFCUT_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
         DXFCUT_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden"
