@@ -128,6 +128,7 @@ struct Digits {
     char digits[32]; // 15 digits, and room for a copy of 16 bytes from any of them
     std::size_t count = 0;
     int exponent = 0;
+    std::uint64_t whole = 0; // the 15 digits as one whole number, trailing zeros and all
 };
 
 // Powers of ten up to 10^22, each exact in a double: 5^22 still fits its 53-bit significand.
@@ -232,6 +233,7 @@ bool fifteenDigits(double value, Digits& digits)
         ++exponent;
     }
     digits.exponent = exponent;
+    digits.whole = number;
     digits.count = 15;
     // Three groups of five, independent of each other: one division per digit in a row would be slower.
     const std::uint64_t lastTen = number % 10'000'000'000;
@@ -309,6 +311,39 @@ std::size_t writeNumberText(double value, char* text)
     if (!std::isnormal(value) || !fifteenDigits(value, digits))
         return writeRoundedToFifteen(value, text);
     return writeDecimal(value < 0, digits, text);
+}
+
+namespace {
+
+// The double the written digits read as: the whole number of 15 digits (below 2^53) over a power of ten up to
+// 10^22, both exact, so one division rounds as the correct reading of the text rounds; the same real number
+// written without its trailing zeros or with an exponent reads as the same double.
+double valueOfDigits(bool negative, const Digits& digits)
+{
+    const double magnitude =
+        static_cast<double>(digits.whole) / kPowersOfTen[static_cast<std::size_t>(14 - digits.exponent)];
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+WrittenNumber writeNumberTextAndValue(double value, char* text)
+{
+    if (value == 0) {
+        text[0] = '0';
+        return {1, 0.0};
+    }
+    Digits digits;
+    // fifteenDigits keeps the first digit's exponent from 14 - 22 on: the division's power is exact.
+    if (!std::isnormal(value) || !fifteenDigits(value, digits)) {
+        const std::size_t length = writeRoundedToFifteen(value, text);
+        return {length, textToNumber(std::string_view(text, length))};
+    }
+    const std::size_t length = writeDecimal(value < 0, digits, text);
+    // A value just below 1E+15 that rounds up to it has its first digit one place higher: read its text.
+    if (digits.exponent > 14)
+        return {length, textToNumber(std::string_view(text, length))};
+    return {length, valueOfDigits(value < 0, digits)};
 }
 
 void appendNumberText(std::string& text, double value)

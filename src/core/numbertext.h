@@ -16,6 +16,14 @@ std::string numberText(double value);
 inline constexpr std::size_t kNumberTextRoom = 48;
 // The default number text written into `text` (kNumberTextRoom characters); returns its length.
 std::size_t writeNumberText(double value, char* text);
+// A number text as written, and the double that textToNumber reads it as, known without reading it.
+struct WrittenNumber {
+    std::size_t length = 0;
+    double value = 0;
+};
+// writeNumberText, together with the value its text reads as: a record's numbers can be carried on as the
+// record's text gives them, without parsing the text just formed.
+WrittenNumber writeNumberTextAndValue(double value, char* text);
 // The default number text appended to `text`, with no string of its own on the way.
 void appendNumberText(std::string& text, double value);
 

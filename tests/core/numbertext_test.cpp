@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <string_view>
+#include <vector>
 
 namespace dxfcut {
 namespace {
@@ -179,6 +183,49 @@ TEST(NumberText, DefaultTextReadsBackToTheSameText)
         const std::string text = numberText(value);
         SCOPED_TRACE(text);
         EXPECT_EQ(numberText(textToNumber(text)), text);
+    }
+}
+
+TEST(NumberText, WrittenValueIsWhatTheTextReadsAs)
+{
+    // Values of every magnitude a record holds and beyond: both roads of the writer (15 digits from one
+    // product, and the exact conversion), ties of the fifteenth digit, the step to 1E+15, subnormals, the
+    // largest double, infinities and NaN. The value given must be the text's reading bit for bit.
+    std::mt19937_64 random(20261226);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e15,
+                                  999999999999999.875,
+                                  -999999999999999.875,
+                                  99999999999999.99,
+                                  9.999999999999997,
+                                  1e-8,
+                                  9.99999999999999e-9,
+                                  1e-5,
+                                  0.1,
+                                  0.3,
+                                  2.675,
+                                  1e22,
+                                  1e23,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 400000; ++i) {
+        const double mantissa = std::ldexp(static_cast<double>(random() >> 11), -53);
+        const double value = std::ldexp(mantissa, static_cast<int>(random() % 120) - 60);
+        values.push_back(random() % 2 == 0 ? value : -value);
+        values.push_back(std::round(value * 100) / 100); // hundredths, as most record numbers are
+    }
+    for (const double value : values) {
+        char text[kNumberTextRoom];
+        const WrittenNumber written = writeNumberTextAndValue(value, text);
+        const std::string_view view(text, written.length);
+        ASSERT_EQ(view, numberText(value)) << value;
+        const double read = textToNumber(view);
+        ASSERT_TRUE(std::bit_cast<std::uint64_t>(written.value) == std::bit_cast<std::uint64_t>(read))
+            << view << ": " << written.value << " against " << read;
     }
 }
 
