@@ -138,8 +138,12 @@ void collapseFrom(std::vector<std::string>&& records, std::size_t first, Collaps
 {
     for (std::size_t position = first; position < records.size(); ++position) {
         std::string& record = records[position];
+        // Two statements, not one conditional: `a ? std::move(record) : kept` is a copy either way.
         collapseRecord(record, state, [&](const std::string& kept) {
-            collapsed.push_back(&kept == &record ? std::move(record) : kept);
+            if (&kept == &record)
+                collapsed.push_back(std::move(record));
+            else
+                collapsed.push_back(kept);
         });
     }
 }
