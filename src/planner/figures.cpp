@@ -1,6 +1,7 @@
 // The figures of one layer that the cutting order arranges: its chains and circles, with their shapes.
 #include "figures.h"
 
+#include "arcchords.h"
 #include "plancut.h"
 
 #include <algorithm>
@@ -14,25 +15,44 @@ namespace {
 constexpr double kChordDegrees = 10;
 constexpr int kCircleChords = 36;
 
-double radians(double degrees)
+int chordsOf(double sweep)
 {
-    return degrees * std::numbers::pi / 180;
+    return std::clamp(static_cast<int>(std::ceil(sweep / kChordDegrees)), 1, kCircleChords);
+}
+
+double sweepOf(const ArcRecord& arc)
+{
+    return std::min(arc.sweep(), 360.0);
 }
 
 // The points an arc passes through, in cutting order, its end points as the record gives them. Uncut,
 // an arc runs clockwise from E at a51 down to S at a50; reversed, the other way.
-void appendArcOutline(const ArcCut& cut, std::vector<Point>& outline)
+void appendArcOutline(const ArcCut& cut, ArcChords& chords, std::vector<Point>& outline)
 {
     const ArcRecord& arc = cut.arc;
-    const double sweep = std::min(arc.sweep(), 360.0);
-    const int chords = std::clamp(static_cast<int>(std::ceil(sweep / kChordDegrees)), 1, kCircleChords);
+    const double sweep = sweepOf(arc);
+    const int count = chordsOf(sweep);
     outline.push_back(cut.start());
-    for (int step = 1; step < chords; ++step) {
-        const double fromStart = sweep * step / chords;
-        const double angle = cut.reversed ? arc.startAngle + fromStart : arc.startAngle + sweep - fromStart;
-        outline.push_back({arc.centre.x + arc.radius * std::cos(radians(angle)),
-                           arc.centre.y + arc.radius * std::sin(radians(angle))});
+    if (count == 1)
+        return;
+    const ChordDirection* directions = chords.directions(arc.startAngle, sweep, cut.reversed, count);
+    for (int step = 1; step < count; ++step) {
+        const ChordDirection& direction = directions[step - 1];
+        outline.push_back({arc.centre.x + arc.radius * direction.cosine, arc.centre.y + arc.radius * direction.sine});
     }
+}
+
+// As many points as the outline will hold, so that it is made once: a chain of many arcs would otherwise
+// grow it several times.
+std::size_t outlineSize(const std::vector<PoolSegment>& pool, const Chain& chain)
+{
+    std::size_t points = 1;
+    for (const ChainLink& link : chain) {
+        const Segment& segment = pool[static_cast<std::size_t>(link.record)].segment;
+        const ArcRecord* arc = std::get_if<ArcRecord>(&segment);
+        points += arc ? static_cast<std::size_t>(chordsOf(sweepOf(*arc))) : 1;
+    }
+    return points;
 }
 
 // The box of every piece, and of them all.
@@ -59,13 +79,14 @@ double polygonArea(const std::vector<Point>& outline)
     return std::fabs(twice) / 2;
 }
 
-Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int source, double tolerance)
+Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int source, double tolerance,
+                   ArcChords& chords)
 {
     Figure figure;
     figure.source = source;
     figure.joints.reserve(chain.size());
     figure.contour.reserve(chain.size());
-    figure.outline.reserve(chain.size() + 1);
+    figure.outline.reserve(outlineSize(pool, chain));
     Point lastEnd;
     for (const ChainLink& link : chain) {
         const Segment& segment = pool[static_cast<std::size_t>(link.record)].segment;
@@ -73,7 +94,7 @@ Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int
         const Cut cut = segmentCut(segment, link.reversed);
         figure.joints.push_back(cutStart(cut));
         if (const ArcCut* arc = std::get_if<ArcCut>(&cut))
-            appendArcOutline(*arc, figure.outline);
+            appendArcOutline(*arc, chords, figure.outline);
         else
             figure.outline.push_back(cutStart(cut));
         lastEnd = cutEnd(cut);
@@ -91,9 +112,8 @@ Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int
     return figure;
 }
 
-Figure circleFigure(const std::string& record, int source)
+Figure circleFigure(const Circle& circle, int source)
 {
-    const Circle circle = readCircle(record);
     Figure figure;
     figure.kind = FigureKind::Circle;
     figure.source = source;
@@ -111,15 +131,33 @@ Figure circleFigure(const std::string& record, int source)
     return figure;
 }
 
+// The chains' figures in the order built, with room left for the circles' behind them.
+std::vector<Figure> chainFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
+                                 std::size_t circles, double tolerance)
+{
+    std::vector<Figure> figures;
+    figures.reserve(chains.size() + circles);
+    ArcChords chords;
+    for (std::size_t chain = 0; chain < chains.size(); ++chain)
+        figures.push_back(chainFigure(pool, chains[chain], static_cast<int>(chain), tolerance, chords));
+    return figures;
+}
+
 } // namespace
 
 std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
                                  const std::vector<std::string>& circles, double tolerance)
 {
-    std::vector<Figure> figures;
-    figures.reserve(chains.size() + circles.size());
-    for (std::size_t chain = 0; chain < chains.size(); ++chain)
-        figures.push_back(chainFigure(pool, chains[chain], static_cast<int>(chain), tolerance));
+    std::vector<Figure> figures = chainFigures(pool, chains, circles.size(), tolerance);
+    for (std::size_t circle = 0; circle < circles.size(); ++circle)
+        figures.push_back(circleFigure(readCircle(circles[circle]), static_cast<int>(circle)));
+    return figures;
+}
+
+std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
+                                 const std::vector<Circle>& circles, double tolerance)
+{
+    std::vector<Figure> figures = chainFigures(pool, chains, circles.size(), tolerance);
     for (std::size_t circle = 0; circle < circles.size(); ++circle)
         figures.push_back(circleFigure(circles[circle], static_cast<int>(circle)));
     return figures;

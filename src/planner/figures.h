@@ -31,5 +31,9 @@ struct Figure {
 // end of its last cut touches the start of its first within `tolerance` (hundredths).
 std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
                                  const std::vector<std::string>& circles, double tolerance);
+// The same figures from the circles' numbers where a stage has them already, each as readCircle reads its
+// record: a layer that was just written need not read its circles' texts again.
+std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
+                                 const std::vector<Circle>& circles, double tolerance);
 
 } // namespace dxfcut
