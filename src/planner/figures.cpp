@@ -79,10 +79,25 @@ double polygonArea(const std::vector<Point>& outline)
     return std::fabs(twice) / 2;
 }
 
-Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int source, double tolerance,
-                   ArcChords& chords)
+// A figure as new, in the room of a spent one: the lists it will fill keep their memory.
+void empty(Figure& figure)
 {
-    Figure figure;
+    Figure emptied;
+    emptied.joints.swap(figure.joints);
+    emptied.contour.swap(figure.contour);
+    emptied.pieceBounds.swap(figure.pieceBounds);
+    emptied.outline.swap(figure.outline);
+    emptied.joints.clear();
+    emptied.contour.clear();
+    emptied.pieceBounds.clear();
+    emptied.outline.clear();
+    figure = std::move(emptied);
+}
+
+// `figure` is as new, its lists empty.
+void fillChainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int source, double tolerance,
+                     ArcChords& chords, Figure& figure)
+{
     figure.source = source;
     figure.joints.reserve(chain.size());
     figure.contour.reserve(chain.size());
@@ -109,12 +124,11 @@ Figure chainFigure(const std::vector<PoolSegment>& pool, const Chain& chain, int
         figure.joints = {figure.joints.front(), lastEnd};
     }
     boundContour(figure);
-    return figure;
 }
 
-Figure circleFigure(const Circle& circle, int source)
+// `figure` is as new, its lists empty.
+void fillCircleFigure(const Circle& circle, int source, Figure& figure)
 {
-    Figure figure;
     figure.kind = FigureKind::Circle;
     figure.source = source;
     figure.centre = circle.centre;
@@ -128,39 +142,49 @@ Figure circleFigure(const Circle& circle, int source)
     figure.contour = {round};
     boundContour(figure);
     figure.area = std::numbers::pi * circle.radius * circle.radius;
-    return figure;
 }
 
-// The chains' figures in the order built, with room left for the circles' behind them.
-std::vector<Figure> chainFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
-                                 std::size_t circles, double tolerance)
+// The chains first, then the circles, each figure built in the room of the spent one at its place where
+// there is one: a layer shaped from the one before it has as many figures, mostly of the same kinds.
+template <typename CircleAt>
+std::vector<Figure> buildFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
+                                 std::size_t circles, const CircleAt& circleAt, double tolerance,
+                                 std::vector<Figure>&& spent)
 {
-    std::vector<Figure> figures;
-    figures.reserve(chains.size() + circles);
+    const std::size_t count = chains.size() + circles;
+    std::vector<Figure> figures = std::move(spent);
+    if (figures.size() > count)
+        figures.resize(count);
+    figures.reserve(count);
+    const std::size_t rooms = figures.size();
+    const auto emptyAt = [&figures, rooms](std::size_t index) -> Figure& {
+        if (index >= rooms)
+            return figures.emplace_back();
+        empty(figures[index]);
+        return figures[index];
+    };
     ArcChords chords;
     for (std::size_t chain = 0; chain < chains.size(); ++chain)
-        figures.push_back(chainFigure(pool, chains[chain], static_cast<int>(chain), tolerance, chords));
+        fillChainFigure(pool, chains[chain], static_cast<int>(chain), tolerance, chords, emptyAt(chain));
+    for (std::size_t circle = 0; circle < circles; ++circle)
+        fillCircleFigure(circleAt(circle), static_cast<int>(circle), emptyAt(chains.size() + circle));
     return figures;
 }
 
 } // namespace
 
 std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
-                                 const std::vector<std::string>& circles, double tolerance)
+                                 const std::vector<std::string>& circles, double tolerance, std::vector<Figure> spent)
 {
-    std::vector<Figure> figures = chainFigures(pool, chains, circles.size(), tolerance);
-    for (std::size_t circle = 0; circle < circles.size(); ++circle)
-        figures.push_back(circleFigure(readCircle(circles[circle]), static_cast<int>(circle)));
-    return figures;
+    const auto circleAt = [&circles](std::size_t circle) { return readCircle(circles[circle]); };
+    return buildFigures(pool, chains, circles.size(), circleAt, tolerance, std::move(spent));
 }
 
 std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
-                                 const std::vector<Circle>& circles, double tolerance)
+                                 const std::vector<Circle>& circles, double tolerance, std::vector<Figure> spent)
 {
-    std::vector<Figure> figures = chainFigures(pool, chains, circles.size(), tolerance);
-    for (std::size_t circle = 0; circle < circles.size(); ++circle)
-        figures.push_back(circleFigure(circles[circle], static_cast<int>(circle)));
-    return figures;
+    const auto circleAt = [&circles](std::size_t circle) { return circles[circle]; };
+    return buildFigures(pool, chains, circles.size(), circleAt, tolerance, std::move(spent));
 }
 
 } // namespace dxfcut

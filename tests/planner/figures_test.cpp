@@ -111,12 +111,10 @@ TEST(LayerFigures, EveryArcsOutlineLiesAtItsOwnAnglesWhereverArcsOfEqualAnglesRe
     }
 }
 
-// A closed chain of arcs and lines, a rectangle with round corners cut either way round: its area is the
-// shoelace of exactly those points.
-TEST(LayerFigures, ARoundCorneredPlatesAreaIsTheShoelaceOfItsChordPoints)
+// An 80 by 50 plate offset outward by `r`: four sides, four quarter arcs round its corners.
+std::vector<PoolSegment> roundCorneredPlate(double r)
 {
-    const double r = 50;
-    std::vector<PoolSegment> pool = {
+    return {
         {Line{{0, -r}, {8000, -r}}},
         {arcRecord({8000, 0}, r, 270, 360)},
         {Line{{8000 + r, 0}, {8000 + r, 5000}}},
@@ -126,12 +124,28 @@ TEST(LayerFigures, ARoundCorneredPlatesAreaIsTheShoelaceOfItsChordPoints)
         {Line{{-r, 5000}, {-r, 0}}},
         {arcRecord({0, 0}, r, 180, 270)},
     };
-    Chain counterClockwise, clockwise;
-    for (int k = 0; k < 8; ++k) {
-        counterClockwise.push_back({k, std::holds_alternative<ArcRecord>(pool[static_cast<std::size_t>(k)].segment)});
-        const int back = 7 - k;
-        clockwise.push_back({back, !std::holds_alternative<ArcRecord>(pool[static_cast<std::size_t>(back)].segment)});
+}
+
+// The plate's pieces as one closed chain, counter-clockwise (its arcs reversed) or clockwise (its lines).
+Chain runningRound(const std::vector<PoolSegment>& plate, bool counterClockwise)
+{
+    Chain chain;
+    for (std::size_t k = 0; k < plate.size(); ++k) {
+        const std::size_t piece = counterClockwise ? k : plate.size() - 1 - k;
+        const bool arc = std::holds_alternative<ArcRecord>(plate[piece].segment);
+        chain.push_back({static_cast<int>(piece), arc == counterClockwise});
     }
+    return chain;
+}
+
+// A closed chain of arcs and lines, a rectangle with round corners cut either way round: its area is the
+// shoelace of exactly those points.
+TEST(LayerFigures, ARoundCorneredPlatesAreaIsTheShoelaceOfItsChordPoints)
+{
+    const double r = 50;
+    const std::vector<PoolSegment> pool = roundCorneredPlate(r);
+    const Chain counterClockwise = runningRound(pool, true);
+    const Chain clockwise = runningRound(pool, false);
     const std::vector<Figure> figures =
         layerFigures(pool, {counterClockwise, clockwise, counterClockwise}, std::vector<std::string>{}, 0.01);
     for (const Figure& figure : figures) {
@@ -153,6 +167,24 @@ TEST(LayerFigures, ARoundCorneredPlatesAreaIsTheShoelaceOfItsChordPoints)
     EXPECT_EQ(figures[0].area, figures[2].area);
 }
 
+void expectSamePiece(const Segment& read, const Segment& given)
+{
+    ASSERT_EQ(read.index(), given.index());
+    if (const Line* line = std::get_if<Line>(&read)) {
+        EXPECT_EQ(line->start, std::get<Line>(given).start);
+        EXPECT_EQ(line->end, std::get<Line>(given).end);
+        return;
+    }
+    const ArcRecord& a = std::get<ArcRecord>(read);
+    const ArcRecord& b = std::get<ArcRecord>(given);
+    EXPECT_EQ(a.centre, b.centre);
+    EXPECT_EQ(a.radius, b.radius);
+    EXPECT_EQ(a.startAngle, b.startAngle);
+    EXPECT_EQ(a.endAngle, b.endAngle);
+    EXPECT_EQ(a.atStartAngle, b.atStartAngle);
+    EXPECT_EQ(a.atEndAngle, b.atEndAngle);
+}
+
 void expectSameFigure(const Figure& read, const Figure& given)
 {
     EXPECT_EQ(read.kind, given.kind);
@@ -169,14 +201,7 @@ void expectSameFigure(const Figure& read, const Figure& given)
     for (std::size_t piece = 0; piece < read.contour.size(); ++piece) {
         EXPECT_EQ(read.pieceBounds[piece].low, given.pieceBounds[piece].low);
         EXPECT_EQ(read.pieceBounds[piece].high, given.pieceBounds[piece].high);
-        const ArcRecord& a = std::get<ArcRecord>(read.contour[piece]);
-        const ArcRecord& b = std::get<ArcRecord>(given.contour[piece]);
-        EXPECT_EQ(a.centre, b.centre);
-        EXPECT_EQ(a.radius, b.radius);
-        EXPECT_EQ(a.startAngle, b.startAngle);
-        EXPECT_EQ(a.endAngle, b.endAngle);
-        EXPECT_EQ(a.atStartAngle, b.atStartAngle);
-        EXPECT_EQ(a.atEndAngle, b.atEndAngle);
+        expectSamePiece(read.contour[piece], given.contour[piece]);
     }
 }
 
@@ -207,6 +232,44 @@ TEST(LayerFigures, CirclesGivenByTheirNumbersAreTheCirclesTheirTextsRead)
     const Point lowest{700, 2150};
     EXPECT_EQ(given[2].joints, top);
     EXPECT_EQ(given[2].bounds.low, lowest);
+}
+
+// Figures built in the memory of a spent layer's are the figures built anew, whatever the spent layer held:
+// more figures or fewer, other kinds at the same places, larger or smaller lists, areas and circles' numbers
+// that must not stay behind.
+TEST(LayerFigures, FiguresBuiltInASpentLayersRoomAreTheFiguresBuiltAnew)
+{
+    std::vector<PoolSegment> pool = roundCorneredPlate(50);
+    const Chain plate = runningRound(pool, true);
+    pool.push_back({Line{{100, 100}, {300, 100}}});
+    pool.push_back({arcRecord({300, 200}, 100, 270, 90)});
+    const std::vector<Chain> chains = {plate, {{8, false}, {9, true}}, runningRound(roundCorneredPlate(50), false)};
+    const std::vector<std::string> circles = {"CIRCLE 1000,2500,400", "CIRCLE 3000,2500,400"};
+    const std::vector<Figure> anew = layerFigures(pool, chains, circles, 0.01);
+
+    const std::vector<std::string> manyCircles(12, "CIRCLE 5,5,77");
+    const std::vector<PoolSegment> lines = {{Line{{0, 0}, {1, 0}}}, {Line{{1, 0}, {0, 0}}}};
+    struct Spent {
+        const char* what;
+        std::vector<Figure> figures;
+    };
+    const std::vector<Spent> spentLayers = {
+        {"the same layer", layerFigures(pool, chains, circles, 0.01)},
+        {"more circles than the layer has figures", layerFigures({}, {}, manyCircles, 0.01)},
+        {"circles where the chains come, chains where the circles",
+         layerFigures(pool, {plate, plate}, manyCircles, 0.01)},
+        {"one small open chain", layerFigures(lines, {{{0, false}}}, std::vector<std::string>{}, 0.01)},
+        {"nothing", {}},
+    };
+    for (const Spent& spent : spentLayers) {
+        SCOPED_TRACE(spent.what);
+        const std::vector<Figure> again = layerFigures(pool, chains, circles, 0.01, spent.figures);
+        ASSERT_EQ(again.size(), anew.size());
+        for (std::size_t k = 0; k < anew.size(); ++k) {
+            SCOPED_TRACE(k);
+            expectSameFigure(again[k], anew[k]);
+        }
+    }
 }
 
 } // namespace
