@@ -67,13 +67,15 @@ void boundContour(Figure& figure)
         figure.bounds.include(piece);
 }
 
-// The shoelace formula over the closed outline.
+// The shoelace formula over the closed outline. The last point pairs with the first by a test rather than a
+// remainder: an outline of round corners has dozens of points, and a division for each is slow.
 double polygonArea(const std::vector<Point>& outline)
 {
     double twice = 0;
-    for (std::size_t k = 0; k < outline.size(); ++k) {
+    const std::size_t count = outline.size();
+    for (std::size_t k = 0; k < count; ++k) {
         const Point& a = outline[k];
-        const Point& b = outline[(k + 1) % outline.size()];
+        const Point& b = outline[k + 1 < count ? k + 1 : 0];
         twice += a.x * b.y - b.x * a.y;
     }
     return std::fabs(twice) / 2;
