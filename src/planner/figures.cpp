@@ -14,6 +14,7 @@ namespace {
 // Chords every 10 degrees at most: fine enough to tell a hole from its part, cheap enough for thousands.
 constexpr double kChordDegrees = 10;
 constexpr int kCircleChords = 36;
+static_assert(kCircleChords <= ArcChords::kMostChords, "every arc's chord directions fit where they are kept");
 
 int chordsOf(double sweep)
 {
