@@ -70,10 +70,22 @@ bool crossesRay(Point point, Point a, Point b)
     return point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y);
 }
 
+// Strictly inside the arc's circle. A point further from the centre along either axis than the radius and
+// more than rounding can reach lies outside whatever its distance rounds to, which is never less than that
+// offset: most points a contour is asked about lie far from its corners' arcs, and so are told apart
+// without their distance.
+bool insideCircle(Point point, const Arc& arc)
+{
+    const double reach = arc.radius * (1 + 1e-9);
+    if (std::fabs(point.x - arc.centre.x) > reach || std::fabs(point.y - arc.centre.y) > reach)
+        return false;
+    return distance(point, arc.centre) < arc.radius;
+}
+
 // Between the arc and its chord: inside the circle and on the arc's side of the chord.
 bool betweenArcAndChord(Point point, const ArcRecord& arc)
 {
-    if (!(distance(point, arc.centre) < arc.radius))
+    if (!insideCircle(point, arc))
         return false;
     const Point chord = minus(arc.atEndAngle, arc.atStartAngle);
     const Point middle = onCircle(arc, arc.startAngle + sweepOf(arc) / 2);
@@ -85,7 +97,7 @@ bool betweenArcAndChord(Point point, const ArcRecord& arc)
 bool arcCrossesRay(Point point, const ArcRecord& arc)
 {
     if (sweepOf(arc) >= 360)
-        return distance(point, arc.centre) < arc.radius;
+        return insideCircle(point, arc);
     return crossesRay(point, arc.atStartAngle, arc.atEndAngle) != betweenArcAndChord(point, arc);
 }
 

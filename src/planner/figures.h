@@ -28,8 +28,14 @@ struct Figure {
 };
 
 // The chains first, in the order built, then the circles in the layer's order. A chain is closed when the
-// end of its last cut touches the start of its first within `tolerance` (hundredths).
+// end of its last cut touches the start of its first within `tolerance` (hundredths). `spent` may hold the
+// figures of a layer that nothing reads any more, whose memory the new figures take over.
 std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
-                                 const std::vector<std::string>& circles, double tolerance);
+                                 const std::vector<std::string>& circles, double tolerance,
+                                 std::vector<Figure> spent = {});
+// The same figures from the circles' numbers where a stage has them already, each as readCircle reads its
+// record: a layer that was just written need not read its circles' texts again.
+std::vector<Figure> layerFigures(const std::vector<PoolSegment>& pool, const std::vector<Chain>& chains,
+                                 const std::vector<Circle>& circles, double tolerance, std::vector<Figure> spent = {});
 
 } // namespace dxfcut

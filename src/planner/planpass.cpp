@@ -82,12 +82,14 @@ LeadRules leadRules(const SharedState& state, double tolerance)
 // pierce lies off the offset part, clear of the layer's other offset contours, and the travels end there.
 void appendShapedWithLeads(SharedState& state, const std::vector<std::string>& pool,
                            const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains,
-                           const std::vector<std::string>& circles, const std::vector<Figure>& drawn, double tolerance,
+                           const std::vector<std::string>& circles, std::vector<Figure>&& drawn, double tolerance,
                            PassResult& result)
 {
     const ShapedLayer shaped = shapeLayer(pool, segments, chains, circles, drawn, state.Options,
                                           kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
-    std::vector<Figure> figures = layerFigures(shaped.segments, shaped.chains, shaped.circles, tolerance);
+    // The drawn figures are not read again: the shaped ones take over their memory.
+    std::vector<Figure> figures =
+        layerFigures(shaped.segments, shaped.chains, shaped.circles, tolerance, std::move(drawn));
     LayerLeads leads = placeLeads(closedContours(shaped.pool, shaped.chains, shaped.circles, figures), figures,
                                   leadRules(state, tolerance));
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance, &leads.inside};
@@ -110,7 +112,7 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
     const bool shaped = shapesContours(state.Options);
     const bool withLeads = leadsOn(state.Options);
     if (shaped && withLeads) {
-        appendShapedWithLeads(state, pool, segments, chains, circles, figures, tolerance, result);
+        appendShapedWithLeads(state, pool, segments, chains, circles, std::move(figures), tolerance, result);
         return;
     }
     LayerLeads leads =
