@@ -36,14 +36,23 @@ std::vector<CutContour> placedContours(const std::vector<std::string>& pool, con
 {
     std::vector<CutContour> contours;
     contours.reserve(order.size());
+    Chain turned;
     for (const FigureStart& placed : order) {
         const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
         const auto source = static_cast<std::size_t>(figure.source);
         CutContour contour{figure.kind, depths[static_cast<std::size_t>(placed.figure)], {}, 0, {}};
         if (figure.kind == FigureKind::Circle) {
+            // The figure's centre and radius are the circle's record as read.
             contour.records.push_back({circles[source], false});
+            contour.cuts.push_back(CircleCut{Circle{figure.centre, figure.radius}});
         } else {
-            for (const ChainLink& link : placedChain(chains[source], figure.kind, placed.joint)) {
+            // From its first joint a chain is cut as it was built.
+            if (placed.joint != 0)
+                turned = placedChain(chains[source], figure.kind, placed.joint);
+            const Chain& links = placed.joint != 0 ? turned : chains[source];
+            contour.records.reserve(links.size());
+            contour.cuts.reserve(links.size());
+            for (const ChainLink& link : links) {
                 const auto record = static_cast<std::size_t>(link.record);
                 contour.records.push_back({pool[record], link.reversed});
                 contour.cuts.push_back(segmentCut(segments[record].segment, link.reversed));

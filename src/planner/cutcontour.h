@@ -22,8 +22,8 @@ struct CutContour {
     int depth = 0; // how many closed chains and circles it lies in: even for a part's outline, odd for a hole
     std::vector<PlacedRecord> records; // a circle's is its one CIRCLE record
     int turn = 0; // a closed chain's way round once a stage has worked it out: 1 counter-clockwise, -1 clockwise
-    std::vector<Cut> cuts; // the records' cuts as the pool read them, or empty: a stage that changes the
-                           // records empties it
+    std::vector<Cut> cuts; // the cut each record's text reads as, in step with `records`, or empty: a stage
+                           // that forms records forms their cuts with them
 };
 
 // How deep each figure lies: 0 for one inside nothing, one more than the deepest figure that holds it.

@@ -18,6 +18,14 @@ std::vector<FigureStart> asDrawn(const std::vector<Figure>& figures)
     return order;
 }
 
+// The pool segment a record's text reads as, from the cut formed with it: as readSegment would give it.
+Segment segmentOf(const Cut& cut)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut))
+        return arc->arc;
+    return std::get<LineCut>(cut).line;
+}
+
 // A contour that is one CIRCLE record stays a circle; anything else, a circle the direction turned into
 // two half arcs among them, becomes a chain of its records in cutting order.
 void addContour(CutContour&& contour, ShapedLayer& layer)
@@ -26,10 +34,14 @@ void addContour(CutContour&& contour, ShapedLayer& layer)
         layer.circles.push_back(std::move(contour.records.front().text));
         return;
     }
+    const bool withCuts = contour.cuts.size() == contour.records.size();
     Chain chain;
     chain.reserve(contour.records.size());
-    for (PlacedRecord& record : contour.records) {
+    for (std::size_t k = 0; k < contour.records.size(); ++k) {
+        PlacedRecord& record = contour.records[k];
         chain.push_back({static_cast<int>(layer.pool.size()), record.reversed});
+        layer.segments.push_back(
+            {withCuts ? segmentOf(contour.cuts[k]) : readSegment(record.text), !record.text.empty()});
         layer.pool.push_back(std::move(record.text));
     }
     layer.chains.push_back(std::move(chain));
@@ -49,9 +61,14 @@ ShapedLayer shapeLayer(const std::vector<std::string>& pool, const std::vector<P
         contours = offsetForKerf(std::move(contours), halfKerf, kerf);
     contours = orientContours(std::move(contours), options.direction);
     ShapedLayer layer;
+    std::size_t records = 0;
+    for (const CutContour& contour : contours)
+        records += contour.kind == FigureKind::Circle ? 0 : contour.records.size();
+    layer.pool.reserve(records);
+    layer.segments.reserve(records);
+    layer.chains.reserve(contours.size());
     for (CutContour& contour : contours)
         addContour(std::move(contour), layer);
-    layer.segments = readPool(layer.pool);
     return layer;
 }
 
