@@ -106,10 +106,10 @@ std::optional<OffsetPiece> movedPiece(const OffsetPiece& piece, double leftward)
 
 // The arc about the corner from the end of one moved piece to the start of the next, turning as the chain
 // turns there. Where the chain turns back on itself it goes round the outside of the turn.
-OffsetPiece cornerArc(Point corner, const OffsetPiece& before, const OffsetPiece& after, double leftward)
+// `out` and `in` are the directions the two run in there.
+OffsetPiece cornerArc(Point corner, const OffsetPiece& before, const OffsetPiece& after, Point out, Point in,
+                      double leftward)
 {
-    const Point out = directionAt(before, 1);
-    const Point in = directionAt(after, 0);
     double turn = std::atan2(cross(out, in), dot(out, in));
     if (std::fabs(cross(out, in)) < 1e-12 && dot(out, in) < 0)
         turn = leftward > 0 ? -std::numbers::pi : std::numbers::pi;
@@ -126,13 +126,11 @@ OffsetPiece cornerArc(Point corner, const OffsetPiece& before, const OffsetPiece
 
 // Where the chain runs on smoothly, as a line into a tangent arc, the moved ends lie a join's rounding
 // apart at most: they are one point, where a corner arc or a trim would only find noise.
-bool runsOnSmoothly(const OffsetPiece& before, const OffsetPiece& after)
+bool runsOnSmoothly(const OffsetPiece& before, const OffsetPiece& after, Point out, Point in)
 {
     const double gap = distance(before.to, after.from);
     if (gap <= kSamePoint)
         return true;
-    const Point out = directionAt(before, 1);
-    const Point in = directionAt(after, 0);
     return gap <= kSmoothGap && dot(out, in) > 0 && std::fabs(cross(out, in)) < kSmoothTurn;
 }
 
@@ -152,8 +150,11 @@ std::optional<OffsetLoop> untrimmedCurve(const std::vector<OffsetPiece>& pieces,
     curve.reserve(2 * moved.size());
     for (std::size_t k = 0; k < moved.size(); ++k) {
         curve.push_back(moved[k]);
-        if (!runsOnSmoothly(moved[k], moved[(k + 1) % moved.size()]))
-            curve.push_back(cornerArc(pieces[k].to, moved[k], moved[(k + 1) % moved.size()], leftward));
+        const OffsetPiece& next = moved[(k + 1) % moved.size()];
+        const Point out = directionAt(moved[k], 1);
+        const Point in = directionAt(next, 0);
+        if (!runsOnSmoothly(moved[k], next, out, in))
+            curve.push_back(cornerArc(pieces[k].to, moved[k], next, out, in, leftward));
     }
     for (std::size_t k = 0; k < curve.size(); ++k)
         curve[k].origin = static_cast<int>(k);
@@ -421,19 +422,26 @@ bool convexAndOutward(const OffsetLoop& curve, double leftward)
 // once round; 0 for any other chain.
 int convexWay(const OffsetLoop& pieces)
 {
+    // One walk round: how far it turns, and the corners and arcs that turn most either way, which decide
+    // whether any turns against the way the whole does.
     double turned = 0;
+    double leastCross = INFINITY;
+    double mostCross = -INFINITY;
+    bool arcLeft = false;
+    bool arcRight = false;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Point out = directionAt(pieces[k], 1);
         const Point in = directionAt(pieces[(k + 1) % pieces.size()], 0);
-        turned += (pieces[k].arc ? pieces[k].sweep : 0.0) + std::atan2(cross(out, in), dot(out, in));
+        const double corner = cross(out, in);
+        turned += (pieces[k].arc ? pieces[k].sweep : 0.0) + std::atan2(corner, dot(out, in));
+        leastCross = std::min(leastCross, corner);
+        mostCross = std::max(mostCross, corner);
+        arcLeft = arcLeft || (pieces[k].arc && pieces[k].sweep > 0);
+        arcRight = arcRight || (pieces[k].arc && pieces[k].sweep < 0);
     }
     const int way = turned > 0 ? 1 : -1;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const Point out = directionAt(pieces[k], 1);
-        const Point in = directionAt(pieces[(k + 1) % pieces.size()], 0);
-        if (cross(out, in) * way < -kSmoothTurn || (pieces[k].arc && pieces[k].sweep * way < 0))
-            return 0;
-    }
+    if (way > 0 ? leastCross < -kSmoothTurn || arcRight : -mostCross < -kSmoothTurn || arcLeft)
+        return 0;
     return std::fabs(std::fabs(turned) - kTurn) < kSmoothTurn ? way : 0;
 }
 
@@ -489,7 +497,7 @@ std::optional<OffsetLoop> trimmedInside(const OffsetLoop& pieces, double leftwar
     std::vector<Point> corners(moved.size());
     for (std::size_t k = 0; k < moved.size(); ++k) {
         const OffsetPiece& next = moved[(k + 1) % moved.size()];
-        if (runsOnSmoothly(moved[k], next)) {
+        if (runsOnSmoothly(moved[k], next, directionAt(moved[k], 1), directionAt(next, 0))) {
             corners[k] = moved[k].to;
             continue;
         }
