@@ -29,36 +29,70 @@ std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolera
     return depths;
 }
 
+CutContour& ContourSlots::add(FigureKind kind, int depth, int turn)
+{
+    if (m_used == m_slots.size())
+        m_slots.emplace_back();
+    CutContour& contour = m_slots[m_used++];
+    contour.kind = kind;
+    contour.depth = depth;
+    contour.turn = turn;
+    contour.records.clear();
+    contour.cuts.clear();
+    return contour;
+}
+
+void ContourSlots::add(CutContour&& contour)
+{
+    if (m_used == m_slots.size())
+        m_slots.emplace_back();
+    std::swap(m_slots[m_used++], contour);
+}
+
+std::vector<CutContour> ContourSlots::take()
+{
+    m_slots.resize(m_used);
+    m_used = 0;
+    return std::move(m_slots);
+}
+
+void placeContour(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                  const std::vector<Chain>& chains, const std::vector<std::string>& circles, const Figure& figure,
+                  int joint, int depth, CutContour& contour)
+{
+    const auto source = static_cast<std::size_t>(figure.source);
+    contour.kind = figure.kind;
+    contour.depth = depth;
+    contour.turn = 0;
+    contour.records.clear();
+    contour.cuts.clear();
+    if (figure.kind == FigureKind::Circle) {
+        // The figure's centre and radius are the circle's record as read.
+        contour.records.push_back({circles[source], false});
+        contour.cuts.push_back(CircleCut{Circle{figure.centre, figure.radius}});
+        return;
+    }
+    // From its first joint a chain is cut as it was built.
+    const Chain turned = joint != 0 ? placedChain(chains[source], figure.kind, joint) : Chain{};
+    const Chain& links = joint != 0 ? turned : chains[source];
+    contour.records.reserve(links.size());
+    contour.cuts.reserve(links.size());
+    for (const ChainLink& link : links) {
+        const auto record = static_cast<std::size_t>(link.record);
+        contour.records.push_back({pool[record], link.reversed});
+        contour.cuts.push_back(segmentCut(segments[record].segment, link.reversed));
+    }
+}
+
 std::vector<CutContour> placedContours(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
                                        const std::vector<Chain>& chains, const std::vector<std::string>& circles,
                                        const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
                                        const std::vector<int>& depths)
 {
-    std::vector<CutContour> contours;
-    contours.reserve(order.size());
-    Chain turned;
-    for (const FigureStart& placed : order) {
-        const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
-        const auto source = static_cast<std::size_t>(figure.source);
-        CutContour contour{figure.kind, depths[static_cast<std::size_t>(placed.figure)], {}, 0, {}};
-        if (figure.kind == FigureKind::Circle) {
-            // The figure's centre and radius are the circle's record as read.
-            contour.records.push_back({circles[source], false});
-            contour.cuts.push_back(CircleCut{Circle{figure.centre, figure.radius}});
-        } else {
-            // From its first joint a chain is cut as it was built.
-            if (placed.joint != 0)
-                turned = placedChain(chains[source], figure.kind, placed.joint);
-            const Chain& links = placed.joint != 0 ? turned : chains[source];
-            contour.records.reserve(links.size());
-            contour.cuts.reserve(links.size());
-            for (const ChainLink& link : links) {
-                const auto record = static_cast<std::size_t>(link.record);
-                contour.records.push_back({pool[record], link.reversed});
-                contour.cuts.push_back(segmentCut(segments[record].segment, link.reversed));
-            }
-        }
-        contours.push_back(std::move(contour));
+    std::vector<CutContour> contours(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto figure = static_cast<std::size_t>(order[k].figure);
+        placeContour(pool, segments, chains, circles, figures[figure], order[k].joint, depths[figure], contours[k]);
     }
     return contours;
 }

@@ -26,6 +26,27 @@ struct CutContour {
                            // that forms records forms their cuts with them
 };
 
+// Contours a stage fills one after another, each slot keeping the room of its lists when the slots are
+// emptied: a layer shaped contour by contour makes no new lists for each one.
+class ContourSlots {
+public:
+    // An empty contour to fill, at the end.
+    CutContour& add(FigureKind kind, int depth, int turn);
+    // The contour itself, at the end; it is left with the slot's lists, to fill again.
+    void add(CutContour&& contour);
+    std::size_t size() const { return m_used; }
+    CutContour& operator[](std::size_t index) { return m_slots[index]; }
+    // The last one given back, its lists kept for the next.
+    void dropLast() { --m_used; }
+    void clear() { m_used = 0; }
+    // The contours filled, in order; the slots are left empty.
+    std::vector<CutContour> take();
+
+private:
+    std::vector<CutContour> m_slots;
+    std::size_t m_used = 0;
+};
+
 // How deep each figure lies: 0 for one inside nothing, one more than the deepest figure that holds it.
 std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolerance);
 
@@ -35,6 +56,12 @@ std::vector<CutContour> placedContours(const std::vector<std::string>& pool, con
                                        const std::vector<Chain>& chains, const std::vector<std::string>& circles,
                                        const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
                                        const std::vector<int>& depths);
+
+// One figure placed from `joint` at `depth` into `contour`, as placedContours places each; the lists'
+// room is kept.
+void placeContour(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                  const std::vector<Chain>& chains, const std::vector<std::string>& circles, const Figure& figure,
+                  int joint, int depth, CutContour& contour);
 
 // The contour's cuts in order: those it holds, or read from its records.
 std::vector<Cut> cutsOf(const CutContour& contour);

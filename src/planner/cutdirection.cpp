@@ -79,24 +79,31 @@ void circleAsHalves(CutContour& contour, const Circle& circle)
 
 } // namespace
 
-std::vector<CutContour> orientContours(std::vector<CutContour> contours, CutDirection direction)
+void orientContour(CutContour& contour, CutDirection direction)
 {
     if (direction == CutDirection::AsDrawn)
-        return contours;
-    for (CutContour& contour : contours) {
-        const bool clockwise = wantsClockwise(contour, direction);
-        if (contour.kind == FigureKind::Circle) {
-            const Circle circle = circleOf(contour);
-            if (!clockwise && circle.radius > 0)
-                circleAsHalves(contour, circle);
-        } else if (contour.kind == FigureKind::ClosedChain) {
-            const double area = contour.turn != 0 ? contour.turn : twiceSignedArea(piecesOf(cutsOf(contour)));
-            if (area != 0 && (area < 0) != clockwise) {
-                reverseChain(contour);
-                contour.turn = area < 0 ? 1 : -1;
-            }
+        return;
+    const bool clockwise = wantsClockwise(contour, direction);
+    if (contour.kind == FigureKind::Circle) {
+        const Circle circle = circleOf(contour);
+        if (!clockwise && circle.radius > 0)
+            circleAsHalves(contour, circle);
+    } else if (contour.kind == FigureKind::ClosedChain) {
+        double area = contour.turn;
+        if (contour.turn == 0)
+            area = contour.cuts.size() == contour.records.size() ? twiceSignedArea(contour.cuts)
+                                                                 : twiceSignedArea(cutsOf(contour));
+        if (area != 0 && (area < 0) != clockwise) {
+            reverseChain(contour);
+            contour.turn = area < 0 ? 1 : -1;
         }
     }
+}
+
+std::vector<CutContour> orientContours(std::vector<CutContour> contours, CutDirection direction)
+{
+    for (CutContour& contour : contours)
+        orientContour(contour, direction);
     return contours;
 }
 

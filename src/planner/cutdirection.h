@@ -14,5 +14,7 @@ namespace dxfcut {
 // starts where it did. A circle is always cut clockwise, so one that must run counter-clockwise becomes
 // two half arcs from its top point, reversed. Open chains, and everything with AsDrawn, stay as they are.
 std::vector<CutContour> orientContours(std::vector<CutContour> contours, CutDirection direction);
+// One contour turned as orientContours turns each.
+void orientContour(CutContour& contour, CutDirection direction);
 
 } // namespace dxfcut

@@ -173,12 +173,6 @@ Point boxMiddle(const std::vector<Cut>& cuts)
     return box ? Point{(box->low.x + box->high.x) / 2, (box->low.y + box->high.y) / 2} : Point{};
 }
 
-// What forms the offset records of a layer, kept from one contour to the next.
-struct OffsetWriter {
-    NumberTextMemo memo;
-    std::vector<WrittenPoint> corners;
-};
-
 Circle drawnCircle(const CutContour& circle)
 {
     if (circle.cuts.size() == 1)
@@ -188,7 +182,7 @@ Circle drawnCircle(const CutContour& circle)
 
 // A circle keeps its centre; its radius grows for an outline and shrinks for a hole. False when nothing
 // is left of it.
-bool offsetCircle(const CutContour& circle, double halfKerf, NumberTextMemo& memo, std::vector<CutContour>& result)
+bool offsetCircle(const CutContour& circle, double halfKerf, NumberTextMemo& memo, ContourSlots& result)
 {
     const Circle drawn = drawnCircle(circle);
     const double radius = isOutline(circle) ? drawn.radius + halfKerf : drawn.radius - halfKerf;
@@ -206,9 +200,9 @@ bool offsetCircle(const CutContour& circle, double halfKerf, NumberTextMemo& mem
     text.comma();
     text.put({radiusText, written.length});
     offset.radius = written.value;
-    result.push_back({circle.kind, circle.depth, {}, circle.turn, {}});
-    result.back().records.push_back({text.text(), false});
-    result.back().cuts.push_back(CircleCut{offset});
+    CutContour& contour = result.add(circle.kind, circle.depth, circle.turn);
+    contour.records.push_back({text.text(), false});
+    contour.cuts.push_back(CircleCut{offset});
     return true;
 }
 
@@ -221,19 +215,19 @@ bool enclosesNothing(const std::vector<Cut>& cuts, double orientation)
     return !(std::fabs(orientation) > 1e-9 * length * length);
 }
 
-void addLoop(const CutContour& chain, const OffsetLoop& loop, int turn, OffsetWriter& writer,
-             std::vector<CutContour>& result)
+void addLoop(const CutContour& chain, const OffsetLoop& loop, int turn, NumberTextMemo& memo,
+             std::vector<WrittenPoint>& corners, ContourSlots& result)
 {
-    CutContour offset{chain.kind, chain.depth, {}, turn, {}};
-    loopRecords(loop, writer.memo, writer.corners, offset);
-    if (offset.records.size() >= 2)
-        result.push_back(std::move(offset));
+    CutContour& offset = result.add(chain.kind, chain.depth, turn);
+    loopRecords(loop, memo, corners, offset);
+    if (offset.records.size() < 2)
+        result.dropLast();
 }
 
 // The offset loops kept, as contours: an outline's outer loop, every part of a hole; each runs the way the
 // chain does, and a loop that runs the other way is a pocket the offset closed off. False when none is.
 bool offsetChain(const CutContour& chain, const std::vector<Cut>& cuts, double orientation, double halfKerf,
-                 OffsetWriter& writer, std::vector<CutContour>& result)
+                 NumberTextMemo& memo, std::vector<WrittenPoint>& corners, ContourSlots& result)
 {
     // Counter-clockwise, the part of an outline lies to the left of the cut and a hole's waste to its left.
     const bool counterClockwise = orientation > 0;
@@ -252,14 +246,14 @@ bool offsetChain(const CutContour& chain, const std::vector<Cut>& cuts, double o
         if (!(area * orientation > 1e-6 * halfKerf * halfKerf))
             continue;
         if (!outline) {
-            addLoop(chain, loop, turn, writer, result);
+            addLoop(chain, loop, turn, memo, corners, result);
         } else if (std::fabs(area) > largest) {
             largest = std::fabs(area);
             outer = &loop;
         }
     }
     if (outer)
-        addLoop(chain, *outer, turn, writer, result);
+        addLoop(chain, *outer, turn, memo, corners, result);
     return result.size() > before;
 }
 
@@ -273,45 +267,59 @@ void KerfFigures::add(const KerfFigures& other)
     drawn.insert(drawn.end(), other.drawn.begin(), other.drawn.end());
 }
 
+struct KerfOffset::Writer {
+    NumberTextMemo memo;
+    std::vector<WrittenPoint> corners;
+};
+
+KerfOffset::KerfOffset(double halfKerf, KerfFigures& figures)
+    : m_halfKerf(halfKerf), m_figures(figures), m_writer(std::make_unique<Writer>())
+{
+}
+
+KerfOffset::~KerfOffset() = default;
+
+void KerfOffset::offset(CutContour& contour, ContourSlots& result)
+{
+    if (contour.kind == FigureKind::OpenChain) {
+        ++m_figures.openChains;
+        result.add(std::move(contour));
+        return;
+    }
+    bool offset = false;
+    if (contour.kind == FigureKind::Circle) {
+        offset = offsetCircle(contour, m_halfKerf, m_writer->memo, result);
+    } else {
+        // The cuts the contour holds, or those its records read as.
+        const bool held = contour.cuts.size() == contour.records.size();
+        if (!held)
+            m_read = cutsOf(contour);
+        const std::vector<Cut>& cuts = held ? contour.cuts : m_read;
+        const double orientation = twiceSignedArea(cuts);
+        if (enclosesNothing(cuts, orientation)) {
+            ++m_figures.openChains;
+            result.add(std::move(contour));
+            return;
+        }
+        offset = offsetChain(contour, cuts, orientation, m_halfKerf, m_writer->memo, m_writer->corners, result);
+    }
+    if (offset)
+        ++m_figures.offset;
+    else
+        m_figures.vanished.push_back({contour.kind, boxMiddle(cutsOf(contour))});
+    // What was drawn goes to the preview, which draws it under the cut.
+    m_figures.drawn.push_back(std::string(kTravelMark));
+    for (PlacedRecord& record : contour.records)
+        m_figures.drawn.push_back(record.reversed ? reversedRecord(record.text) : std::move(record.text));
+}
+
 std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double halfKerf, KerfFigures& figures)
 {
-    OffsetWriter writer;
-    std::vector<CutContour> result;
-    result.reserve(contours.size());
-    std::vector<Cut> read;
-    for (CutContour& contour : contours) {
-        if (contour.kind == FigureKind::OpenChain) {
-            ++figures.openChains;
-            result.push_back(std::move(contour));
-            continue;
-        }
-        bool offset = false;
-        if (contour.kind == FigureKind::Circle) {
-            offset = offsetCircle(contour, halfKerf, writer.memo, result);
-        } else {
-            // The cuts the contour holds, or those its records read as.
-            const bool held = contour.cuts.size() == contour.records.size();
-            if (!held)
-                read = cutsOf(contour);
-            const std::vector<Cut>& cuts = held ? contour.cuts : read;
-            const double orientation = twiceSignedArea(piecesOf(cuts));
-            if (enclosesNothing(cuts, orientation)) {
-                ++figures.openChains;
-                result.push_back(std::move(contour));
-                continue;
-            }
-            offset = offsetChain(contour, cuts, orientation, halfKerf, writer, result);
-        }
-        if (offset)
-            ++figures.offset;
-        else
-            figures.vanished.push_back({contour.kind, boxMiddle(cutsOf(contour))});
-        // What was drawn goes to the preview, which draws it under the cut.
-        figures.drawn.push_back(std::string(kTravelMark));
-        for (PlacedRecord& record : contour.records)
-            figures.drawn.push_back(record.reversed ? reversedRecord(record.text) : std::move(record.text));
-    }
-    return result;
+    KerfOffset kerf(halfKerf, figures);
+    ContourSlots result;
+    for (CutContour& contour : contours)
+        kerf.offset(contour, result);
+    return result.take();
 }
 
 } // namespace dxfcut

@@ -3,6 +3,7 @@
 
 #include "cutcontour.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,28 @@ struct KerfFigures {
     std::vector<std::string> drawn; // the records of every closed chain and circle as drawn, for the preview
 
     void add(const KerfFigures& other);
+};
+
+// The compensation of a layer's contours one at a time, as offsetForKerf makes it of them all; what forms
+// the offset records is kept from one contour to the next.
+class KerfOffset {
+public:
+    KerfOffset(double halfKerf, KerfFigures& figures);
+    ~KerfOffset();
+    KerfOffset(const KerfOffset&) = delete;
+    KerfOffset& operator=(const KerfOffset&) = delete;
+
+    // What the kerf makes of the contour, added to `result`: its offsets, none where it vanishes, or the
+    // contour itself, moved there, where it is cut on its line. The records of a closed chain or circle
+    // as drawn move into the figures' `drawn`.
+    void offset(CutContour& contour, ContourSlots& result);
+
+private:
+    struct Writer;
+    double m_halfKerf;
+    KerfFigures& m_figures;
+    std::unique_ptr<Writer> m_writer;
+    std::vector<Cut> m_read;
 };
 
 // Each closed chain and circle replaced by its offset by `halfKerf` (hundredths, positive) to the side that

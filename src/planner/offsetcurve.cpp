@@ -524,17 +524,32 @@ Point pointOn(const OffsetPiece& piece, double fraction)
             piece.from.y + fraction * (piece.to.y - piece.from.y)};
 }
 
+namespace {
+
+// The integral of x dy - y dx along the piece: a line's is the cross product of its ends, an arc's the
+// cross product of its centre with its chord plus its radius squared times its sweep.
+double twiceAreaUnder(const OffsetPiece& piece)
+{
+    if (piece.arc)
+        return cross(piece.centre, minus(piece.to, piece.from)) + piece.radius * piece.radius * piece.sweep;
+    return cross(piece.from, piece.to);
+}
+
+} // namespace
+
 double twiceSignedArea(const OffsetLoop& loop)
 {
-    // The integral of x dy - y dx along each piece: a line's is the cross product of its ends, an arc's the
-    // cross product of its centre with its chord plus its radius squared times its sweep.
     double twice = 0;
-    for (const OffsetPiece& piece : loop) {
-        if (piece.arc)
-            twice += cross(piece.centre, minus(piece.to, piece.from)) + piece.radius * piece.radius * piece.sweep;
-        else
-            twice += cross(piece.from, piece.to);
-    }
+    for (const OffsetPiece& piece : loop)
+        twice += twiceAreaUnder(piece);
+    return twice;
+}
+
+double twiceSignedArea(const std::vector<Cut>& cuts)
+{
+    double twice = 0;
+    for (const Cut& cut : cuts)
+        twice += twiceAreaUnder(pieceOfCut(cut));
     return twice;
 }
 

@@ -37,6 +37,8 @@ OffsetLoop piecesOf(const std::vector<Cut>& cuts);
 
 // Twice the area the loop encloses, positive for a counter-clockwise one; arcs exactly.
 double twiceSignedArea(const OffsetLoop& loop);
+// The same of the closed chain `cuts`, as of its pieces.
+double twiceSignedArea(const std::vector<Cut>& cuts);
 
 // The point a fraction of the way along the piece.
 Point pointOn(const OffsetPiece& piece, double fraction);

@@ -2,21 +2,12 @@
 #include "shapedlayer.h"
 
 #include "cutdirection.h"
+#include "kerfoffset.h"
 
 #include <utility>
 
 namespace dxfcut {
 namespace {
-
-// Every figure from its first joint: the offset and the direction do not depend on where a cut starts.
-std::vector<FigureStart> asDrawn(const std::vector<Figure>& figures)
-{
-    std::vector<FigureStart> order;
-    order.reserve(figures.size());
-    for (std::size_t index = 0; index < figures.size(); ++index)
-        order.push_back({static_cast<int>(index), 0});
-    return order;
-}
 
 // The pool segment a record's text reads as, from the cut formed with it: as readSegment would give it.
 Segment segmentOf(const Cut& cut)
@@ -28,7 +19,7 @@ Segment segmentOf(const Cut& cut)
 
 // A contour that is one CIRCLE record stays a circle; anything else, a circle the direction turned into
 // two half arcs among them, becomes a chain of its records in cutting order.
-void addContour(CutContour&& contour, ShapedLayer& layer)
+void addContour(CutContour& contour, ShapedLayer& layer)
 {
     if (contour.kind == FigureKind::Circle) {
         layer.circles.push_back(std::move(contour.records.front().text));
@@ -55,20 +46,31 @@ ShapedLayer shapeLayer(const std::vector<std::string>& pool, const std::vector<P
                        double tolerance, KerfFigures& kerf)
 {
     const std::vector<int> depths = nestingDepths(figures, tolerance);
-    std::vector<CutContour> contours =
-        placedContours(pool, segments, chains, circles, figures, asDrawn(figures), depths);
-    if (options.kerf)
-        contours = offsetForKerf(std::move(contours), halfKerf, kerf);
-    contours = orientContours(std::move(contours), options.direction);
     ShapedLayer layer;
-    std::size_t records = 0;
-    for (const CutContour& contour : contours)
-        records += contour.kind == FigureKind::Circle ? 0 : contour.records.size();
+    // The kerf adds a corner arc after each record where an outline turns outward, and the direction
+    // turns a circle into two arcs: room for that many records is room for most layers.
+    const std::size_t records = 2 * (pool.size() + circles.size());
     layer.pool.reserve(records);
     layer.segments.reserve(records);
-    layer.chains.reserve(contours.size());
-    for (CutContour& contour : contours)
-        addContour(std::move(contour), layer);
+    layer.chains.reserve(chains.size());
+    layer.circles.reserve(circles.size());
+    // One contour at a time, from its first joint (the offset and the direction do not depend on where a
+    // cut starts), through lists kept from one to the next.
+    KerfOffset offset(halfKerf, kerf);
+    CutContour placed;
+    ContourSlots shaped;
+    for (std::size_t figure = 0; figure < figures.size(); ++figure) {
+        placeContour(pool, segments, chains, circles, figures[figure], 0, depths[figure], placed);
+        shaped.clear();
+        if (options.kerf)
+            offset.offset(placed, shaped);
+        else
+            shaped.add(std::move(placed));
+        for (std::size_t k = 0; k < shaped.size(); ++k) {
+            orientContour(shaped[k], options.direction);
+            addContour(shaped[k], layer);
+        }
+    }
     return layer;
 }
 
