@@ -56,9 +56,9 @@ std::vector<CutContour> ContourSlots::take()
     return std::move(m_slots);
 }
 
-void placeContour(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                  const std::vector<Chain>& chains, const std::vector<std::string>& circles, const Figure& figure,
-                  int joint, int depth, CutContour& contour)
+void placeContour(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                  const std::vector<Chain>& chains, std::vector<std::string>& circles, const Figure& figure, int joint,
+                  int depth, CutContour& contour)
 {
     const auto source = static_cast<std::size_t>(figure.source);
     contour.kind = figure.kind;
@@ -68,7 +68,7 @@ void placeContour(const std::vector<std::string>& pool, const std::vector<PoolSe
     contour.cuts.clear();
     if (figure.kind == FigureKind::Circle) {
         // The figure's centre and radius are the circle's record as read.
-        contour.records.push_back({circles[source], false});
+        contour.records.push_back({std::move(circles[source]), false});
         contour.cuts.push_back(CircleCut{Circle{figure.centre, figure.radius}});
         return;
     }
@@ -79,13 +79,13 @@ void placeContour(const std::vector<std::string>& pool, const std::vector<PoolSe
     contour.cuts.reserve(links.size());
     for (const ChainLink& link : links) {
         const auto record = static_cast<std::size_t>(link.record);
-        contour.records.push_back({pool[record], link.reversed});
+        contour.records.push_back({std::move(pool[record]), link.reversed});
         contour.cuts.push_back(segmentCut(segments[record].segment, link.reversed));
     }
 }
 
-std::vector<CutContour> placedContours(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+std::vector<CutContour> placedContours(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                                       const std::vector<Chain>& chains, std::vector<std::string>& circles,
                                        const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
                                        const std::vector<int>& depths)
 {

@@ -51,17 +51,18 @@ private:
 std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolerance);
 
 // The figures as placed in `order`, each with its depth: a chain's records as the plan would write them
-// from its joint, a circle's record as it stands.
-std::vector<CutContour> placedContours(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+// from its joint, a circle's record as it stands. The records' texts move out of `pool` and `circles`:
+// each record is in one figure, and the drawn texts go on as the contours' or the kerf's drawn ones.
+std::vector<CutContour> placedContours(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                                       const std::vector<Chain>& chains, std::vector<std::string>& circles,
                                        const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
                                        const std::vector<int>& depths);
 
-// One figure placed from `joint` at `depth` into `contour`, as placedContours places each; the lists'
-// room is kept.
-void placeContour(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                  const std::vector<Chain>& chains, const std::vector<std::string>& circles, const Figure& figure,
-                  int joint, int depth, CutContour& contour);
+// One figure placed from `joint` at `depth` into `contour`, as placedContours places each, its texts moved
+// out of `pool` and `circles`; the lists' room is kept.
+void placeContour(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                  const std::vector<Chain>& chains, std::vector<std::string>& circles, const Figure& figure, int joint,
+                  int depth, CutContour& contour);
 
 // The contour's cuts in order: those it holds, or read from its records.
 std::vector<Cut> cutsOf(const CutContour& contour);

@@ -224,24 +224,30 @@ void addLoop(const CutContour& chain, const OffsetLoop& loop, int turn, NumberTe
         result.dropLast();
 }
 
+// The lists the offset of a chain is formed in, kept from one chain to the next.
+struct OffsetLists {
+    OffsetMemory memory;
+    std::vector<OffsetLoop> loops;
+    std::vector<WrittenPoint> corners;
+};
+
 // The offset loops kept, as contours: an outline's outer loop, every part of a hole; each runs the way the
 // chain does, and a loop that runs the other way is a pocket the offset closed off. False when none is.
 bool offsetChain(const CutContour& chain, const std::vector<Cut>& cuts, double orientation, double halfKerf,
-                 NumberTextMemo& memo, std::vector<WrittenPoint>& corners, ContourSlots& result)
+                 OffsetLists& lists, NumberTextMemo& memo, ContourSlots& result)
 {
     // Counter-clockwise, the part of an outline lies to the left of the cut and a hole's waste to its left.
     const bool counterClockwise = orientation > 0;
     const bool outline = isOutline(chain);
     const bool leftward = counterClockwise != outline;
-    const std::optional<std::vector<OffsetLoop>> loops =
-        offsetLoops(cuts, halfKerf, leftward ? OffsetSide::Left : OffsetSide::Right);
-    if (!loops)
+    if (!offsetLoops(cuts, halfKerf, leftward ? OffsetSide::Left : OffsetSide::Right, lists.memory, lists.loops))
         return false;
+    std::vector<WrittenPoint>& corners = lists.corners;
     const std::size_t before = result.size();
     const int turn = counterClockwise ? 1 : -1;
     const OffsetLoop* outer = nullptr;
     double largest = 0;
-    for (const OffsetLoop& loop : *loops) {
+    for (const OffsetLoop& loop : lists.loops) {
         const double area = twiceSignedArea(loop);
         if (!(area * orientation > 1e-6 * halfKerf * halfKerf))
             continue;
@@ -269,7 +275,7 @@ void KerfFigures::add(const KerfFigures& other)
 
 struct KerfOffset::Writer {
     NumberTextMemo memo;
-    std::vector<WrittenPoint> corners;
+    OffsetLists lists;
 };
 
 KerfOffset::KerfOffset(double halfKerf, KerfFigures& figures)
@@ -301,7 +307,7 @@ void KerfOffset::offset(CutContour& contour, ContourSlots& result)
             result.add(std::move(contour));
             return;
         }
-        offset = offsetChain(contour, cuts, orientation, m_halfKerf, m_writer->memo, m_writer->corners, result);
+        offset = offsetChain(contour, cuts, orientation, m_halfKerf, m_writer->lists, m_writer->memo, result);
     }
     if (offset)
         ++m_figures.offset;

@@ -134,19 +134,29 @@ bool runsOnSmoothly(const OffsetPiece& before, const OffsetPiece& after, Point o
     return gap <= kSmoothGap && dot(out, in) > 0 && std::fabs(cross(out, in)) < kSmoothTurn;
 }
 
-// The offset of every piece, each followed by the arc about the corner to the next one where they do not
-// meet; every piece numbered by its place.
-std::optional<OffsetLoop> untrimmedCurve(const std::vector<OffsetPiece>& pieces, double leftward)
+// Every piece moved, into `moved`; false when an arc turns inside out.
+bool movedPieces(const OffsetLoop& pieces, double leftward, OffsetLoop& moved)
 {
-    OffsetLoop moved;
+    moved.clear();
     moved.reserve(pieces.size());
     for (const OffsetPiece& piece : pieces) {
         std::optional<OffsetPiece> offset = movedPiece(piece, leftward);
         if (!offset)
-            return std::nullopt;
+            return false;
         moved.push_back(*offset);
     }
-    OffsetLoop curve;
+    return true;
+}
+
+// The offset of every piece, each followed by the arc about the corner to the next one where they do not
+// meet; every piece numbered by its place. Into `memory.curve`; false when an arc turns inside out.
+bool untrimmedCurve(const OffsetLoop& pieces, double leftward, OffsetMemory& memory)
+{
+    OffsetLoop& moved = memory.moved;
+    if (!movedPieces(pieces, leftward, moved))
+        return false;
+    OffsetLoop& curve = memory.curve;
+    curve.clear();
     curve.reserve(2 * moved.size());
     for (std::size_t k = 0; k < moved.size(); ++k) {
         curve.push_back(moved[k]);
@@ -158,7 +168,7 @@ std::optional<OffsetLoop> untrimmedCurve(const std::vector<OffsetPiece>& pieces,
     }
     for (std::size_t k = 0; k < curve.size(); ++k)
         curve[k].origin = static_cast<int>(k);
-    return curve;
+    return true;
 }
 
 // How far along the piece a point on its carrier lies: a line's projection, an arc's angle from its start
@@ -483,18 +493,14 @@ bool trimTo(OffsetPiece& piece, Point from, Point to)
 }
 
 // A convex chain offset towards its inside, each piece trimmed where it meets the next: nothing else of it
-// can cross as long as no piece shrinks away, which is when that is not so.
-std::optional<OffsetLoop> trimmedInside(const OffsetLoop& pieces, double leftward)
+// can cross as long as no piece shrinks away, which is when that is not so. Into `memory.moved`.
+bool trimmedInside(const OffsetLoop& pieces, double leftward, OffsetMemory& memory)
 {
-    OffsetLoop moved;
-    moved.reserve(pieces.size());
-    for (const OffsetPiece& piece : pieces) {
-        std::optional<OffsetPiece> offset = movedPiece(piece, leftward);
-        if (!offset)
-            return std::nullopt;
-        moved.push_back(*offset);
-    }
-    std::vector<Point> corners(moved.size());
+    OffsetLoop& moved = memory.moved;
+    if (!movedPieces(pieces, leftward, moved))
+        return false;
+    std::vector<Point>& corners = memory.corners;
+    corners.resize(moved.size());
     for (std::size_t k = 0; k < moved.size(); ++k) {
         const OffsetPiece& next = moved[(k + 1) % moved.size()];
         if (runsOnSmoothly(moved[k], next, directionAt(moved[k], 1), directionAt(next, 0))) {
@@ -503,15 +509,15 @@ std::optional<OffsetLoop> trimmedInside(const OffsetLoop& pieces, double leftwar
         }
         const std::optional<Point> meeting = carriersMeet(moved[k], next, pieces[k].to);
         if (!meeting)
-            return std::nullopt;
+            return false;
         corners[k] = *meeting;
     }
     for (std::size_t k = 0; k < moved.size(); ++k) {
         if (!trimTo(moved[k], corners[(k + moved.size() - 1) % moved.size()], corners[k]))
-            return std::nullopt;
+            return false;
         moved[k].origin = static_cast<int>(k);
     }
-    return moved;
+    return true;
 }
 
 } // namespace
@@ -562,26 +568,27 @@ OffsetLoop piecesOf(const std::vector<Cut>& cuts)
     return pieces;
 }
 
-std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side)
+bool offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side, OffsetMemory& memory,
+                 std::vector<OffsetLoop>& loops)
 {
-    const OffsetLoop pieces = piecesOf(cuts);
+    OffsetLoop& pieces = memory.pieces;
+    pieces.clear();
+    pieces.reserve(cuts.size());
+    for (const Cut& cut : cuts)
+        pieces.push_back(pieceOfCut(cut));
     const double leftward = side == OffsetSide::Left ? away : -away;
-    if (const int way = convexWay(pieces); way * leftward > 0) {
-        if (std::optional<OffsetLoop> trimmed = trimmedInside(pieces, leftward)) {
-            std::vector<OffsetLoop> loops;
-            loops.push_back(std::move(*trimmed));
-            return loops;
-        }
+    // A loop the offset gives as it is takes the list it was formed in, and leaves that list its own.
+    if (const int way = convexWay(pieces); way * leftward > 0 && trimmedInside(pieces, leftward, memory)) {
+        loops.resize(1);
+        std::swap(loops.front(), memory.moved);
+        return true;
     }
-    if (pieces.empty())
-        return std::nullopt;
-    std::optional<OffsetLoop> curve = untrimmedCurve(pieces, side == OffsetSide::Left ? away : -away);
-    if (!curve)
-        return std::nullopt;
-    if (convexAndOutward(*curve, side == OffsetSide::Left ? away : -away)) {
-        std::vector<OffsetLoop> loops;
-        loops.push_back(std::move(*curve));
-        return loops;
+    if (pieces.empty() || !untrimmedCurve(pieces, leftward, memory))
+        return false;
+    if (convexAndOutward(memory.curve, leftward)) {
+        loops.resize(1);
+        std::swap(loops.front(), memory.curve);
+        return true;
     }
     std::vector<Segment> chain;
     chain.reserve(cuts.size());
@@ -590,14 +597,21 @@ std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts,
     // A part nearer the chain than the distance belongs to a corner or a narrow place the offset overran.
     OffsetLoop kept;
     const double nearest = away - std::max(kSamePoint, away * 1e-9);
-    for (const OffsetPiece& part : splitAtCrossings(*curve)) {
+    for (const OffsetPiece& part : splitAtCrossings(memory.curve)) {
         if (distanceToChain(pointOn(part, 0.5), chain) >= nearest)
             kept.push_back(part);
     }
-    std::vector<OffsetLoop> loops;
+    loops.clear();
     for (const OffsetLoop& loop : joinIntoLoops(kept))
         loops.push_back(rejoined(loop));
-    if (loops.empty())
+    return !loops.empty();
+}
+
+std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side)
+{
+    OffsetMemory memory;
+    std::vector<OffsetLoop> loops;
+    if (!offsetLoops(cuts, away, side, memory, loops))
         return std::nullopt;
     return loops;
 }

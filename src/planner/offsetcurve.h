@@ -32,6 +32,18 @@ enum class OffsetSide { Left, Right };
 // out, or when nothing is left.
 std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side);
 
+// The lists an offset is formed in, kept from one chain to the next.
+struct OffsetMemory {
+    OffsetLoop pieces;
+    OffsetLoop moved;
+    OffsetLoop curve;
+    std::vector<Point> corners;
+};
+
+// offsetLoops into `loops`, through the lists of `memory`: false where the other gives nothing.
+bool offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side, OffsetMemory& memory,
+                 std::vector<OffsetLoop>& loops);
+
 // The chain's own lines and arcs as pieces, in its direction.
 OffsetLoop piecesOf(const std::vector<Cut>& cuts);
 

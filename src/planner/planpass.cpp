@@ -56,10 +56,10 @@ bool shapesContours(const AdvancedOptions& options)
 
 // The stages that change the contours themselves, each from contours to contours: how deep each lies, then
 // the kerf, then the direction.
-void appendShapedContours(SharedState& state, const std::vector<std::string>& pool,
-                          const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains,
-                          const std::vector<std::string>& circles, const std::vector<Figure>& figures,
-                          const std::vector<FigureStart>& order, double tolerance, KerfFigures& kerf)
+void appendShapedContours(SharedState& state, std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                          const std::vector<Chain>& chains, std::vector<std::string>& circles,
+                          const std::vector<Figure>& figures, const std::vector<FigureStart>& order, double tolerance,
+                          KerfFigures& kerf)
 {
     const std::vector<int> depths = nestingDepths(figures, tolerance);
     std::vector<CutContour> contours = placedContours(pool, segments, chains, circles, figures, order, depths);
@@ -80,10 +80,9 @@ LeadRules leadRules(const SharedState& state, double tolerance)
 // layer is shaped first (the offset and the turn depend on nothing the cutting order decides), then read
 // back as chains and circles, and the leads and the order take it as they take a drawn layer. So every
 // pierce lies off the offset part, clear of the layer's other offset contours, and the travels end there.
-void appendShapedWithLeads(SharedState& state, const std::vector<std::string>& pool,
-                           const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains,
-                           const std::vector<std::string>& circles, const std::vector<Figure>& drawn, double tolerance,
-                           PassResult& result)
+void appendShapedWithLeads(SharedState& state, std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                           const std::vector<Chain>& chains, std::vector<std::string>& circles,
+                           const std::vector<Figure>& drawn, double tolerance, PassResult& result)
 {
     const ShapedLayer shaped = shapeLayer(pool, segments, chains, circles, drawn, state.Options,
                                           kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
@@ -101,11 +100,11 @@ void appendShapedWithLeads(SharedState& state, const std::vector<std::string>& p
 
 // With leads, every closed contour gets its start and leads before the cutting order, which then travels
 // to the pierce points.
-void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
-                          const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                          const std::vector<Chain>& chains, double tolerance, PassResult& result)
+void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group, std::vector<std::string>& pool,
+                          const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains, double tolerance,
+                          PassResult& result)
 {
-    const std::vector<std::string> circles = circlesOf(group);
+    std::vector<std::string> circles = circlesOf(group);
     std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
     const bool shaped = shapesContours(state.Options);
     const bool withLeads = leadsOn(state.Options);

@@ -40,8 +40,8 @@ void addContour(CutContour& contour, ShapedLayer& layer)
 
 } // namespace
 
-ShapedLayer shapeLayer(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                       const std::vector<Chain>& chains, std::vector<std::string>& circles,
                        const std::vector<Figure>& figures, const AdvancedOptions& options, double halfKerf,
                        double tolerance, KerfFigures& kerf)
 {
@@ -54,6 +54,8 @@ ShapedLayer shapeLayer(const std::vector<std::string>& pool, const std::vector<P
     layer.segments.reserve(records);
     layer.chains.reserve(chains.size());
     layer.circles.reserve(circles.size());
+    if (options.kerf) // a travel mark and the drawn records of every contour
+        kerf.drawn.reserve(kerf.drawn.size() + figures.size() + pool.size() + circles.size());
     // One contour at a time, from its first joint (the offset and the direction do not depend on where a
     // cut starts), through lists kept from one to the next.
     KerfOffset offset(halfKerf, kerf);

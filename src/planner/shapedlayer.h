@@ -24,9 +24,10 @@ struct ShapedLayer {
 
 // The layer's figures offset by half the kerf (when it is on) and turned as `options` asks, before any
 // cutting order: each by its depth of nesting among the figures as drawn. What the kerf leaves out or
-// cuts on its line is counted in `kerf`. `halfKerf` is in hundredths.
-ShapedLayer shapeLayer(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+// cuts on its line is counted in `kerf`. `halfKerf` is in hundredths. The drawn records' texts move out of
+// `pool` and `circles`, into the shaped layer or the kerf's drawn records.
+ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                       const std::vector<Chain>& chains, std::vector<std::string>& circles,
                        const std::vector<Figure>& figures, const AdvancedOptions& options, double halfKerf,
                        double tolerance, KerfFigures& kerf);
 
