@@ -84,19 +84,6 @@ void placeContour(std::vector<std::string>& pool, const std::vector<PoolSegment>
     }
 }
 
-std::vector<CutContour> placedContours(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                                       const std::vector<Chain>& chains, std::vector<std::string>& circles,
-                                       const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
-                                       const std::vector<int>& depths)
-{
-    std::vector<CutContour> contours(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const auto figure = static_cast<std::size_t>(order[k].figure);
-        placeContour(pool, segments, chains, circles, figures[figure], order[k].joint, depths[figure], contours[k]);
-    }
-    return contours;
-}
-
 std::vector<Cut> cutsOf(const CutContour& contour)
 {
     if (contour.cuts.size() == contour.records.size())
@@ -111,26 +98,24 @@ std::vector<Cut> cutsOf(const CutContour& contour)
     return cuts;
 }
 
-void appendContours(std::vector<CutContour>&& contours, WorkingList& assembled, WorkingList& plan)
+void appendContour(CutContour& contour, WorkingList& assembled, WorkingList& plan)
 {
-    for (CutContour& contour : contours) {
-        if (contour.kind == FigureKind::Circle) {
-            plan.append(std::string(kTravelMark));
-            plan.append(std::move(contour.records.front().text));
-            continue;
-        }
-        // Through `assembled` by count only, as a chain goes: a contour that would not fit there stops the
-        // pass before any of it reaches the plan.
-        assembled.clear();
-        if (contour.records.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
-            throw ListFullError(assembled.name());
-        for (PlacedRecord& record : contour.records) {
-            if (record.reversed)
-                record.text.append(",B");
-            plan.append(std::move(record.text));
-        }
+    if (contour.kind == FigureKind::Circle) {
         plan.append(std::string(kTravelMark));
+        plan.append(std::move(contour.records.front().text));
+        return;
     }
+    // Through `assembled` by count only, as a chain goes: a contour that would not fit there stops the
+    // pass before any of it reaches the plan.
+    assembled.clear();
+    if (contour.records.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
+        throw ListFullError(assembled.name());
+    for (PlacedRecord& record : contour.records) {
+        if (record.reversed)
+            record.text.append(",B");
+        plan.append(std::move(record.text));
+    }
+    plan.append(std::string(kTravelMark));
 }
 
 } // namespace dxfcut

@@ -50,16 +50,10 @@ private:
 // How deep each figure lies: 0 for one inside nothing, one more than the deepest figure that holds it.
 std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolerance);
 
-// The figures as placed in `order`, each with its depth: a chain's records as the plan would write them
-// from its joint, a circle's record as it stands. The records' texts move out of `pool` and `circles`:
-// each record is in one figure, and the drawn texts go on as the contours' or the kerf's drawn ones.
-std::vector<CutContour> placedContours(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                                       const std::vector<Chain>& chains, std::vector<std::string>& circles,
-                                       const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
-                                       const std::vector<int>& depths);
-
-// One figure placed from `joint` at `depth` into `contour`, as placedContours places each, its texts moved
-// out of `pool` and `circles`; the lists' room is kept.
+// One figure placed from `joint` at `depth` into `contour`, the lists' room kept: a chain's records as the
+// plan would write them from that joint, a circle's record as it stands. The records' texts move out of
+// `pool` and `circles`: each record is in one figure, and the drawn texts go on as the contour's or the
+// kerf's drawn ones.
 void placeContour(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
                   const std::vector<Chain>& chains, std::vector<std::string>& circles, const Figure& figure, int joint,
                   int depth, CutContour& contour);
@@ -67,9 +61,9 @@ void placeContour(std::vector<std::string>& pool, const std::vector<PoolSegment>
 // The contour's cuts in order: those it holds, or read from its records.
 std::vector<Cut> cutsOf(const CutContour& contour);
 
-// Appends every contour to the plan as the plan expects them: a chain's records (through `assembled`,
-// List5, by count) followed by one travel mark, a circle preceded by one. The records' texts are moved
-// into the plan.
-void appendContours(std::vector<CutContour>&& contours, WorkingList& assembled, WorkingList& plan);
+// Appends the contour to the plan as the plan expects it: a chain's records (through `assembled`, List5,
+// by count) followed by one travel mark, a circle preceded by one. The records' texts are moved into the
+// plan.
+void appendContour(CutContour& contour, WorkingList& assembled, WorkingList& plan);
 
 } // namespace dxfcut

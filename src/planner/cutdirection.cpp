@@ -100,11 +100,4 @@ void orientContour(CutContour& contour, CutDirection direction)
     }
 }
 
-std::vector<CutContour> orientContours(std::vector<CutContour> contours, CutDirection direction)
-{
-    for (CutContour& contour : contours)
-        orientContour(contour, direction);
-    return contours;
-}
-
 } // namespace dxfcut

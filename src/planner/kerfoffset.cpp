@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <numbers>
 #include <optional>
 #include <string_view>
@@ -317,15 +316,6 @@ void KerfOffset::offset(CutContour& contour, ContourSlots& result)
     m_figures.drawn.push_back(std::string(kTravelMark));
     for (PlacedRecord& record : contour.records)
         m_figures.drawn.push_back(record.reversed ? reversedRecord(record.text) : std::move(record.text));
-}
-
-std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double halfKerf, KerfFigures& figures)
-{
-    KerfOffset kerf(halfKerf, figures);
-    ContourSlots result;
-    for (CutContour& contour : contours)
-        kerf.offset(contour, result);
-    return result.take();
 }
 
 } // namespace dxfcut

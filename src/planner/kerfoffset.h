@@ -25,8 +25,14 @@ struct KerfFigures {
     void add(const KerfFigures& other);
 };
 
-// The compensation of a layer's contours one at a time, as offsetForKerf makes it of them all; what forms
-// the offset records is kept from one contour to the next.
+// Kerf compensation, one contour after another: each closed chain and circle replaced by its offset by
+// `halfKerf` (hundredths, positive) to the side that keeps the part: an outline at an even depth outward,
+// a hole at an odd depth inward. An outline keeps its outer loop only; a hole that the kerf pinches in two
+// becomes one contour per part. A hole, slot or circle the kerf leaves nothing of, or with an arc that would
+// turn inside out, is left out and counted in `figures`; open chains, and closed ones that enclose nothing
+// (a line there and back), pass unchanged. Each offset record starts exactly where the one before it ends,
+// as the records' texts give the points, and comes with the cut its text reads as. What forms the records
+// (the texts of the values a layer repeats among them) is kept from one contour to the next.
 class KerfOffset {
 public:
     KerfOffset(double halfKerf, KerfFigures& figures);
@@ -46,13 +52,5 @@ private:
     std::unique_ptr<Writer> m_writer;
     std::vector<Cut> m_read;
 };
-
-// Each closed chain and circle replaced by its offset by `halfKerf` (hundredths, positive) to the side that
-// keeps the part: an outline at an even depth outward, a hole at an odd depth inward. An outline keeps its
-// outer loop only; a hole that the kerf pinches in two becomes one contour per part. A hole, slot or circle
-// the kerf leaves nothing of, or with an arc that would turn inside out, is left out and counted in
-// `figures`; open chains, and closed ones that enclose nothing (a line there and back), pass unchanged. Each offset
-// record starts exactly where the one before it ends, as the records' texts give the points.
-std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double halfKerf, KerfFigures& figures);
 
 } // namespace dxfcut

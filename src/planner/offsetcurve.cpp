@@ -559,15 +559,6 @@ double twiceSignedArea(const std::vector<Cut>& cuts)
     return twice;
 }
 
-OffsetLoop piecesOf(const std::vector<Cut>& cuts)
-{
-    OffsetLoop pieces;
-    pieces.reserve(cuts.size());
-    for (const Cut& cut : cuts)
-        pieces.push_back(pieceOfCut(cut));
-    return pieces;
-}
-
 bool offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side, OffsetMemory& memory,
                  std::vector<OffsetLoop>& loops)
 {
@@ -605,15 +596,6 @@ bool offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side, Off
     for (const OffsetLoop& loop : joinIntoLoops(kept))
         loops.push_back(rejoined(loop));
     return !loops.empty();
-}
-
-std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side)
-{
-    OffsetMemory memory;
-    std::vector<OffsetLoop> loops;
-    if (!offsetLoops(cuts, away, side, memory, loops))
-        return std::nullopt;
-    return loops;
 }
 
 } // namespace dxfcut

@@ -54,19 +54,15 @@ bool shapesContours(const AdvancedOptions& options)
     return options.kerf || options.direction != CutDirection::AsDrawn;
 }
 
-// The stages that change the contours themselves, each from contours to contours: how deep each lies, then
-// the kerf, then the direction.
+// The stages that change the contours themselves, on each contour in turn: how deep each lies, then the
+// kerf, then the direction.
 void appendShapedContours(SharedState& state, std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
                           const std::vector<Chain>& chains, std::vector<std::string>& circles,
                           const std::vector<Figure>& figures, const std::vector<FigureStart>& order, double tolerance,
                           KerfFigures& kerf)
 {
-    const std::vector<int> depths = nestingDepths(figures, tolerance);
-    std::vector<CutContour> contours = placedContours(pool, segments, chains, circles, figures, order, depths);
-    if (state.Options.kerf)
-        contours = offsetForKerf(std::move(contours), kerfHundredths(state.Options.kerfWidth) / 2, kerf);
-    contours = orientContours(std::move(contours), state.Options.direction);
-    appendContours(std::move(contours), state.List5, state.List6);
+    appendShapedFigures(pool, segments, chains, circles, figures, order, state.Options,
+                        kerfHundredths(state.Options.kerfWidth) / 2, tolerance, kerf, state.List5, state.List6);
 }
 
 LeadRules leadRules(const SharedState& state, double tolerance)

@@ -38,6 +38,38 @@ void addContour(CutContour& contour, ShapedLayer& layer)
     layer.chains.push_back(std::move(chain));
 }
 
+// One figure after another placed, offset and turned, in lists kept from one figure to the next.
+class ContourShaper {
+public:
+    ContourShaper(const AdvancedOptions& options, double halfKerf, KerfFigures& kerf)
+        : m_options(options), m_offset(halfKerf, kerf)
+    {
+    }
+
+    // The contours the figure becomes, placed from `joint`: they hold until the next figure. The offset
+    // and the direction depend on its depth and its turn, not on where its cut starts.
+    ContourSlots& shape(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                        const std::vector<Chain>& chains, std::vector<std::string>& circles, const Figure& figure,
+                        int joint, int depth)
+    {
+        placeContour(pool, segments, chains, circles, figure, joint, depth, m_placed);
+        m_shaped.clear();
+        if (m_options.kerf)
+            m_offset.offset(m_placed, m_shaped);
+        else
+            m_shaped.add(std::move(m_placed));
+        for (std::size_t k = 0; k < m_shaped.size(); ++k)
+            orientContour(m_shaped[k], m_options.direction);
+        return m_shaped;
+    }
+
+private:
+    const AdvancedOptions& m_options;
+    KerfOffset m_offset;
+    CutContour m_placed;
+    ContourSlots m_shaped;
+};
+
 } // namespace
 
 ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
@@ -56,24 +88,32 @@ ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSeg
     layer.circles.reserve(circles.size());
     if (options.kerf) // a travel mark and the drawn records of every contour
         kerf.drawn.reserve(kerf.drawn.size() + figures.size() + pool.size() + circles.size());
-    // One contour at a time, from its first joint (the offset and the direction do not depend on where a
-    // cut starts), through lists kept from one to the next.
-    KerfOffset offset(halfKerf, kerf);
-    CutContour placed;
-    ContourSlots shaped;
+    ContourShaper shaper(options, halfKerf, kerf);
     for (std::size_t figure = 0; figure < figures.size(); ++figure) {
-        placeContour(pool, segments, chains, circles, figures[figure], 0, depths[figure], placed);
-        shaped.clear();
-        if (options.kerf)
-            offset.offset(placed, shaped);
-        else
-            shaped.add(std::move(placed));
-        for (std::size_t k = 0; k < shaped.size(); ++k) {
-            orientContour(shaped[k], options.direction);
+        ContourSlots& shaped = shaper.shape(pool, segments, chains, circles, figures[figure], 0, depths[figure]);
+        for (std::size_t k = 0; k < shaped.size(); ++k)
             addContour(shaped[k], layer);
-        }
     }
     return layer;
+}
+
+void appendShapedFigures(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                         const std::vector<Chain>& chains, std::vector<std::string>& circles,
+                         const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
+                         const AdvancedOptions& options, double halfKerf, double tolerance, KerfFigures& kerf,
+                         WorkingList& assembled, WorkingList& plan)
+{
+    const std::vector<int> depths = nestingDepths(figures, tolerance);
+    if (options.kerf)
+        kerf.drawn.reserve(kerf.drawn.size() + figures.size() + pool.size() + circles.size());
+    ContourShaper shaper(options, halfKerf, kerf);
+    for (const FigureStart& start : order) {
+        const auto figure = static_cast<std::size_t>(start.figure);
+        ContourSlots& shaped =
+            shaper.shape(pool, segments, chains, circles, figures[figure], start.joint, depths[figure]);
+        for (std::size_t k = 0; k < shaped.size(); ++k)
+            appendContour(shaped[k], assembled, plan);
+    }
 }
 
 } // namespace dxfcut

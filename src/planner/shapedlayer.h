@@ -4,6 +4,7 @@
 #include "advancedoptions.h"
 #include "chaining.h"
 #include "cutcontour.h"
+#include "cuttingorder.h"
 #include "figures.h"
 #include "kerfoffset.h"
 
@@ -30,5 +31,14 @@ ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSeg
                        const std::vector<Chain>& chains, std::vector<std::string>& circles,
                        const std::vector<Figure>& figures, const AdvancedOptions& options, double halfKerf,
                        double tolerance, KerfFigures& kerf);
+
+// The figures in `order`, each placed from its joint and shaped as shapeLayer shapes it, appended to the
+// plan as appendContour appends each (a chain through `assembled` by count). The drawn records' texts move
+// out of `pool` and `circles`.
+void appendShapedFigures(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                         const std::vector<Chain>& chains, std::vector<std::string>& circles,
+                         const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
+                         const AdvancedOptions& options, double halfKerf, double tolerance, KerfFigures& kerf,
+                         WorkingList& assembled, WorkingList& plan);
 
 } // namespace dxfcut
