@@ -13,11 +13,15 @@ namespace dxfcut {
 std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolerance)
 {
     const std::vector<std::vector<int>> inside = figuresInside(figures, tolerance);
-    // A holder encloses more area than what it holds, so the largest come first and are settled first.
+    // A holder encloses more area than what it holds, so the largest come first and are settled first. The
+    // areas side by side, so that the sort does not reach into each figure for its own.
+    std::vector<double> areas(figures.size());
+    for (std::size_t k = 0; k < figures.size(); ++k)
+        areas[k] = figures[k].area;
     std::vector<int> byArea(figures.size());
     std::iota(byArea.begin(), byArea.end(), 0);
-    std::stable_sort(byArea.begin(), byArea.end(), [&figures](int a, int b) {
-        return figures[static_cast<std::size_t>(a)].area > figures[static_cast<std::size_t>(b)].area;
+    std::stable_sort(byArea.begin(), byArea.end(), [&areas](int a, int b) {
+        return areas[static_cast<std::size_t>(a)] > areas[static_cast<std::size_t>(b)];
     });
     std::vector<int> depths(figures.size(), 0);
     for (const int holder : byArea) {

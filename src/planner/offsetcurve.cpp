@@ -158,11 +158,13 @@ bool untrimmedCurve(const OffsetLoop& pieces, double leftward, OffsetMemory& mem
     OffsetLoop& curve = memory.curve;
     curve.clear();
     curve.reserve(2 * moved.size());
+    Point carried; // where a line runs: its direction at its end is the one at its start
     for (std::size_t k = 0; k < moved.size(); ++k) {
         curve.push_back(moved[k]);
         const OffsetPiece& next = moved[(k + 1) % moved.size()];
-        const Point out = directionAt(moved[k], 1);
+        const Point out = k > 0 && !moved[k].arc ? carried : directionAt(moved[k], 1);
         const Point in = directionAt(next, 0);
+        carried = in;
         if (!runsOnSmoothly(moved[k], next, out, in))
             curve.push_back(cornerArc(pieces[k].to, moved[k], next, out, in, leftward));
     }
@@ -439,9 +441,11 @@ int convexWay(const OffsetLoop& pieces)
     double mostCross = -INFINITY;
     bool arcLeft = false;
     bool arcRight = false;
+    Point carried; // where a line runs: its direction at its end is the one at its start
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const Point out = directionAt(pieces[k], 1);
+        const Point out = k > 0 && !pieces[k].arc ? carried : directionAt(pieces[k], 1);
         const Point in = directionAt(pieces[(k + 1) % pieces.size()], 0);
+        carried = in;
         const double corner = cross(out, in);
         turned += (pieces[k].arc ? pieces[k].sweep : 0.0) + std::atan2(corner, dot(out, in));
         leastCross = std::min(leastCross, corner);
