@@ -2,9 +2,13 @@
 #include "cutdirection.h"
 
 #include "numbertext.h"
+#include "numbertextmemo.h"
 #include "offsetcurve.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace dxfcut {
 namespace {
@@ -37,49 +41,63 @@ Circle circleOf(const CutContour& contour)
     return readCircle(contour.records.front().text);
 }
 
-// A number text and the value it reads as, appended to a record's text.
-double appendNumber(std::string& text, double value)
+// A number text written once, with the value it reads as.
+struct WrittenText {
+    char text[kNumberTextRoom];
+    WrittenNumber written;
+
+    WrittenText(double value, NumberTextMemo& memo) : written(memo.write(value, text)) {}
+    std::string_view view() const { return {text, written.length}; }
+};
+
+// "ARC cx,cy,r,a50,a51,xE,yE,xS,yS" from its fields' texts, in one string of the length it needs.
+std::string halfArcText(std::initializer_list<std::string_view> fields)
 {
-    char buffer[kNumberTextRoom];
-    const WrittenNumber written = writeNumberTextAndValue(value, buffer);
-    text.append(buffer, written.length);
-    return written.value;
+    std::size_t length = 3;
+    for (const std::string_view field : fields)
+        length += field.size() + 1;
+    std::string text;
+    text.reserve(length);
+    text.append("ARC");
+    char separator = ' ';
+    for (const std::string_view field : fields) {
+        text.push_back(separator);
+        text.append(field);
+        separator = ',';
+    }
+    return text;
 }
 
 // Two arcs of half a turn, written clockwise and cut reversed: from the top down the left, then up the right.
-void circleAsHalves(CutContour& contour, const Circle& circle)
+void circleAsHalves(CutContour& contour, const Circle& circle, NumberTextMemo& memo)
 {
-    // "ARC cx,cy,r," and the two ends' texts, each number written once.
-    std::string arc = "ARC ";
-    Arc half;
-    half.centre.x = appendNumber(arc, circle.centre.x);
-    arc.push_back(',');
-    half.centre.y = appendNumber(arc, circle.centre.y);
-    arc.push_back(',');
-    half.radius = appendNumber(arc, circle.radius);
-    arc.push_back(',');
-    std::string top;
-    std::string bottom;
-    const double x = appendNumber(top, circle.centre.x);
-    bottom = top;
-    top.push_back(',');
-    bottom.push_back(',');
-    const Point topPoint{x, appendNumber(top, circle.centre.y + circle.radius)};
-    const Point bottomPoint{x, appendNumber(bottom, circle.centre.y - circle.radius)};
+    // Each number written once, the centre's x for the top and the bottom too.
+    const WrittenText x(circle.centre.x, memo);
+    const WrittenText y(circle.centre.y, memo);
+    const WrittenText radius(circle.radius, memo);
+    const WrittenText top(circle.centre.y + circle.radius, memo);
+    const WrittenText bottom(circle.centre.y - circle.radius, memo);
     contour.kind = FigureKind::ClosedChain;
-    contour.records = {{arc + "90,270," + bottom + "," + top, true}, {arc + "270,90," + top + "," + bottom, true}};
-    half.startAngle = 90;
-    half.endAngle = 270;
-    const ArcRecord left{half, bottomPoint, topPoint};
-    half.startAngle = 270;
-    half.endAngle = 90;
-    const ArcRecord right{half, topPoint, bottomPoint};
-    contour.cuts = {ArcCut{left, true}, ArcCut{right, true}};
+    contour.records.clear();
+    contour.records.push_back(
+        {halfArcText({x.view(), y.view(), radius.view(), "90", "270", x.view(), bottom.view(), x.view(), top.view()}),
+         true});
+    contour.records.push_back(
+        {halfArcText({x.view(), y.view(), radius.view(), "270", "90", x.view(), top.view(), x.view(), bottom.view()}),
+         true});
+    const Point centre{x.written.value, y.written.value};
+    const Point topPoint{x.written.value, top.written.value};
+    const Point bottomPoint{x.written.value, bottom.written.value};
+    const ArcRecord left{{centre, radius.written.value, 90, 270}, bottomPoint, topPoint};
+    const ArcRecord right{{centre, radius.written.value, 270, 90}, topPoint, bottomPoint};
+    contour.cuts.clear();
+    contour.cuts.push_back(ArcCut{left, true});
+    contour.cuts.push_back(ArcCut{right, true});
 }
 
 } // namespace
 
-void orientContour(CutContour& contour, CutDirection direction)
+void orientContour(CutContour& contour, CutDirection direction, NumberTextMemo& memo)
 {
     if (direction == CutDirection::AsDrawn)
         return;
@@ -87,7 +105,7 @@ void orientContour(CutContour& contour, CutDirection direction)
     if (contour.kind == FigureKind::Circle) {
         const Circle circle = circleOf(contour);
         if (!clockwise && circle.radius > 0)
-            circleAsHalves(contour, circle);
+            circleAsHalves(contour, circle, memo);
     } else if (contour.kind == FigureKind::ClosedChain) {
         double area = contour.turn;
         if (contour.turn == 0)

@@ -3,6 +3,7 @@
 
 #include "advancedoptions.h"
 #include "cutcontour.h"
+#include "numbertextmemo.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace dxfcut {
 // runs the other way has its records in reverse order, each reversal mark flipped (its cuts with them), so
 // it still starts where it did. A circle is always cut clockwise, so one that must run counter-clockwise
 // becomes two half arcs from its top point, reversed. Open chains, and everything with AsDrawn, stay as
-// they are.
-void orientContour(CutContour& contour, CutDirection direction);
+// they are. The half arcs' numbers are written through `memo`, which a caller keeps for a layer.
+void orientContour(CutContour& contour, CutDirection direction, NumberTextMemo& memo);
 
 } // namespace dxfcut

@@ -59,13 +59,14 @@ public:
         else
             m_shaped.add(std::move(m_placed));
         for (std::size_t k = 0; k < m_shaped.size(); ++k)
-            orientContour(m_shaped[k], m_options.direction);
+            orientContour(m_shaped[k], m_options.direction, m_memo);
         return m_shaped;
     }
 
 private:
     const AdvancedOptions& m_options;
     KerfOffset m_offset;
+    NumberTextMemo m_memo; // for the half arcs of circles the direction turns
     CutContour m_placed;
     ContourSlots m_shaped;
 };
