@@ -53,13 +53,6 @@ void ContourSlots::add(CutContour&& contour)
     std::swap(m_slots[m_used++], contour);
 }
 
-std::vector<CutContour> ContourSlots::take()
-{
-    m_slots.resize(m_used);
-    m_used = 0;
-    return std::move(m_slots);
-}
-
 void placeContour(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
                   const std::vector<Chain>& chains, std::vector<std::string>& circles, const Figure& figure, int joint,
                   int depth, CutContour& contour)

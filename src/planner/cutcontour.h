@@ -39,8 +39,6 @@ public:
     // The last one given back, its lists kept for the next.
     void dropLast() { --m_used; }
     void clear() { m_used = 0; }
-    // The contours filled, in order; the slots are left empty.
-    std::vector<CutContour> take();
 
 private:
     std::vector<CutContour> m_slots;

@@ -8,6 +8,7 @@
 #include "figureassembly.h"
 #include "kerfoffset.h"
 #include "leads.h"
+#include "nesting.h"
 #include "planassembly.h"
 #include "planrecord.h"
 #include "shapedlayer.h"
@@ -58,11 +59,11 @@ bool shapesContours(const AdvancedOptions& options)
 // kerf, then the direction.
 void appendShapedContours(SharedState& state, std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
                           const std::vector<Chain>& chains, std::vector<std::string>& circles,
-                          const std::vector<Figure>& figures, const std::vector<FigureStart>& order, double tolerance,
-                          KerfFigures& kerf)
+                          const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
+                          const std::vector<std::vector<int>>& inside, KerfFigures& kerf)
 {
     appendShapedFigures(pool, segments, chains, circles, figures, order, state.Options,
-                        kerfHundredths(state.Options.kerfWidth) / 2, tolerance, kerf, state.List5, state.List6);
+                        kerfHundredths(state.Options.kerfWidth) / 2, inside, kerf, state.List5, state.List6);
 }
 
 LeadRules leadRules(const SharedState& state, double tolerance)
@@ -111,11 +112,16 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
     LayerLeads leads =
         withLeads ? placeLeads(closedContours(pool, chains, circles, figures), figures, leadRules(state, tolerance))
                   : LayerLeads{};
+    // The depths of the contours to shape and an inside-first order ask the same of the figures: found once.
+    const std::vector<std::vector<int>> inside =
+        shaped ? figuresInside(figures, tolerance) : std::vector<std::vector<int>>{};
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance,
-                           withLeads ? &leads.inside : nullptr};
+                           withLeads ? &leads.inside
+                           : shaped  ? &inside
+                                     : nullptr};
     const OrderedFigures ordered = orderFigures(figures, planEndPoint(state.List6.lines()), rules);
     if (shaped)
-        appendShapedContours(state, pool, segments, chains, circles, figures, ordered.order, tolerance, result.kerf);
+        appendShapedContours(state, pool, segments, chains, circles, figures, ordered.order, inside, result.kerf);
     else if (withLeads)
         appendWithLeads(pool, chains, circles, figures, ordered.order, leads, state.List5, state.List6);
     else

@@ -3,6 +3,7 @@
 
 #include "cutdirection.h"
 #include "kerfoffset.h"
+#include "leads.h"
 
 #include <utility>
 
@@ -101,10 +102,10 @@ ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSeg
 void appendShapedFigures(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
                          const std::vector<Chain>& chains, std::vector<std::string>& circles,
                          const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
-                         const AdvancedOptions& options, double halfKerf, double tolerance, KerfFigures& kerf,
-                         WorkingList& assembled, WorkingList& plan)
+                         const AdvancedOptions& options, double halfKerf, const std::vector<std::vector<int>>& inside,
+                         KerfFigures& kerf, WorkingList& assembled, WorkingList& plan)
 {
-    const std::vector<int> depths = nestingDepths(figures, tolerance);
+    const std::vector<int> depths = nestingDepths(figures, inside);
     if (options.kerf)
         kerf.drawn.reserve(kerf.drawn.size() + figures.size() + pool.size() + circles.size());
     ContourShaper shaper(options, halfKerf, kerf);

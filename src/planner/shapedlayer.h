@@ -33,12 +33,13 @@ ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSeg
                        double tolerance, KerfFigures& kerf);
 
 // The figures in `order`, each placed from its joint and shaped as shapeLayer shapes it, appended to the
-// plan as appendContour appends each (a chain through `assembled` by count). The drawn records' texts move
+// plan as appendContour appends each (a chain through `assembled` by count). `inside` is what lies inside
+// each figure, as figuresInside finds it. The drawn records' texts move
 // out of `pool` and `circles`.
 void appendShapedFigures(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
                          const std::vector<Chain>& chains, std::vector<std::string>& circles,
                          const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
-                         const AdvancedOptions& options, double halfKerf, double tolerance, KerfFigures& kerf,
-                         WorkingList& assembled, WorkingList& plan);
+                         const AdvancedOptions& options, double halfKerf, const std::vector<std::vector<int>>& inside,
+                         KerfFigures& kerf, WorkingList& assembled, WorkingList& plan);
 
 } // namespace dxfcut
