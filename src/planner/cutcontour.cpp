@@ -13,11 +13,15 @@ namespace dxfcut {
 std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolerance)
 {
     const std::vector<std::vector<int>> inside = figuresInside(figures, tolerance);
-    // A holder encloses more area than what it holds, so the largest come first and are settled first.
+    // A holder encloses more area than what it holds, so the largest come first and are settled first. The
+    // areas side by side, so that the sort does not reach into each figure for its own.
+    std::vector<double> areas(figures.size());
+    for (std::size_t k = 0; k < figures.size(); ++k)
+        areas[k] = figures[k].area;
     std::vector<int> byArea(figures.size());
     std::iota(byArea.begin(), byArea.end(), 0);
-    std::stable_sort(byArea.begin(), byArea.end(), [&figures](int a, int b) {
-        return figures[static_cast<std::size_t>(a)].area > figures[static_cast<std::size_t>(b)].area;
+    std::stable_sort(byArea.begin(), byArea.end(), [&areas](int a, int b) {
+        return areas[static_cast<std::size_t>(a)] > areas[static_cast<std::size_t>(b)];
     });
     std::vector<int> depths(figures.size(), 0);
     for (const int holder : byArea) {
@@ -29,29 +33,52 @@ std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolera
     return depths;
 }
 
-std::vector<CutContour> placedContours(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
-                                       const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
-                                       const std::vector<int>& depths)
+CutContour& ContourSlots::add(FigureKind kind, int depth, int turn)
 {
-    std::vector<CutContour> contours;
-    contours.reserve(order.size());
-    for (const FigureStart& placed : order) {
-        const Figure& figure = figures[static_cast<std::size_t>(placed.figure)];
-        const auto source = static_cast<std::size_t>(figure.source);
-        CutContour contour{figure.kind, depths[static_cast<std::size_t>(placed.figure)], {}, 0, {}};
-        if (figure.kind == FigureKind::Circle) {
-            contour.records.push_back({circles[source], false});
-        } else {
-            for (const ChainLink& link : placedChain(chains[source], figure.kind, placed.joint)) {
-                const auto record = static_cast<std::size_t>(link.record);
-                contour.records.push_back({pool[record], link.reversed});
-                contour.cuts.push_back(segmentCut(segments[record].segment, link.reversed));
-            }
-        }
-        contours.push_back(std::move(contour));
+    if (m_used == m_slots.size())
+        m_slots.emplace_back();
+    CutContour& contour = m_slots[m_used++];
+    contour.kind = kind;
+    contour.depth = depth;
+    contour.turn = turn;
+    contour.records.clear();
+    contour.cuts.clear();
+    return contour;
+}
+
+void ContourSlots::add(CutContour&& contour)
+{
+    if (m_used == m_slots.size())
+        m_slots.emplace_back();
+    std::swap(m_slots[m_used++], contour);
+}
+
+void placeContour(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                  const std::vector<Chain>& chains, std::vector<std::string>& circles, const Figure& figure, int joint,
+                  int depth, CutContour& contour)
+{
+    const auto source = static_cast<std::size_t>(figure.source);
+    contour.kind = figure.kind;
+    contour.depth = depth;
+    contour.turn = 0;
+    contour.records.clear();
+    contour.cuts.clear();
+    if (figure.kind == FigureKind::Circle) {
+        // The figure's centre and radius are the circle's record as read.
+        contour.records.push_back({std::move(circles[source]), false});
+        contour.cuts.push_back(CircleCut{Circle{figure.centre, figure.radius}});
+        return;
     }
-    return contours;
+    // From its first joint a chain is cut as it was built.
+    const Chain turned = joint != 0 ? placedChain(chains[source], figure.kind, joint) : Chain{};
+    const Chain& links = joint != 0 ? turned : chains[source];
+    contour.records.reserve(links.size());
+    contour.cuts.reserve(links.size());
+    for (const ChainLink& link : links) {
+        const auto record = static_cast<std::size_t>(link.record);
+        contour.records.push_back({std::move(pool[record]), link.reversed});
+        contour.cuts.push_back(segmentCut(segments[record].segment, link.reversed));
+    }
 }
 
 std::vector<Cut> cutsOf(const CutContour& contour)
@@ -68,26 +95,24 @@ std::vector<Cut> cutsOf(const CutContour& contour)
     return cuts;
 }
 
-void appendContours(std::vector<CutContour>&& contours, WorkingList& assembled, WorkingList& plan)
+void appendContour(CutContour& contour, WorkingList& assembled, WorkingList& plan)
 {
-    for (CutContour& contour : contours) {
-        if (contour.kind == FigureKind::Circle) {
-            plan.append(std::string(kTravelMark));
-            plan.append(std::move(contour.records.front().text));
-            continue;
-        }
-        // Through `assembled` by count only, as a chain goes: a contour that would not fit there stops the
-        // pass before any of it reaches the plan.
-        assembled.clear();
-        if (contour.records.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
-            throw ListFullError(assembled.name());
-        for (PlacedRecord& record : contour.records) {
-            if (record.reversed)
-                record.text.append(",B");
-            plan.append(std::move(record.text));
-        }
+    if (contour.kind == FigureKind::Circle) {
         plan.append(std::string(kTravelMark));
+        plan.append(std::move(contour.records.front().text));
+        return;
     }
+    // Through `assembled` by count only, as a chain goes: a contour that would not fit there stops the
+    // pass before any of it reaches the plan.
+    assembled.clear();
+    if (contour.records.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
+        throw ListFullError(assembled.name());
+    for (PlacedRecord& record : contour.records) {
+        if (record.reversed)
+            record.text.append(",B");
+        plan.append(std::move(record.text));
+    }
+    plan.append(std::string(kTravelMark));
 }
 
 } // namespace dxfcut

@@ -3,6 +3,7 @@
 
 #include "cutcontour.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,32 @@ struct KerfFigures {
     void add(const KerfFigures& other);
 };
 
-// Each closed chain and circle replaced by its offset by `halfKerf` (hundredths, positive) to the side that
-// keeps the part: an outline at an even depth outward, a hole at an odd depth inward. An outline keeps its
-// outer loop only; a hole that the kerf pinches in two becomes one contour per part. A hole, slot or circle
-// the kerf leaves nothing of, or with an arc that would turn inside out, is left out and counted in
-// `figures`; open chains, and closed ones that enclose nothing (a line there and back), pass unchanged. Each offset
-// record starts exactly where the one before it ends, as the records' texts give the points.
-std::vector<CutContour> offsetForKerf(std::vector<CutContour> contours, double halfKerf, KerfFigures& figures);
+// Kerf compensation, one contour after another: each closed chain and circle replaced by its offset by
+// `halfKerf` (hundredths, positive) to the side that keeps the part: an outline at an even depth outward,
+// a hole at an odd depth inward. An outline keeps its outer loop only; a hole that the kerf pinches in two
+// becomes one contour per part. A hole, slot or circle the kerf leaves nothing of, or with an arc that would
+// turn inside out, is left out and counted in `figures`; open chains, and closed ones that enclose nothing
+// (a line there and back), pass unchanged. Each offset record starts exactly where the one before it ends,
+// as the records' texts give the points, and comes with the cut its text reads as. What forms the records
+// (the texts of the values a layer repeats among them) is kept from one contour to the next.
+class KerfOffset {
+public:
+    KerfOffset(double halfKerf, KerfFigures& figures);
+    ~KerfOffset();
+    KerfOffset(const KerfOffset&) = delete;
+    KerfOffset& operator=(const KerfOffset&) = delete;
+
+    // What the kerf makes of the contour, added to `result`: its offsets, none where it vanishes, or the
+    // contour itself, moved there, where it is cut on its line. The records of a closed chain or circle
+    // as drawn move into the figures' `drawn`.
+    void offset(CutContour& contour, ContourSlots& result);
+
+private:
+    struct Writer;
+    double m_halfKerf;
+    KerfFigures& m_figures;
+    std::unique_ptr<Writer> m_writer;
+    std::vector<Cut> m_read;
+};
 
 } // namespace dxfcut

@@ -106,10 +106,10 @@ std::optional<OffsetPiece> movedPiece(const OffsetPiece& piece, double leftward)
 
 // The arc about the corner from the end of one moved piece to the start of the next, turning as the chain
 // turns there. Where the chain turns back on itself it goes round the outside of the turn.
-OffsetPiece cornerArc(Point corner, const OffsetPiece& before, const OffsetPiece& after, double leftward)
+// `out` and `in` are the directions the two run in there.
+OffsetPiece cornerArc(Point corner, const OffsetPiece& before, const OffsetPiece& after, Point out, Point in,
+                      double leftward)
 {
-    const Point out = directionAt(before, 1);
-    const Point in = directionAt(after, 0);
     double turn = std::atan2(cross(out, in), dot(out, in));
     if (std::fabs(cross(out, in)) < 1e-12 && dot(out, in) < 0)
         turn = leftward > 0 ? -std::numbers::pi : std::numbers::pi;
@@ -126,38 +126,51 @@ OffsetPiece cornerArc(Point corner, const OffsetPiece& before, const OffsetPiece
 
 // Where the chain runs on smoothly, as a line into a tangent arc, the moved ends lie a join's rounding
 // apart at most: they are one point, where a corner arc or a trim would only find noise.
-bool runsOnSmoothly(const OffsetPiece& before, const OffsetPiece& after)
+bool runsOnSmoothly(const OffsetPiece& before, const OffsetPiece& after, Point out, Point in)
 {
     const double gap = distance(before.to, after.from);
     if (gap <= kSamePoint)
         return true;
-    const Point out = directionAt(before, 1);
-    const Point in = directionAt(after, 0);
     return gap <= kSmoothGap && dot(out, in) > 0 && std::fabs(cross(out, in)) < kSmoothTurn;
 }
 
-// The offset of every piece, each followed by the arc about the corner to the next one where they do not
-// meet; every piece numbered by its place.
-std::optional<OffsetLoop> untrimmedCurve(const std::vector<OffsetPiece>& pieces, double leftward)
+// Every piece moved, into `moved`; false when an arc turns inside out.
+bool movedPieces(const OffsetLoop& pieces, double leftward, OffsetLoop& moved)
 {
-    OffsetLoop moved;
+    moved.clear();
     moved.reserve(pieces.size());
     for (const OffsetPiece& piece : pieces) {
         std::optional<OffsetPiece> offset = movedPiece(piece, leftward);
         if (!offset)
-            return std::nullopt;
+            return false;
         moved.push_back(*offset);
     }
-    OffsetLoop curve;
+    return true;
+}
+
+// The offset of every piece, each followed by the arc about the corner to the next one where they do not
+// meet; every piece numbered by its place. Into `memory.curve`; false when an arc turns inside out.
+bool untrimmedCurve(const OffsetLoop& pieces, double leftward, OffsetMemory& memory)
+{
+    OffsetLoop& moved = memory.moved;
+    if (!movedPieces(pieces, leftward, moved))
+        return false;
+    OffsetLoop& curve = memory.curve;
+    curve.clear();
     curve.reserve(2 * moved.size());
+    Point carried; // where a line runs: its direction at its end is the one at its start
     for (std::size_t k = 0; k < moved.size(); ++k) {
         curve.push_back(moved[k]);
-        if (!runsOnSmoothly(moved[k], moved[(k + 1) % moved.size()]))
-            curve.push_back(cornerArc(pieces[k].to, moved[k], moved[(k + 1) % moved.size()], leftward));
+        const OffsetPiece& next = moved[(k + 1) % moved.size()];
+        const Point out = k > 0 && !moved[k].arc ? carried : directionAt(moved[k], 1);
+        const Point in = directionAt(next, 0);
+        carried = in;
+        if (!runsOnSmoothly(moved[k], next, out, in))
+            curve.push_back(cornerArc(pieces[k].to, moved[k], next, out, in, leftward));
     }
     for (std::size_t k = 0; k < curve.size(); ++k)
         curve[k].origin = static_cast<int>(k);
-    return curve;
+    return true;
 }
 
 // How far along the piece a point on its carrier lies: a line's projection, an arc's angle from its start
@@ -421,19 +434,28 @@ bool convexAndOutward(const OffsetLoop& curve, double leftward)
 // once round; 0 for any other chain.
 int convexWay(const OffsetLoop& pieces)
 {
+    // One walk round: how far it turns, and the corners and arcs that turn most either way, which decide
+    // whether any turns against the way the whole does.
     double turned = 0;
+    double leastCross = INFINITY;
+    double mostCross = -INFINITY;
+    bool arcLeft = false;
+    bool arcRight = false;
+    Point carried; // where a line runs: its direction at its end is the one at its start
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const Point out = directionAt(pieces[k], 1);
+        const Point out = k > 0 && !pieces[k].arc ? carried : directionAt(pieces[k], 1);
         const Point in = directionAt(pieces[(k + 1) % pieces.size()], 0);
-        turned += (pieces[k].arc ? pieces[k].sweep : 0.0) + std::atan2(cross(out, in), dot(out, in));
+        carried = in;
+        const double corner = cross(out, in);
+        turned += (pieces[k].arc ? pieces[k].sweep : 0.0) + std::atan2(corner, dot(out, in));
+        leastCross = std::min(leastCross, corner);
+        mostCross = std::max(mostCross, corner);
+        arcLeft = arcLeft || (pieces[k].arc && pieces[k].sweep > 0);
+        arcRight = arcRight || (pieces[k].arc && pieces[k].sweep < 0);
     }
     const int way = turned > 0 ? 1 : -1;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const Point out = directionAt(pieces[k], 1);
-        const Point in = directionAt(pieces[(k + 1) % pieces.size()], 0);
-        if (cross(out, in) * way < -kSmoothTurn || (pieces[k].arc && pieces[k].sweep * way < 0))
-            return 0;
-    }
+    if (way > 0 ? leastCross < -kSmoothTurn || arcRight : -mostCross < -kSmoothTurn || arcLeft)
+        return 0;
     return std::fabs(std::fabs(turned) - kTurn) < kSmoothTurn ? way : 0;
 }
 
@@ -475,35 +497,31 @@ bool trimTo(OffsetPiece& piece, Point from, Point to)
 }
 
 // A convex chain offset towards its inside, each piece trimmed where it meets the next: nothing else of it
-// can cross as long as no piece shrinks away, which is when that is not so.
-std::optional<OffsetLoop> trimmedInside(const OffsetLoop& pieces, double leftward)
+// can cross as long as no piece shrinks away, which is when that is not so. Into `memory.moved`.
+bool trimmedInside(const OffsetLoop& pieces, double leftward, OffsetMemory& memory)
 {
-    OffsetLoop moved;
-    moved.reserve(pieces.size());
-    for (const OffsetPiece& piece : pieces) {
-        std::optional<OffsetPiece> offset = movedPiece(piece, leftward);
-        if (!offset)
-            return std::nullopt;
-        moved.push_back(*offset);
-    }
-    std::vector<Point> corners(moved.size());
+    OffsetLoop& moved = memory.moved;
+    if (!movedPieces(pieces, leftward, moved))
+        return false;
+    std::vector<Point>& corners = memory.corners;
+    corners.resize(moved.size());
     for (std::size_t k = 0; k < moved.size(); ++k) {
         const OffsetPiece& next = moved[(k + 1) % moved.size()];
-        if (runsOnSmoothly(moved[k], next)) {
+        if (runsOnSmoothly(moved[k], next, directionAt(moved[k], 1), directionAt(next, 0))) {
             corners[k] = moved[k].to;
             continue;
         }
         const std::optional<Point> meeting = carriersMeet(moved[k], next, pieces[k].to);
         if (!meeting)
-            return std::nullopt;
+            return false;
         corners[k] = *meeting;
     }
     for (std::size_t k = 0; k < moved.size(); ++k) {
         if (!trimTo(moved[k], corners[(k + moved.size() - 1) % moved.size()], corners[k]))
-            return std::nullopt;
+            return false;
         moved[k].origin = static_cast<int>(k);
     }
-    return moved;
+    return true;
 }
 
 } // namespace
@@ -516,49 +534,56 @@ Point pointOn(const OffsetPiece& piece, double fraction)
             piece.from.y + fraction * (piece.to.y - piece.from.y)};
 }
 
+namespace {
+
+// The integral of x dy - y dx along the piece: a line's is the cross product of its ends, an arc's the
+// cross product of its centre with its chord plus its radius squared times its sweep.
+double twiceAreaUnder(const OffsetPiece& piece)
+{
+    if (piece.arc)
+        return cross(piece.centre, minus(piece.to, piece.from)) + piece.radius * piece.radius * piece.sweep;
+    return cross(piece.from, piece.to);
+}
+
+} // namespace
+
 double twiceSignedArea(const OffsetLoop& loop)
 {
-    // The integral of x dy - y dx along each piece: a line's is the cross product of its ends, an arc's the
-    // cross product of its centre with its chord plus its radius squared times its sweep.
     double twice = 0;
-    for (const OffsetPiece& piece : loop) {
-        if (piece.arc)
-            twice += cross(piece.centre, minus(piece.to, piece.from)) + piece.radius * piece.radius * piece.sweep;
-        else
-            twice += cross(piece.from, piece.to);
-    }
+    for (const OffsetPiece& piece : loop)
+        twice += twiceAreaUnder(piece);
     return twice;
 }
 
-OffsetLoop piecesOf(const std::vector<Cut>& cuts)
+double twiceSignedArea(const std::vector<Cut>& cuts)
 {
-    OffsetLoop pieces;
+    double twice = 0;
+    for (const Cut& cut : cuts)
+        twice += twiceAreaUnder(pieceOfCut(cut));
+    return twice;
+}
+
+bool offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side, OffsetMemory& memory,
+                 std::vector<OffsetLoop>& loops)
+{
+    OffsetLoop& pieces = memory.pieces;
+    pieces.clear();
     pieces.reserve(cuts.size());
     for (const Cut& cut : cuts)
         pieces.push_back(pieceOfCut(cut));
-    return pieces;
-}
-
-std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side)
-{
-    const OffsetLoop pieces = piecesOf(cuts);
     const double leftward = side == OffsetSide::Left ? away : -away;
-    if (const int way = convexWay(pieces); way * leftward > 0) {
-        if (std::optional<OffsetLoop> trimmed = trimmedInside(pieces, leftward)) {
-            std::vector<OffsetLoop> loops;
-            loops.push_back(std::move(*trimmed));
-            return loops;
-        }
+    // A loop the offset gives as it is takes the list it was formed in, and leaves that list its own.
+    if (const int way = convexWay(pieces); way * leftward > 0 && trimmedInside(pieces, leftward, memory)) {
+        loops.resize(1);
+        std::swap(loops.front(), memory.moved);
+        return true;
     }
-    if (pieces.empty())
-        return std::nullopt;
-    std::optional<OffsetLoop> curve = untrimmedCurve(pieces, side == OffsetSide::Left ? away : -away);
-    if (!curve)
-        return std::nullopt;
-    if (convexAndOutward(*curve, side == OffsetSide::Left ? away : -away)) {
-        std::vector<OffsetLoop> loops;
-        loops.push_back(std::move(*curve));
-        return loops;
+    if (pieces.empty() || !untrimmedCurve(pieces, leftward, memory))
+        return false;
+    if (convexAndOutward(memory.curve, leftward)) {
+        loops.resize(1);
+        std::swap(loops.front(), memory.curve);
+        return true;
     }
     std::vector<Segment> chain;
     chain.reserve(cuts.size());
@@ -567,16 +592,14 @@ std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts,
     // A part nearer the chain than the distance belongs to a corner or a narrow place the offset overran.
     OffsetLoop kept;
     const double nearest = away - std::max(kSamePoint, away * 1e-9);
-    for (const OffsetPiece& part : splitAtCrossings(*curve)) {
+    for (const OffsetPiece& part : splitAtCrossings(memory.curve)) {
         if (distanceToChain(pointOn(part, 0.5), chain) >= nearest)
             kept.push_back(part);
     }
-    std::vector<OffsetLoop> loops;
+    loops.clear();
     for (const OffsetLoop& loop : joinIntoLoops(kept))
         loops.push_back(rejoined(loop));
-    if (loops.empty())
-        return std::nullopt;
-    return loops;
+    return !loops.empty();
 }
 
 } // namespace dxfcut

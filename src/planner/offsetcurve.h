@@ -29,14 +29,21 @@ enum class OffsetSide { Left, Right };
 // the chain's direction: every line moved along its normal, every arc about its own centre, a corner the
 // offsets open apart at joined by an arc about the corner, one where they overlap trimmed where they meet,
 // and every stretch that comes nearer the chain than `away` cut off. Nothing when an arc would turn inside
-// out, or when nothing is left.
-std::optional<std::vector<OffsetLoop>> offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side);
-
-// The chain's own lines and arcs as pieces, in its direction.
-OffsetLoop piecesOf(const std::vector<Cut>& cuts);
+// out, or when nothing is left. Into `loops`, formed in the lists of `memory`, which a caller keeps from
+// one chain to the next; false for nothing.
+struct OffsetMemory {
+    OffsetLoop pieces;
+    OffsetLoop moved;
+    OffsetLoop curve;
+    std::vector<Point> corners;
+};
+bool offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side, OffsetMemory& memory,
+                 std::vector<OffsetLoop>& loops);
 
 // Twice the area the loop encloses, positive for a counter-clockwise one; arcs exactly.
 double twiceSignedArea(const OffsetLoop& loop);
+// The same of the closed chain `cuts`, as of its pieces.
+double twiceSignedArea(const std::vector<Cut>& cuts);
 
 // The point a fraction of the way along the piece.
 Point pointOn(const OffsetPiece& piece, double fraction);

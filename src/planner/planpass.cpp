@@ -8,6 +8,7 @@
 #include "figureassembly.h"
 #include "kerfoffset.h"
 #include "leads.h"
+#include "nesting.h"
 #include "planassembly.h"
 #include "planrecord.h"
 #include "shapedlayer.h"
@@ -54,19 +55,15 @@ bool shapesContours(const AdvancedOptions& options)
     return options.kerf || options.direction != CutDirection::AsDrawn;
 }
 
-// The stages that change the contours themselves, each from contours to contours: how deep each lies, then
-// the kerf, then the direction.
-void appendShapedContours(SharedState& state, const std::vector<std::string>& pool,
-                          const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains,
-                          const std::vector<std::string>& circles, const std::vector<Figure>& figures,
-                          const std::vector<FigureStart>& order, double tolerance, KerfFigures& kerf)
+// The stages that change the contours themselves, on each contour in turn: how deep each lies, then the
+// kerf, then the direction.
+void appendShapedContours(SharedState& state, std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                          const std::vector<Chain>& chains, std::vector<std::string>& circles,
+                          const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
+                          const std::vector<std::vector<int>>& inside, KerfFigures& kerf)
 {
-    const std::vector<int> depths = nestingDepths(figures, tolerance);
-    std::vector<CutContour> contours = placedContours(pool, segments, chains, circles, figures, order, depths);
-    if (state.Options.kerf)
-        contours = offsetForKerf(std::move(contours), kerfHundredths(state.Options.kerfWidth) / 2, kerf);
-    contours = orientContours(std::move(contours), state.Options.direction);
-    appendContours(std::move(contours), state.List5, state.List6);
+    appendShapedFigures(pool, segments, chains, circles, figures, order, state.Options,
+                        kerfHundredths(state.Options.kerfWidth) / 2, inside, kerf, state.List5, state.List6);
 }
 
 LeadRules leadRules(const SharedState& state, double tolerance)
@@ -80,10 +77,9 @@ LeadRules leadRules(const SharedState& state, double tolerance)
 // layer is shaped first (the offset and the turn depend on nothing the cutting order decides), then read
 // back as chains and circles, and the leads and the order take it as they take a drawn layer. So every
 // pierce lies off the offset part, clear of the layer's other offset contours, and the travels end there.
-void appendShapedWithLeads(SharedState& state, const std::vector<std::string>& pool,
-                           const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains,
-                           const std::vector<std::string>& circles, std::vector<Figure>&& drawn, double tolerance,
-                           PassResult& result)
+void appendShapedWithLeads(SharedState& state, std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                           const std::vector<Chain>& chains, std::vector<std::string>& circles,
+                           std::vector<Figure>&& drawn, double tolerance, PassResult& result)
 {
     const ShapedLayer shaped = shapeLayer(pool, segments, chains, circles, drawn, state.Options,
                                           kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
@@ -103,11 +99,11 @@ void appendShapedWithLeads(SharedState& state, const std::vector<std::string>& p
 
 // With leads, every closed contour gets its start and leads before the cutting order, which then travels
 // to the pierce points.
-void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
-                          const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                          const std::vector<Chain>& chains, double tolerance, PassResult& result)
+void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group, std::vector<std::string>& pool,
+                          const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains, double tolerance,
+                          PassResult& result)
 {
-    const std::vector<std::string> circles = circlesOf(group);
+    std::vector<std::string> circles = circlesOf(group);
     std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
     const bool shaped = shapesContours(state.Options);
     const bool withLeads = leadsOn(state.Options);
@@ -118,11 +114,16 @@ void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& gr
     LayerLeads leads =
         withLeads ? placeLeads(closedContours(pool, chains, circles, figures), figures, leadRules(state, tolerance))
                   : LayerLeads{};
+    // The depths of the contours to shape and an inside-first order ask the same of the figures: found once.
+    const std::vector<std::vector<int>> inside =
+        shaped ? figuresInside(figures, tolerance) : std::vector<std::vector<int>>{};
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance,
-                           withLeads ? &leads.inside : nullptr};
+                           withLeads ? &leads.inside
+                           : shaped  ? &inside
+                                     : nullptr};
     const OrderedFigures ordered = orderFigures(figures, planEndPoint(state.List6.lines()), rules);
     if (shaped)
-        appendShapedContours(state, pool, segments, chains, circles, figures, ordered.order, tolerance, result.kerf);
+        appendShapedContours(state, pool, segments, chains, circles, figures, ordered.order, inside, result.kerf);
     else if (withLeads)
         appendWithLeads(pool, chains, circles, figures, ordered.order, leads, state.List5, state.List6);
     else

@@ -2,57 +2,120 @@
 #include "shapedlayer.h"
 
 #include "cutdirection.h"
+#include "kerfoffset.h"
+#include "leads.h"
 
 #include <utility>
 
 namespace dxfcut {
 namespace {
 
-// Every figure from its first joint: the offset and the direction do not depend on where a cut starts.
-std::vector<FigureStart> asDrawn(const std::vector<Figure>& figures)
+// The pool segment a record's text reads as, from the cut formed with it: as readSegment would give it.
+Segment segmentOf(const Cut& cut)
 {
-    std::vector<FigureStart> order;
-    order.reserve(figures.size());
-    for (std::size_t index = 0; index < figures.size(); ++index)
-        order.push_back({static_cast<int>(index), 0});
-    return order;
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut))
+        return arc->arc;
+    return std::get<LineCut>(cut).line;
 }
 
 // A contour that is one CIRCLE record stays a circle; anything else, a circle the direction turned into
 // two half arcs among them, becomes a chain of its records in cutting order.
-void addContour(CutContour&& contour, ShapedLayer& layer)
+void addContour(CutContour& contour, ShapedLayer& layer)
 {
     if (contour.kind == FigureKind::Circle) {
         layer.circles.push_back(std::move(contour.records.front().text));
         return;
     }
+    const bool withCuts = contour.cuts.size() == contour.records.size();
     Chain chain;
     chain.reserve(contour.records.size());
-    for (PlacedRecord& record : contour.records) {
+    for (std::size_t k = 0; k < contour.records.size(); ++k) {
+        PlacedRecord& record = contour.records[k];
         chain.push_back({static_cast<int>(layer.pool.size()), record.reversed});
+        layer.segments.push_back(
+            {withCuts ? segmentOf(contour.cuts[k]) : readSegment(record.text), !record.text.empty()});
         layer.pool.push_back(std::move(record.text));
     }
     layer.chains.push_back(std::move(chain));
 }
 
+// One figure after another placed, offset and turned, in lists kept from one figure to the next.
+class ContourShaper {
+public:
+    ContourShaper(const AdvancedOptions& options, double halfKerf, KerfFigures& kerf)
+        : m_options(options), m_offset(halfKerf, kerf)
+    {
+    }
+
+    // The contours the figure becomes, placed from `joint`: they hold until the next figure. The offset
+    // and the direction depend on its depth and its turn, not on where its cut starts.
+    ContourSlots& shape(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                        const std::vector<Chain>& chains, std::vector<std::string>& circles, const Figure& figure,
+                        int joint, int depth)
+    {
+        placeContour(pool, segments, chains, circles, figure, joint, depth, m_placed);
+        m_shaped.clear();
+        if (m_options.kerf)
+            m_offset.offset(m_placed, m_shaped);
+        else
+            m_shaped.add(std::move(m_placed));
+        for (std::size_t k = 0; k < m_shaped.size(); ++k)
+            orientContour(m_shaped[k], m_options.direction, m_memo);
+        return m_shaped;
+    }
+
+private:
+    const AdvancedOptions& m_options;
+    KerfOffset m_offset;
+    NumberTextMemo m_memo; // for the half arcs of circles the direction turns
+    CutContour m_placed;
+    ContourSlots m_shaped;
+};
+
 } // namespace
 
-ShapedLayer shapeLayer(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                       const std::vector<Chain>& chains, std::vector<std::string>& circles,
                        const std::vector<Figure>& figures, const AdvancedOptions& options, double halfKerf,
                        double tolerance, KerfFigures& kerf)
 {
     const std::vector<int> depths = nestingDepths(figures, tolerance);
-    std::vector<CutContour> contours =
-        placedContours(pool, segments, chains, circles, figures, asDrawn(figures), depths);
-    if (options.kerf)
-        contours = offsetForKerf(std::move(contours), halfKerf, kerf);
-    contours = orientContours(std::move(contours), options.direction);
     ShapedLayer layer;
-    for (CutContour& contour : contours)
-        addContour(std::move(contour), layer);
-    layer.segments = readPool(layer.pool);
+    // The kerf adds a corner arc after each record where an outline turns outward, and the direction
+    // turns a circle into two arcs: room for that many records is room for most layers.
+    const std::size_t records = 2 * (pool.size() + circles.size());
+    layer.pool.reserve(records);
+    layer.segments.reserve(records);
+    layer.chains.reserve(chains.size());
+    layer.circles.reserve(circles.size());
+    if (options.kerf) // a travel mark and the drawn records of every contour
+        kerf.drawn.reserve(kerf.drawn.size() + figures.size() + pool.size() + circles.size());
+    ContourShaper shaper(options, halfKerf, kerf);
+    for (std::size_t figure = 0; figure < figures.size(); ++figure) {
+        ContourSlots& shaped = shaper.shape(pool, segments, chains, circles, figures[figure], 0, depths[figure]);
+        for (std::size_t k = 0; k < shaped.size(); ++k)
+            addContour(shaped[k], layer);
+    }
     return layer;
+}
+
+void appendShapedFigures(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                         const std::vector<Chain>& chains, std::vector<std::string>& circles,
+                         const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
+                         const AdvancedOptions& options, double halfKerf, const std::vector<std::vector<int>>& inside,
+                         KerfFigures& kerf, WorkingList& assembled, WorkingList& plan)
+{
+    const std::vector<int> depths = nestingDepths(figures, inside);
+    if (options.kerf)
+        kerf.drawn.reserve(kerf.drawn.size() + figures.size() + pool.size() + circles.size());
+    ContourShaper shaper(options, halfKerf, kerf);
+    for (const FigureStart& start : order) {
+        const auto figure = static_cast<std::size_t>(start.figure);
+        ContourSlots& shaped =
+            shaper.shape(pool, segments, chains, circles, figures[figure], start.joint, depths[figure]);
+        for (std::size_t k = 0; k < shaped.size(); ++k)
+            appendContour(shaped[k], assembled, plan);
+    }
 }
 
 } // namespace dxfcut

@@ -4,6 +4,7 @@
 #include "advancedoptions.h"
 #include "chaining.h"
 #include "cutcontour.h"
+#include "cuttingorder.h"
 #include "figures.h"
 #include "kerfoffset.h"
 
@@ -24,10 +25,21 @@ struct ShapedLayer {
 
 // The layer's figures offset by half the kerf (when it is on) and turned as `options` asks, before any
 // cutting order: each by its depth of nesting among the figures as drawn. What the kerf leaves out or
-// cuts on its line is counted in `kerf`. `halfKerf` is in hundredths.
-ShapedLayer shapeLayer(const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                       const std::vector<Chain>& chains, const std::vector<std::string>& circles,
+// cuts on its line is counted in `kerf`. `halfKerf` is in hundredths. The drawn records' texts move out of
+// `pool` and `circles`, into the shaped layer or the kerf's drawn records.
+ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                       const std::vector<Chain>& chains, std::vector<std::string>& circles,
                        const std::vector<Figure>& figures, const AdvancedOptions& options, double halfKerf,
                        double tolerance, KerfFigures& kerf);
+
+// The figures in `order`, each placed from its joint and shaped as shapeLayer shapes it, appended to the
+// plan as appendContour appends each (a chain through `assembled` by count). `inside` is what lies inside
+// each figure, as figuresInside finds it. The drawn records' texts move
+// out of `pool` and `circles`.
+void appendShapedFigures(std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
+                         const std::vector<Chain>& chains, std::vector<std::string>& circles,
+                         const std::vector<Figure>& figures, const std::vector<FigureStart>& order,
+                         const AdvancedOptions& options, double halfKerf, const std::vector<std::vector<int>>& inside,
+                         KerfFigures& kerf, WorkingList& assembled, WorkingList& plan);
 
 } // namespace dxfcut
