@@ -157,13 +157,18 @@ std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, co
 
 std::vector<ContourRecord> circleRecords(const std::string& circle)
 {
+    NumberMemo numbers;
+    return circleRecords(circle, readCircle(circle), numbers);
+}
+
+std::vector<ContourRecord> circleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers)
+{
     const auto f = fieldTexts<3>(circle);
-    const Circle read = readCircle(circle);
-    const std::string top = numberText(read.centre.y + read.radius);
-    const std::string bottom = numberText(read.centre.y - read.radius);
+    const MemoText top = numbers.text(read.centre.y + read.radius);
+    const MemoText bottom = numbers.text(read.centre.y - read.radius);
     // Clockwise from the top down the right side to the bottom, then up the left side to the top again.
-    std::string down = joined("ARC", {f[0], f[1], f[2], "-90", "90", f[0], top, f[0], bottom}, false);
-    std::string up = joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom, f[0], top}, false);
+    std::string down = joined("ARC", {f[0], f[1], f[2], "-90", "90", f[0], top.view(), f[0], bottom.view()}, false);
+    std::string up = joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom.view(), f[0], top.view()}, false);
     std::vector<ContourRecord> halves;
     halves.reserve(2);
     // A centre field that holds a comma (a record of more fields than a circle's) splits into two fields
@@ -174,10 +179,8 @@ std::vector<ContourRecord> circleRecords(const std::string& circle)
         halves.push_back(ContourRecord::read(std::move(up)));
         return halves;
     }
-    const double topRead = textToNumber(top);
-    const double bottomRead = textToNumber(bottom);
-    halves.push_back(halfArc(std::move(down), read, -90, 90, topRead, bottomRead));
-    halves.push_back(halfArc(std::move(up), read, 90, 270, bottomRead, topRead));
+    halves.push_back(halfArc(std::move(down), read, -90, 90, top.value, bottom.value));
+    halves.push_back(halfArc(std::move(up), read, 90, 270, bottom.value, top.value));
     return halves;
 }
 

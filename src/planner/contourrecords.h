@@ -2,9 +2,11 @@
 #pragma once
 
 #include "chaining.h"
+#include "numbermemo.h"
 #include "plancut.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dxfcut {
@@ -35,6 +37,8 @@ std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, co
 // A circle as two half arcs cut clockwise from its top point and back to it, so that a lead can join it as
 // it joins any chain. The top point's texts are the circle's centre x and its centre y plus its radius.
 std::vector<ContourRecord> circleRecords(const std::string& circle);
+// The same from the circle as its record was read, with the texts a layer repeats formed once in `numbers`.
+std::vector<ContourRecord> circleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers);
 
 // Where a cut starts and where it ends, as the record's own texts give them.
 PointText startText(const ContourRecord& record);

@@ -252,11 +252,12 @@ std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::st
                                                        const std::vector<Figure>& figures)
 {
     std::vector<std::vector<ContourRecord>> contours(figures.size());
+    NumberMemo numbers;
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const Figure& figure = figures[index];
         const auto source = static_cast<std::size_t>(figure.source);
         if (figure.kind == FigureKind::Circle)
-            contours[index] = circleRecords(circles[source]);
+            contours[index] = circleRecords(circles[source], Circle{figure.centre, figure.radius}, numbers);
         else if (figure.kind == FigureKind::ClosedChain)
             contours[index] = chainRecords(pool, chains[source], figure.contour);
     }
