@@ -77,32 +77,64 @@ double angleAlong(const ArcCut& cut, double fraction)
     return cut.reversed ? arc.startAngle + fraction * sweep : arc.sweptEndAngle() - fraction * sweep;
 }
 
-SplitRecord splitLine(const ContourRecord& record, const LineCut& cut, double fraction)
+// Whether the record's fields are exactly its kind's: then a record formed from some of its field texts reads
+// each of them as this one does, and the parts of a split are known without reading them back.
+template <std::size_t Count>
+bool plainFields(std::string_view record, bool line)
 {
-    const auto fields = fieldTexts<kLineFields>(record.text);
-    const PointText at = PointText::of(pointAlongCut(cut, fraction));
-    // Each part keeps the record's direction: the first point of the record stays first.
-    const std::string toSplit = joined("LINE", {fields[0], fields[1], at.x, at.y}, cut.reversed);
-    const std::string fromSplit = joined("LINE", {at.x, at.y, fields[2], fields[3]}, cut.reversed);
-    if (cut.reversed)
-        return {ContourRecord::read(fromSplit), ContourRecord::read(toSplit), at};
-    return {ContourRecord::read(toSplit), ContourRecord::read(fromSplit), at};
+    if (isReversed(record))
+        record.remove_suffix(2);
+    if (line && record.substr(0, 5) != "LINE ")
+        return false;
+    return static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) == Count - 1;
 }
 
-SplitRecord splitArc(const ContourRecord& record, const ArcCut& cut, double fraction)
+SplitRecord splitLine(const ContourRecord& record, const LineCut& cut, double fraction, NumberMemo& numbers)
+{
+    const auto fields = fieldTexts<kLineFields>(record.text);
+    const PointText at = PointText::of(pointAlongCut(cut, fraction), numbers);
+    // Each part keeps the record's direction: the first point of the record stays first.
+    std::string toSplit = joined("LINE", {fields[0], fields[1], at.x, at.y}, cut.reversed);
+    std::string fromSplit = joined("LINE", {at.x, at.y, fields[2], fields[3]}, cut.reversed);
+    if (!plainFields<kLineFields>(record.text, true)) {
+        if (cut.reversed)
+            return {ContourRecord::read(std::move(fromSplit)), ContourRecord::read(std::move(toSplit)), at};
+        return {ContourRecord::read(std::move(toSplit)), ContourRecord::read(std::move(fromSplit)), at};
+    }
+    ContourRecord first{std::move(toSplit), LineCut{{cut.line.start, at.at}, cut.reversed}};
+    ContourRecord second{std::move(fromSplit), LineCut{{at.at, cut.line.end}, cut.reversed}};
+    if (cut.reversed)
+        return {std::move(second), std::move(first), at};
+    return {std::move(first), std::move(second), at};
+}
+
+SplitRecord splitArc(const ContourRecord& record, const ArcCut& cut, double fraction, NumberMemo& numbers)
 {
     const auto f = fieldTexts<kArcFields>(record.text);
-    const std::string angle = numberText(angleAlong(cut, fraction));
-    const double readAngle = textToNumber(angle);
+    const MemoText angle = numbers.text(angleAlong(cut, fraction));
     const ArcRecord& arc = cut.arc;
-    const PointText at = PointText::of({arc.centre.x + arc.radius * std::cos(radians(readAngle)),
-                                        arc.centre.y + arc.radius * std::sin(radians(readAngle))});
+    const NumberMemo::Turn turn = numbers.turn(angle.value);
+    const PointText at =
+        PointText::of({arc.centre.x + arc.radius * turn.cosine, arc.centre.y + arc.radius * turn.sine}, numbers);
     // The half from a50 to the split, and the half from the split to a51, each with its written ends.
-    const std::string low = joined("ARC", {f[0], f[1], f[2], f[3], angle, at.x, at.y, f[7], f[8]}, cut.reversed);
-    const std::string high = joined("ARC", {f[0], f[1], f[2], angle, f[4], f[5], f[6], at.x, at.y}, cut.reversed);
+    std::string low = joined("ARC", {f[0], f[1], f[2], f[3], angle.view(), at.x, at.y, f[7], f[8]}, cut.reversed);
+    std::string high = joined("ARC", {f[0], f[1], f[2], angle.view(), f[4], f[5], f[6], at.x, at.y}, cut.reversed);
+    if (!plainFields<kArcFields>(record.text, false)) {
+        if (cut.reversed)
+            return {ContourRecord::read(std::move(low)), ContourRecord::read(std::move(high)), at};
+        return {ContourRecord::read(std::move(high)), ContourRecord::read(std::move(low)), at};
+    }
+    ArcRecord lowArc = arc;
+    lowArc.endAngle = angle.value;
+    lowArc.atEndAngle = at.at;
+    ArcRecord highArc = arc;
+    highArc.startAngle = angle.value;
+    highArc.atStartAngle = at.at;
+    ContourRecord lowPart{std::move(low), ArcCut{lowArc, cut.reversed}};
+    ContourRecord highPart{std::move(high), ArcCut{highArc, cut.reversed}};
     if (cut.reversed)
-        return {ContourRecord::read(low), ContourRecord::read(high), at};
-    return {ContourRecord::read(high), ContourRecord::read(low), at};
+        return {std::move(lowPart), std::move(highPart), at};
+    return {std::move(highPart), std::move(lowPart), at};
 }
 
 // The half arc as its record reads back, without reading it: every field is one of the circle's own
@@ -128,6 +160,13 @@ PointText PointText::of(Point point)
     PointText text{numberText(point.x), numberText(point.y), {}};
     text.at = {textToNumber(text.x), textToNumber(text.y)};
     return text;
+}
+
+PointText PointText::of(Point point, NumberMemo& numbers)
+{
+    const MemoText x = numbers.text(point.x);
+    const MemoText y = numbers.text(point.y);
+    return {x.string(), y.string(), {x.value, y.value}};
 }
 
 ContourRecord ContourRecord::read(std::string text)
@@ -212,9 +251,15 @@ PointText endText(const ContourRecord& record)
 
 SplitRecord splitRecord(const ContourRecord& record, double fraction)
 {
+    NumberMemo numbers;
+    return splitRecord(record, fraction, numbers);
+}
+
+SplitRecord splitRecord(const ContourRecord& record, double fraction, NumberMemo& numbers)
+{
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut))
-        return splitArc(record, *arc, fraction);
-    return splitLine(record, std::get<LineCut>(record.cut), fraction);
+        return splitArc(record, *arc, fraction, numbers);
+    return splitLine(record, std::get<LineCut>(record.cut), fraction, numbers);
 }
 
 Point pointAlongCut(const Cut& cut, double fraction)
@@ -227,6 +272,15 @@ Point pointAlongCut(const Cut& cut, double fraction)
     const Point start = cutStart(cut);
     const Point end = cutEnd(cut);
     return {start.x + fraction * (end.x - start.x), start.y + fraction * (end.y - start.y)};
+}
+
+Point pointAlongCut(const Cut& cut, double fraction, NumberMemo& numbers)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut)) {
+        const NumberMemo::Turn turn = numbers.turn(angleAlong(*arc, fraction));
+        return {arc->arc.centre.x + arc->arc.radius * turn.cosine, arc->arc.centre.y + arc->arc.radius * turn.sine};
+    }
+    return pointAlongCut(cut, fraction);
 }
 
 double fractionAlongCut(const Cut& cut, Point point)
@@ -272,9 +326,24 @@ Point directionAlongCut(const Cut& cut, double fraction)
     return {(end.x - start.x) / length, (end.y - start.y) / length};
 }
 
+Point directionAlongCut(const Cut& cut, double fraction, NumberMemo& numbers)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut)) {
+        const NumberMemo::Turn turn = numbers.turn(angleAlong(*arc, fraction));
+        return arc->reversed ? Point{-turn.sine, turn.cosine} : Point{turn.sine, -turn.cosine};
+    }
+    return directionAlongCut(cut, fraction);
+}
+
 std::string lineText(const PointText& from, const PointText& to)
 {
     return joined("LINE", {from.x, from.y, to.x, to.y}, false);
+}
+
+ContourRecord lineRecord(const PointText& from, const PointText& to)
+{
+    // Each number of the text reads as the point's own: the texts are theirs, written as read.
+    return {lineText(from, to), LineCut{{from.at, to.at}, false}};
 }
 
 } // namespace dxfcut

@@ -19,6 +19,8 @@ struct PointText {
     Point at; // the numbers the two texts read as
 
     static PointText of(Point point);
+    // The same, each text written once per value in `numbers`.
+    static PointText of(Point point, NumberMemo& numbers);
 };
 
 // One record of a contour in cutting order: its text (with ",B" when reversed) and the cut it makes.
@@ -53,6 +55,7 @@ struct SplitRecord {
     PointText at;
 };
 SplitRecord splitRecord(const ContourRecord& record, double fraction);
+SplitRecord splitRecord(const ContourRecord& record, double fraction, NumberMemo& numbers);
 
 // The point a fraction of the way along a line or arc cut, and the cut's direction of travel there (a unit
 // vector).
@@ -60,8 +63,13 @@ Point pointAlongCut(const Cut& cut, double fraction);
 // How far along the cut the point nearest to `point` lies, from 0 at its start to 1 at its end.
 double fractionAlongCut(const Cut& cut, Point point);
 Point directionAlongCut(const Cut& cut, double fraction);
+// The same, an arc's cosines taken from `numbers`.
+Point pointAlongCut(const Cut& cut, double fraction, NumberMemo& numbers);
+Point directionAlongCut(const Cut& cut, double fraction, NumberMemo& numbers);
 
 // Record texts of a line cut from `from` to `to`.
 std::string lineText(const PointText& from, const PointText& to);
+// The line cut from `from` to `to` with its text, as that text reads.
+ContourRecord lineRecord(const PointText& from, const PointText& to);
 
 } // namespace dxfcut

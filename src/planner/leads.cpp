@@ -53,35 +53,58 @@ struct OffSide {
 // A quarter circle of radius `length` about `centre`, from `from` to `to`, running counter-clockwise when
 // `counterClockwise`. An arc record runs counter-clockwise from a50 at S to a51 at E and is cut from E to S,
 // or reversed from S to E.
-ContourRecord quarterArc(const PointText& from, const PointText& to, Point centre, double length, bool counterClockwise)
+ContourRecord quarterArc(const PointText& from, const PointText& to, Point centre, double length, bool counterClockwise,
+                         NumberMemo& numbers)
 {
-    const PointText middle = PointText::of(centre);
-    const std::string radius = numberText(length);
+    const PointText middle = PointText::of(centre, numbers);
+    const MemoText radius = numbers.text(length);
     const PointText& low = counterClockwise ? from : to; // the end at a50
     const PointText& high = counterClockwise ? to : from;
     const double startAngle = degreesOf(middle.at, low.at);
-    std::string text = "ARC " + middle.x + "," + middle.y + "," + radius + "," + numberText(startAngle) + "," +
-                       numberText(startAngle + 90) + "," + high.x + "," + high.y + "," + low.x + "," + low.y;
-    return ContourRecord::read(counterClockwise ? reversedRecord(text) : text);
+    const MemoText lowAngle = numbers.text(startAngle);
+    const MemoText highAngle = numbers.text(startAngle + 90);
+    std::string text;
+    text.reserve(4 + middle.x.size() + middle.y.size() + radius.length + lowAngle.length + highAngle.length +
+                 high.x.size() + high.y.size() + low.x.size() + low.y.size() + 8 + (counterClockwise ? 2 : 0));
+    for (const std::string_view field :
+         {std::string_view("ARC "), std::string_view(middle.x), std::string_view(","), std::string_view(middle.y),
+          std::string_view(","), radius.view(), std::string_view(","), lowAngle.view(), std::string_view(","),
+          highAngle.view(), std::string_view(","), std::string_view(high.x), std::string_view(","),
+          std::string_view(high.y), std::string_view(","), std::string_view(low.x), std::string_view(","),
+          std::string_view(low.y)})
+        text.append(field);
+    if (counterClockwise)
+        text.append(",B");
+    // Every field is a number text just written: the arc is what those texts read as.
+    ArcRecord arc;
+    arc.centre = middle.at;
+    arc.radius = radius.value;
+    arc.startAngle = lowAngle.value;
+    arc.endAngle = highAngle.value;
+    arc.atEndAngle = high.at;
+    arc.atStartAngle = low.at;
+    return {std::move(text), ArcCut{arc, counterClockwise}};
 }
 
 // The lead-in from the pierce point to the start, and the lead-out from the end away from the part.
-ContourRecord leadIn(const PointText& start, Point direction, Point off, double length, LeadShape shape)
+ContourRecord leadIn(const PointText& start, Point direction, Point off, double length, LeadShape shape,
+                     NumberMemo& numbers)
 {
     if (shape == LeadShape::Line)
-        return ContourRecord::read(lineText(PointText::of(plus(start.at, scaled(off, length))), start));
+        return lineRecord(PointText::of(plus(start.at, scaled(off, length)), numbers), start);
     const Point centre = plus(start.at, scaled(off, length));
-    const PointText pierce = PointText::of(plus(centre, scaled(direction, -length)));
-    return quarterArc(pierce, start, centre, length, cross(direction, off) > 0);
+    const PointText pierce = PointText::of(plus(centre, scaled(direction, -length)), numbers);
+    return quarterArc(pierce, start, centre, length, cross(direction, off) > 0, numbers);
 }
 
-ContourRecord leadOut(const PointText& end, Point direction, Point off, double length, LeadShape shape)
+ContourRecord leadOut(const PointText& end, Point direction, Point off, double length, LeadShape shape,
+                      NumberMemo& numbers)
 {
     if (shape == LeadShape::Line)
-        return ContourRecord::read(lineText(end, PointText::of(plus(end.at, scaled(off, length)))));
+        return lineRecord(end, PointText::of(plus(end.at, scaled(off, length)), numbers));
     const Point centre = plus(end.at, scaled(off, length));
-    const PointText away = PointText::of(plus(centre, scaled(direction, length)));
-    return quarterArc(end, away, centre, length, cross(direction, off) > 0);
+    const PointText away = PointText::of(plus(centre, scaled(direction, length)), numbers);
+    return quarterArc(end, away, centre, length, cross(direction, off) > 0, numbers);
 }
 
 // The record's line or arc as its text reads, which its cut was read from.
@@ -133,6 +156,7 @@ private:
     const std::vector<Figure>& m_figures;
     const LeadRules& m_rules;
     LeadClearance m_clearance;
+    NumberMemo m_numbers;
 };
 
 // A hole narrower than twice the lead has no room for one beside its contour: it is pierced at its middle.
@@ -171,11 +195,12 @@ std::optional<Point> middleOf(const Figure& figure)
 }
 
 // The contour from a place without a lead: where none fits, it still starts where the rule puts it.
-ContourPlacement withoutLead(std::vector<ContourRecord>&& records, StartPlace place, double overcut)
+ContourPlacement withoutLead(std::vector<ContourRecord>&& records, StartPlace place, double overcut,
+                             NumberMemo& numbers)
 {
-    StartedContour started = startAt(std::move(records), place);
+    StartedContour started = startAt(std::move(records), place, numbers);
     CutEnd end{started.start, started.direction};
-    std::vector<ContourRecord> again = overcutRecords(started, overcut, end);
+    std::vector<ContourRecord> again = overcutRecords(started, overcut, end, numbers);
     const Point start = started.start.at;
     return {texts(std::nullopt, std::move(started), std::move(again), std::nullopt), start, false};
 }
@@ -183,18 +208,18 @@ ContourPlacement withoutLead(std::vector<ContourRecord>&& records, StartPlace pl
 ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>&& records, bool hole)
 {
     const Figure& figure = m_figures[static_cast<std::size_t>(index)];
-    const OffSide off{(turning(records) > 0) == hole};
+    const OffSide off{(turning(records, m_numbers) > 0) == hole};
     const bool narrow = narrowHole(figure, hole, m_rules.leadIn);
     const std::optional<Point> centre = narrow ? middleOf(figure) : std::nullopt;
     std::vector<StartPlace> places = startPlaces(records, figure.kind == FigureKind::Circle);
     if (const std::optional<StartPlace> chosen = chosenPlace(records, figure, m_rules.chosenStarts))
         places.insert(places.begin(), *chosen);
     if (narrow && !centre)
-        return withoutLead(std::move(records), places.front(), m_rules.overcut);
+        return withoutLead(std::move(records), places.front(), m_rules.overcut, m_numbers);
     for (const StartPlace& place : places) {
-        StartedContour started = startAt(std::move(records), place);
+        StartedContour started = startAt(std::move(records), place, m_numbers);
         CutEnd end{started.start, started.direction};
-        std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
+        std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end, m_numbers);
         // From the middle of a hole a lead is as long as it is; beside a contour it may be shortened.
         for (std::size_t shorter = 0; shorter < (centre ? 1 : std::size(kShorterLeads)); ++shorter) {
             const double factor = kShorterLeads[shorter];
@@ -203,7 +228,7 @@ ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>&& reco
         }
         records = unstarted(std::move(started));
     }
-    return withoutLead(std::move(records), places.front(), m_rules.overcut);
+    return withoutLead(std::move(records), places.front(), m_rules.overcut, m_numbers);
 }
 
 // The contour's records are moved into the placement once the leads fit, and left as they are otherwise.
@@ -211,15 +236,16 @@ std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, StartedContour
                                                       std::vector<ContourRecord>& again, const CutEnd& end,
                                                       std::optional<Point> centre, OffSide off, double factor)
 {
-    ContourRecord in = centre ? ContourRecord::read(lineText(PointText::of(*centre), started.start))
+    ContourRecord in = centre ? lineRecord(PointText::of(*centre, m_numbers), started.start)
                               : leadIn(started.start, started.direction, off.at(started.direction),
-                                       m_rules.leadIn * factor, m_rules.shape);
+                                       m_rules.leadIn * factor, m_rules.shape, m_numbers);
     if (!m_clearance.clear(segmentOf(in), figure, started.start.at))
         return std::nullopt;
     std::optional<ContourRecord> out;
     if (m_rules.leadOut > 0) {
-        out = centre ? ContourRecord::read(lineText(end.at, PointText::of(*centre)))
-                     : leadOut(end.at, end.direction, off.at(end.direction), m_rules.leadOut * factor, m_rules.shape);
+        out = centre ? lineRecord(end.at, PointText::of(*centre, m_numbers))
+                     : leadOut(end.at, end.direction, off.at(end.direction), m_rules.leadOut * factor, m_rules.shape,
+                               m_numbers);
         if (!m_clearance.clear(segmentOf(*out), figure, end.at.at))
             return std::nullopt;
     }

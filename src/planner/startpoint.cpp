@@ -2,6 +2,7 @@
 #include "startpoint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -15,6 +16,12 @@ constexpr std::size_t kMostPlaces = 8;
 
 double turning(const std::vector<ContourRecord>& records)
 {
+    NumberMemo numbers;
+    return turning(records, numbers);
+}
+
+double turning(const std::vector<ContourRecord>& records, NumberMemo& numbers)
+{
     // The shoelace sum over points along the cuts, each taken with the one before it as they come and the
     // last with the first: no list of the points is needed.
     double twice = 0;
@@ -24,7 +31,7 @@ double turning(const std::vector<ContourRecord>& records)
     for (const ContourRecord& record : records) {
         const int steps = std::holds_alternative<ArcCut>(record.cut) ? 3 : 1;
         for (int step = 0; step < steps; ++step) {
-            const Point point = pointAlongCut(record.cut, static_cast<double>(step) / steps);
+            const Point point = pointAlongCut(record.cut, static_cast<double>(step) / steps, numbers);
             if (any)
                 twice += previous.x * point.y - point.x * previous.y;
             else
@@ -69,18 +76,41 @@ std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, b
 {
     if (circle)
         return {{0, 0}};
-    std::vector<std::size_t> order(records.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto isLine = [&records](std::size_t k) { return std::holds_alternative<LineCut>(records[k].cut); };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (isLine(a) != isLine(b))
-            return isLine(a);
-        return cutLength(records[a].cut) > cutLength(records[b].cut);
-    });
+    // Each record's kind and length found once, not at every comparison of the sort.
+    struct Piece {
+        std::size_t record;
+        bool line;
+        double length;
+    };
+    std::vector<Piece> pieces(records.size());
+    bool measurable = true;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        pieces[k] = {k, std::holds_alternative<LineCut>(records[k].cut), cutLength(records[k].cut)};
+        measurable = measurable && !std::isnan(pieces[k].length);
+    }
+    const auto before = [](const Piece& a, const Piece& b) {
+        if (a.line != b.line)
+            return a.line;
+        return a.length > b.length;
+    };
+    // Without a length that compares with nothing the order is the one stable order, which the sort of a
+    // few pieces by insertion finds without a buffer of its own.
+    if (measurable) {
+        for (std::size_t k = 1; k < pieces.size(); ++k) {
+            const Piece piece = pieces[k];
+            std::size_t at = k;
+            for (; at > 0 && before(piece, pieces[at - 1]); --at)
+                pieces[at] = pieces[at - 1];
+            pieces[at] = piece;
+        }
+    } else {
+        std::stable_sort(pieces.begin(), pieces.end(), before);
+    }
     std::vector<StartPlace> places;
-    for (std::size_t k = 0; k < order.size() && places.size() < kMostPlaces; ++k) {
-        if (cutLength(records[order[k]].cut) > 0)
-            places.push_back({order[k], 0.5});
+    places.reserve(kMostPlaces);
+    for (std::size_t k = 0; k < pieces.size() && places.size() < kMostPlaces; ++k) {
+        if (pieces[k].length > 0)
+            places.push_back({pieces[k].record, 0.5});
     }
     if (places.empty())
         places.push_back({0, 0});
@@ -89,14 +119,20 @@ std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, b
 
 StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place)
 {
+    NumberMemo numbers;
+    return startAt(std::move(records), place, numbers);
+}
+
+StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place, NumberMemo& numbers)
+{
     StartedContour started;
     const std::size_t count = records.size();
     ContourRecord& first = records[place.record];
-    started.direction = directionAlongCut(first.cut, place.fraction);
+    started.direction = directionAlongCut(first.cut, place.fraction, numbers);
     started.from = place.record;
     std::optional<SplitRecord> split;
     if (place.fraction > 0)
-        split = splitRecord(first, place.fraction);
+        split = splitRecord(first, place.fraction, numbers);
     started.start = split ? split->at : startText(first);
     started.records.reserve(count + 1);
     if (split) {
@@ -124,6 +160,13 @@ std::vector<ContourRecord> unstarted(StartedContour&& started)
 
 std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end)
 {
+    NumberMemo numbers;
+    return overcutRecords(started, length, end, numbers);
+}
+
+std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end,
+                                          NumberMemo& numbers)
+{
     std::vector<ContourRecord> again;
     double left = length;
     for (const ContourRecord& record : started.records) {
@@ -132,13 +175,13 @@ std::vector<ContourRecord> overcutRecords(const StartedContour& started, double 
             break;
         if (left >= piece) {
             again.push_back(record);
-            end = {endText(record), directionAlongCut(record.cut, 1)};
+            end = {endText(record), directionAlongCut(record.cut, 1, numbers)};
             left -= piece;
             continue;
         }
-        const SplitRecord split = splitRecord(record, left / piece);
-        again.push_back(split.before);
-        end = {split.at, directionAlongCut(record.cut, left / piece)};
+        SplitRecord split = splitRecord(record, left / piece, numbers);
+        again.push_back(std::move(split.before));
+        end = {std::move(split.at), directionAlongCut(record.cut, left / piece, numbers)};
         break;
     }
     return again;

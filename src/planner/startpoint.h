@@ -15,6 +15,7 @@ inline constexpr double kChosenStartReach = 1;
 // Twice the signed area the records enclose as they are cut, arcs by points along them: above 0 when the
 // contour runs counter-clockwise.
 double turning(const std::vector<ContourRecord>& records);
+double turning(const std::vector<ContourRecord>& records, NumberMemo& numbers);
 
 // A place on a contour: a fraction of the way along one of its records.
 struct StartPlace {
@@ -43,6 +44,7 @@ struct StartedContour {
 // The contour's records are moved into the started contour, not copied: `unstarted` gives them back as they
 // were, for a try at another place.
 StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place);
+StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place, NumberMemo& numbers);
 std::vector<ContourRecord> unstarted(StartedContour&& started);
 
 // Where the cut ends and which way it runs there.
@@ -54,5 +56,7 @@ struct CutEnd {
 // The contour's first stretch once more, `length` along it (at most once round); `end` becomes where it
 // ends, and is left as it is for a length of 0.
 std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end);
+std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end,
+                                          NumberMemo& numbers);
 
 } // namespace dxfcut
