@@ -31,6 +31,82 @@ bool apart(const Bounds& a, const Bounds& b, double gap)
     return a.low.x > b.high.x + gap || b.low.x > a.high.x + gap || a.low.y > b.high.y + gap || b.low.y > a.high.y + gap;
 }
 
+// Past the rounding of every point and distance a touch test works out on a drawing of this reach, by far.
+constexpr double kClearSlack = 1e-5;
+constexpr double kPlainReach = 1e7;
+
+bool plain(Point point)
+{
+    return std::fabs(point.x) < kPlainReach && std::fabs(point.y) < kPlainReach;
+}
+
+double crossOf(Point a, Point b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+Point minus(Point a, Point b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+
+double distanceToLead(Point point, Point from, Point to)
+{
+    const Point along = minus(to, from);
+    const double squared = along.x * along.x + along.y * along.y;
+    const double t = squared > 0
+                         ? std::clamp(((point.x - from.x) * along.x + (point.y - from.y) * along.y) / squared, 0.0, 1.0)
+                         : 0.0;
+    return distance(point, {from.x + t * along.x, from.y + t * along.y});
+}
+
+// Whether every point of a straight lead lies farther than a touch (and the slack) from the piece, leaving
+// out those within four touches of where the lead meets its own contour. Then no place the touch test
+// would look at touches, wherever it looks; false where that is not shown, and the touch test decides.
+// A straight lead off a line keeps apart from its carrier by a distance that grows along it; one off a
+// circle stays inside or outside the circle, which it does where both its ends do and its nearest
+// point to the centre does.
+bool shownClear(const Line& lead, const Segment& piece, bool own, Point start, double tolerance)
+{
+    Point from = lead.start;
+    Point to = lead.end;
+    if (!plain(from) || !plain(to))
+        return false;
+    if (own) {
+        if (start == lead.end)
+            std::swap(from, to);
+        else if (!(start == lead.start))
+            return false;
+        const double skipped = 4 * tolerance - kClearSlack;
+        const double length = distance(from, to);
+        if (!(skipped > 0) || !(length > skipped))
+            return false;
+        const double t = skipped / length;
+        from = {from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)};
+    }
+    const double needed = tolerance + kClearSlack;
+    if (const Line* line = std::get_if<Line>(&piece)) {
+        if (!plain(line->start) || !plain(line->end))
+            return false;
+        const Point along = minus(line->end, line->start);
+        const double length = std::hypot(along.x, along.y);
+        if (!(length > 0))
+            return false;
+        const double fromSide = crossOf(along, minus(from, line->start)) / length;
+        const double toSide = crossOf(along, minus(to, line->start)) / length;
+        return (fromSide > needed && toSide > needed) || (fromSide < -needed && toSide < -needed);
+    }
+    const ArcRecord& arc = std::get<ArcRecord>(piece);
+    if (!plain(arc.centre) || !plain(arc.atStartAngle) || !plain(arc.atEndAngle) ||
+        !(arc.radius > 0 && arc.radius < kPlainReach))
+        return false;
+    const double farthest = std::max(distance(from, arc.centre), distance(to, arc.centre));
+    const double nearest = distanceToLead(arc.centre, from, to);
+    const bool offCircle = farthest < arc.radius - needed || nearest > arc.radius + needed;
+    return offCircle && distanceToLead(arc.atStartAngle, from, to) > needed &&
+           distanceToLead(arc.atEndAngle, from, to) > needed;
+}
+
 } // namespace
 
 LeadClearance::LeadClearance(const std::vector<Figure>& figures, double reach, double tolerance)
@@ -116,7 +192,11 @@ bool LeadClearance::clear(const Segment& lead, int own, Point start)
                     m_figures[static_cast<std::size_t>(listed.figure)].contour[static_cast<std::size_t>(listed.piece)];
                 if (apart(leadReach, reachOf(piece), gap))
                     continue;
-                if (touches(lead, piece, listed.figure == own, start))
+                const bool ownPiece = listed.figure == own;
+                if (const Line* line = std::get_if<Line>(&lead);
+                    line && shownClear(*line, piece, ownPiece, start, m_tolerance))
+                    continue;
+                if (touches(lead, piece, ownPiece, start))
                     return false;
             }
         }
