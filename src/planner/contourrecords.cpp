@@ -179,7 +179,8 @@ std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, co
                                         const std::vector<Segment>& segments)
 {
     std::vector<ContourRecord> records;
-    records.reserve(chain.size());
+    records.reserve(chain.size() + 1); // room for the part a start splits off
+
     for (std::size_t k = 0; k < chain.size(); ++k) {
         const ChainLink& link = chain[k];
         const std::string& record = pool[static_cast<std::size_t>(link.record)];

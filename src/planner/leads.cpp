@@ -116,39 +116,38 @@ Segment segmentOf(const ContourRecord& record)
 }
 
 struct ContourPlacement {
-    std::vector<std::string> records;
     Point pierce;
     bool withLead = false;
 };
 
-// The placed contour's texts, taken out of its records: they are done with once placed.
-std::vector<std::string> texts(std::optional<ContourRecord>&& in, StartedContour&& started,
-                               std::vector<ContourRecord>&& again, std::optional<ContourRecord>&& out)
+// The placed contour's texts, taken out of its records and put behind the layer's placed records: they
+// are done with once placed.
+void putTexts(std::optional<ContourRecord>&& in, StartedContour&& started, std::vector<ContourRecord>&& again,
+              std::optional<ContourRecord>&& out, std::vector<std::string>& placed)
 {
-    std::vector<std::string> records;
-    records.reserve(started.records.size() + again.size() + 2);
     if (in)
-        records.push_back(std::move(in->text));
+        placed.push_back(std::move(in->text));
     for (std::vector<ContourRecord>* part : {&started.records, &again}) {
         for (ContourRecord& record : *part)
-            records.push_back(std::move(record.text));
+            placed.push_back(std::move(record.text));
     }
     if (out)
-        records.push_back(std::move(out->text));
-    return records;
+        placed.push_back(std::move(out->text));
 }
 
 class LayerPlacer {
 public:
-    LayerPlacer(const std::vector<Figure>& figures, const LeadRules& rules)
+    // The placed contours' records go behind those in `placed`.
+    LayerPlacer(const std::vector<Figure>& figures, const LeadRules& rules, std::vector<std::string>& placed)
         : m_figures(figures), m_rules(rules),
-          m_clearance(figures, std::max(rules.leadIn, rules.leadOut), rules.tolerance)
+          m_clearance(figures, std::max(rules.leadIn, rules.leadOut), rules.tolerance), m_placed(placed)
     {
     }
 
     ContourPlacement place(int figure, std::vector<ContourRecord>&& records, bool hole);
 
 private:
+    ContourPlacement withoutLead(std::vector<ContourRecord>&& records, StartPlace place);
     std::optional<ContourPlacement> tryPlace(int figure, StartedContour& started, std::vector<ContourRecord>& again,
                                              const CutEnd& end, std::optional<Point> centre, OffSide off,
                                              double factor);
@@ -157,6 +156,7 @@ private:
     const LeadRules& m_rules;
     LeadClearance m_clearance;
     NumberMemo m_numbers;
+    std::vector<std::string>& m_placed;
 };
 
 // A hole narrower than twice the lead has no room for one beside its contour: it is pierced at its middle.
@@ -195,14 +195,14 @@ std::optional<Point> middleOf(const Figure& figure)
 }
 
 // The contour from a place without a lead: where none fits, it still starts where the rule puts it.
-ContourPlacement withoutLead(std::vector<ContourRecord>&& records, StartPlace place, double overcut,
-                             NumberMemo& numbers)
+ContourPlacement LayerPlacer::withoutLead(std::vector<ContourRecord>&& records, StartPlace place)
 {
-    StartedContour started = startAt(std::move(records), place, numbers);
+    StartedContour started = startAt(std::move(records), place, m_numbers);
     CutEnd end{started.start, started.direction};
-    std::vector<ContourRecord> again = overcutRecords(started, overcut, end, numbers);
+    std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end, m_numbers);
     const Point start = started.start.at;
-    return {texts(std::nullopt, std::move(started), std::move(again), std::nullopt), start, false};
+    putTexts(std::nullopt, std::move(started), std::move(again), std::nullopt, m_placed);
+    return {start, false};
 }
 
 ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>&& records, bool hole)
@@ -215,7 +215,7 @@ ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>&& reco
     if (const std::optional<StartPlace> chosen = chosenPlace(records, figure, m_rules.chosenStarts))
         places.insert(places.begin(), *chosen);
     if (narrow && !centre)
-        return withoutLead(std::move(records), places.front(), m_rules.overcut, m_numbers);
+        return withoutLead(std::move(records), places.front());
     for (const StartPlace& place : places) {
         StartedContour started = startAt(std::move(records), place, m_numbers);
         CutEnd end{started.start, started.direction};
@@ -224,11 +224,11 @@ ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>&& reco
         for (std::size_t shorter = 0; shorter < (centre ? 1 : std::size(kShorterLeads)); ++shorter) {
             const double factor = kShorterLeads[shorter];
             if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor))
-                return std::move(*placed);
+                return *placed;
         }
         records = unstarted(std::move(started));
     }
-    return withoutLead(std::move(records), places.front(), m_rules.overcut, m_numbers);
+    return withoutLead(std::move(records), places.front());
 }
 
 // The contour's records are moved into the placement once the leads fit, and left as they are otherwise.
@@ -250,7 +250,8 @@ std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, StartedContour
             return std::nullopt;
     }
     const Point pierce = cutStart(in.cut);
-    return ContourPlacement{texts(std::move(in), std::move(started), std::move(again), std::move(out)), pierce, true};
+    putTexts(std::move(in), std::move(started), std::move(again), std::move(out), m_placed);
+    return ContourPlacement{pierce, true};
 }
 
 } // namespace
@@ -294,16 +295,21 @@ LayerLeads placeLeads(std::vector<std::vector<ContourRecord>> contours, std::vec
                       const LeadRules& rules)
 {
     LayerLeads leads;
-    leads.records.resize(figures.size());
+    leads.placed.resize(figures.size());
     leads.inside = figuresInside(figures, rules.tolerance);
     const std::vector<int> depth = nestingDepths(figures, leads.inside);
-    LayerPlacer placer(figures, rules);
+    std::size_t records = 0;
+    for (const std::vector<ContourRecord>& contour : contours)
+        records += contour.empty() ? 0 : contour.size() + 3;
+    leads.records.reserve(records);
+    LayerPlacer placer(figures, rules, leads.records);
     for (std::size_t index = 0; index < figures.size(); ++index) {
         if (figures[index].kind == FigureKind::OpenChain || contours[index].empty())
             continue;
-        ContourPlacement placement =
+        const std::size_t first = leads.records.size();
+        const ContourPlacement placement =
             placer.place(static_cast<int>(index), std::move(contours[index]), depth[index] % 2 == 1);
-        leads.records[index] = std::move(placement.records);
+        leads.placed[index] = {first, leads.records.size() - first};
         (placement.withLead ? leads.withLead : leads.withoutLead) += 1;
         figures[index].joints = {placement.pierce};
     }
@@ -316,20 +322,20 @@ void appendWithLeads(const std::vector<std::string>& pool, const std::vector<Cha
                      WorkingList& plan)
 {
     for (const FigureStart& placed : order) {
-        std::vector<std::string>& records = leads.records[static_cast<std::size_t>(placed.figure)];
-        if (records.empty()) {
+        LayerLeads::Placed& range = leads.placed[static_cast<std::size_t>(placed.figure)];
+        if (range.count == 0) {
             appendFigures(pool, chains, circles, figures, {placed}, assembled, plan);
             continue;
         }
         // Through `assembled` by count only, as a chain goes: a contour that would not fit there stops the
         // pass before any of it reaches the plan.
         assembled.clear();
-        if (records.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
+        if (range.count + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
             throw ListFullError(assembled.name());
-        for (std::string& record : records)
-            plan.append(std::move(record));
+        for (std::size_t k = range.first; k < range.first + range.count; ++k)
+            plan.append(std::move(leads.records[k]));
         plan.append(std::string(kTravelMark));
-        records.clear();
+        range.count = 0;
     }
 }
 

@@ -27,10 +27,16 @@ struct LeadRules {
 
 // The layer's closed contours and circles as they are cut with their leads; open chains stay as they are.
 struct LayerLeads {
-    std::vector<std::vector<std::string>> records; // per figure: its plan records; empty for an open chain
-    int withLead = 0;                              // contours and circles that got a lead-in
-    int withoutLead = 0;                           // those where no lead fits beside the layer's other contours
-    std::vector<std::vector<int>> inside;          // what lies directly inside each figure, as found for the depths
+    // Where a figure's plan records lie in `records`; none for an open chain.
+    struct Placed {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    std::vector<std::string> records;     // the placed contours' plan records, one contour after another
+    std::vector<Placed> placed;           // per figure
+    int withLead = 0;                     // contours and circles that got a lead-in
+    int withoutLead = 0;                  // those where no lead fits beside the layer's other contours
+    std::vector<std::vector<int>> inside; // what lies directly inside each figure, as found for the depths
 };
 
 // Every closed chain and circle starts at a chosen start that lies on it, or else at the middle of its longest line, or

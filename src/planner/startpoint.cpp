@@ -126,35 +126,33 @@ StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place)
 StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place, NumberMemo& numbers)
 {
     StartedContour started;
-    const std::size_t count = records.size();
     ContourRecord& first = records[place.record];
     started.direction = directionAlongCut(first.cut, place.fraction, numbers);
     started.from = place.record;
     std::optional<SplitRecord> split;
     if (place.fraction > 0)
         split = splitRecord(first, place.fraction, numbers);
-    started.start = split ? split->at : startText(first);
-    started.records.reserve(count + 1);
+    started.start = split ? std::move(split->at) : startText(first);
+    // Turned in place, in the contour's own list: a start at its first record moves nothing at all.
+    std::rotate(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(place.record), records.end());
     if (split) {
-        started.records.push_back(std::move(split->after));
-        started.split = std::move(first);
-    } else {
-        started.records.push_back(std::move(first));
+        started.split = std::move(records.front());
+        records.front() = std::move(split->after);
+        records.push_back(std::move(split->before));
     }
-    for (std::size_t k = 1; k < count; ++k)
-        started.records.push_back(std::move(records[(place.record + k) % count]));
-    if (split)
-        started.records.push_back(std::move(split->before));
+    started.records = std::move(records);
     return started;
 }
 
 std::vector<ContourRecord> unstarted(StartedContour&& started)
 {
-    const std::size_t count = started.records.size() - (started.split ? 1 : 0);
-    std::vector<ContourRecord> records(count);
-    records[started.from] = started.split ? std::move(*started.split) : std::move(started.records.front());
-    for (std::size_t k = 1; k < count; ++k)
-        records[(started.from + k) % count] = std::move(started.records[k]);
+    std::vector<ContourRecord> records = std::move(started.records);
+    if (started.split) {
+        records.pop_back();
+        records.front() = std::move(*started.split);
+    }
+    const auto from = static_cast<std::ptrdiff_t>(started.from);
+    std::rotate(records.begin(), records.end() - from, records.end());
     return records;
 }
 
