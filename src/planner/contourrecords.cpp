@@ -23,9 +23,10 @@ double radians(double degrees)
 
 // The record's field texts left to right, without the reversal mark, taken as the reading rules take them:
 // from the right, the leftmost one after the blank that follows the kind word.
-// The views point into `record`, which must outlive them.
+// The views point into `record`, which must outlive them. From a field `from` above the first on, the
+// fields left of it stay empty: a record's end point needs only its last fields.
 template <std::size_t Count>
-std::array<std::string_view, Count> fieldTexts(std::string_view record)
+std::array<std::string_view, Count> fieldTexts(std::string_view record, std::size_t from = 0)
 {
     if (isReversed(record))
         record.remove_suffix(2);
@@ -35,11 +36,25 @@ std::array<std::string_view, Count> fieldTexts(std::string_view record)
         if (comma == std::string_view::npos)
             return fields;
         fields[field] = record.substr(comma + 1);
+        if (field == from)
+            return fields;
         record = record.substr(0, comma);
     }
     const std::size_t blank = record.find(' ');
     fields[0] = blank == std::string_view::npos ? std::string_view() : record.substr(blank + 1);
     return fields;
+}
+
+// Copies a short field with no call where it can: most fields are a few characters long.
+char* put(char* at, std::string_view part)
+{
+    if (part.size() <= 8) {
+        for (const char c : part)
+            *at++ = c;
+        return at;
+    }
+    std::memcpy(at, part.data(), part.size());
+    return at + part.size();
 }
 
 std::string joined(std::string_view kind, std::initializer_list<std::string_view> fields, bool reversed)
@@ -49,22 +64,15 @@ std::string joined(std::string_view kind, std::initializer_list<std::string_view
         length += field.size() + 1;
     // Sized once and written in place: the record's bytes, copied field by field.
     std::string text(length, ' ');
-    char* at = text.data();
-    const auto put = [&at](std::string_view part) {
-        if (part.empty())
-            return; // an empty field may have no bytes to copy from at all
-        std::memcpy(at, part.data(), part.size());
-        at += part.size();
-    };
-    put(kind);
+    char* at = put(text.data(), kind);
     char separator = ' ';
     for (const std::string_view field : fields) {
         *at++ = separator;
-        put(field);
+        at = put(at, field);
         separator = ',';
     }
     if (reversed)
-        put(",B");
+        put(at, ",B");
     return text;
 }
 
@@ -227,12 +235,12 @@ std::vector<ContourRecord> circleRecords(std::string_view circle, const Circle& 
 PointText startText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = fieldTexts<kArcFields>(record.text);
+        const auto f = fieldTexts<kArcFields>(record.text, arc->reversed ? 7 : 5);
         return arc->reversed ? PointText{std::string(f[7]), std::string(f[8]), arc->start()}
                              : PointText{std::string(f[5]), std::string(f[6]), arc->start()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = fieldTexts<kLineFields>(record.text);
+    const auto f = fieldTexts<kLineFields>(record.text, line.reversed ? 2 : 0);
     return line.reversed ? PointText{std::string(f[2]), std::string(f[3]), line.start()}
                          : PointText{std::string(f[0]), std::string(f[1]), line.start()};
 }
@@ -240,12 +248,12 @@ PointText startText(const ContourRecord& record)
 PointText endText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = fieldTexts<kArcFields>(record.text);
+        const auto f = fieldTexts<kArcFields>(record.text, arc->reversed ? 5 : 7);
         return arc->reversed ? PointText{std::string(f[5]), std::string(f[6]), arc->end()}
                              : PointText{std::string(f[7]), std::string(f[8]), arc->end()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = fieldTexts<kLineFields>(record.text);
+    const auto f = fieldTexts<kLineFields>(record.text, line.reversed ? 0 : 2);
     return line.reversed ? PointText{std::string(f[0]), std::string(f[1]), line.end()}
                          : PointText{std::string(f[2]), std::string(f[3]), line.end()};
 }

@@ -124,37 +124,53 @@ LeadClearance::LeadClearance(const std::vector<Figure>& figures, double reach, d
     m_columns = cellOf(all.high.x) - m_lowColumn + 1;
     m_rows = cellOf(all.high.y) - m_lowRow + 1;
     const auto cells = static_cast<std::size_t>(m_columns * m_rows);
-    // Counted first, then filled: every cell's pieces in one list, with no list of its own.
-    std::vector<std::size_t> filled(cells + 1, 0);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t figure = 0; figure < figures.size(); ++figure) {
-            const std::vector<Bounds>& boxes = figures[figure].pieceBounds;
-            for (std::size_t piece = 0; piece < boxes.size(); ++piece) {
-                const long lastRow = cellOf(boxes[piece].high.y);
-                const long firstColumn = cellOf(boxes[piece].low.x);
-                const long lastColumn = cellOf(boxes[piece].high.x);
-                for (long row = cellOf(boxes[piece].low.y); row <= lastRow; ++row) {
-                    for (long column = firstColumn; column <= lastColumn; ++column) {
-                        const auto cell = static_cast<std::size_t>((row - m_lowRow) * m_columns + column - m_lowColumn);
-                        if (pass == 0)
-                            ++filled[cell + 1];
-                        else
-                            m_pieces[filled[cell]++] = {static_cast<int>(figure), static_cast<int>(piece)};
-                    }
+    // The cells of every piece's box, found once; counted, then filled: every cell's pieces in one list, with
+    // no list of its own.
+    struct Span {
+        long firstRow, lastRow, firstColumn, lastColumn;
+    };
+    std::size_t pieces = 0;
+    for (const Figure& figure : figures)
+        pieces += figure.pieceBounds.size();
+    std::vector<Span> spans;
+    spans.reserve(pieces);
+    m_cellStart.assign(cells + 2, 0);
+    for (const Figure& figure : figures) {
+        for (const Bounds& box : figure.pieceBounds) {
+            const Span span{cellOf(box.low.y) - m_lowRow, cellOf(box.high.y) - m_lowRow,
+                            cellOf(box.low.x) - m_lowColumn, cellOf(box.high.x) - m_lowColumn};
+            spans.push_back(span);
+            for (long row = span.firstRow; row <= span.lastRow; ++row) {
+                for (long column = span.firstColumn; column <= span.lastColumn; ++column)
+                    ++m_cellStart[static_cast<std::size_t>(row * m_columns + column) + 2];
+            }
+        }
+    }
+    for (std::size_t cell = 2; cell < cells + 2; ++cell)
+        m_cellStart[cell] += m_cellStart[cell - 1];
+    m_pieces.resize(m_cellStart[cells + 1]);
+    // Counted one place up, m_cellStart[cell + 1] is where the cell's pieces start, and it moves to their end
+    // (the next cell's start) as they are placed: in the end m_cellStart[cell] is where they start.
+    std::size_t at = 0;
+    for (std::size_t figure = 0; figure < figures.size(); ++figure) {
+        for (std::size_t piece = 0; piece < figures[figure].pieceBounds.size(); ++piece, ++at) {
+            const Span& span = spans[at];
+            for (long row = span.firstRow; row <= span.lastRow; ++row) {
+                for (long column = span.firstColumn; column <= span.lastColumn; ++column) {
+                    std::size_t& end = m_cellStart[static_cast<std::size_t>(row * m_columns + column) + 1];
+                    m_pieces[end++] = {static_cast<int>(figure), static_cast<int>(piece)};
                 }
             }
         }
-        if (pass == 0) {
-            for (std::size_t cell = 0; cell < cells; ++cell)
-                filled[cell + 1] += filled[cell];
-            m_cellStart = filled;
-            m_pieces.resize(filled[cells]);
-        }
     }
+    m_cellStart.pop_back();
+    m_firstPiece.reserve(figures.size());
+    std::size_t first = 0;
     for (const Figure& figure : figures) {
-        m_firstPiece.push_back(m_seen.size());
-        m_seen.resize(m_seen.size() + figure.pieceBounds.size(), -1);
+        m_firstPiece.push_back(first);
+        first += figure.pieceBounds.size();
     }
+    m_seen.assign(pieces, -1);
 }
 
 long LeadClearance::cellOf(double value) const
