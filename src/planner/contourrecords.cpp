@@ -188,7 +188,13 @@ std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, co
 {
     std::vector<ContourRecord> records;
     records.reserve(chain.size() + 1); // room for the part a start splits off
+    appendChainRecords(pool, chain, segments, records);
+    return records;
+}
 
+void appendChainRecords(const std::vector<std::string>& pool, const Chain& chain, const std::vector<Segment>& segments,
+                        std::vector<ContourRecord>& records)
+{
     for (std::size_t k = 0; k < chain.size(); ++k) {
         const ChainLink& link = chain[k];
         const std::string& record = pool[static_cast<std::size_t>(link.record)];
@@ -200,7 +206,6 @@ std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, co
             records.push_back(
                 {link.reversed ? reversedRecord(record) : record, segmentCut(segments[k], link.reversed)});
     }
-    return records;
 }
 
 std::vector<ContourRecord> circleRecords(const std::string& circle)
@@ -211,25 +216,31 @@ std::vector<ContourRecord> circleRecords(const std::string& circle)
 
 std::vector<ContourRecord> circleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers)
 {
+    std::vector<ContourRecord> halves;
+    halves.reserve(2);
+    appendCircleRecords(circle, read, numbers, halves);
+    return halves;
+}
+
+void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers,
+                         std::vector<ContourRecord>& records)
+{
     const auto f = fieldTexts<3>(circle);
     const MemoText top = numbers.text(read.centre.y + read.radius);
     const MemoText bottom = numbers.text(read.centre.y - read.radius);
     // Clockwise from the top down the right side to the bottom, then up the left side to the top again.
     std::string down = joined("ARC", {f[0], f[1], f[2], "-90", "90", f[0], top.view(), f[0], bottom.view()}, false);
     std::string up = joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom.view(), f[0], top.view()}, false);
-    std::vector<ContourRecord> halves;
-    halves.reserve(2);
     // A centre field that holds a comma (a record of more fields than a circle's) splits into two fields
     // of the arc: only the arc's own text tells what it reads as then. Otherwise each of the arc's fields
     // reads as the circle's field it copies.
     if (f[0].find(',') != std::string_view::npos) {
-        halves.push_back(ContourRecord::read(std::move(down)));
-        halves.push_back(ContourRecord::read(std::move(up)));
-        return halves;
+        records.push_back(ContourRecord::read(std::move(down)));
+        records.push_back(ContourRecord::read(std::move(up)));
+        return;
     }
-    halves.push_back(halfArc(std::move(down), read, -90, 90, top.value, bottom.value));
-    halves.push_back(halfArc(std::move(up), read, 90, 270, bottom.value, top.value));
-    return halves;
+    records.push_back(halfArc(std::move(down), read, -90, 90, top.value, bottom.value));
+    records.push_back(halfArc(std::move(up), read, 90, 270, bottom.value, top.value));
 }
 
 PointText startText(const ContourRecord& record)

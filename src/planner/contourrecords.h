@@ -35,12 +35,17 @@ struct ContourRecord {
 // read them, in the chain's order (a figure's contour), so that no record is read again.
 std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, const Chain& chain,
                                         const std::vector<Segment>& segments);
+// The same put behind `records`.
+void appendChainRecords(const std::vector<std::string>& pool, const Chain& chain, const std::vector<Segment>& segments,
+                        std::vector<ContourRecord>& records);
 
 // A circle as two half arcs cut clockwise from its top point and back to it, so that a lead can join it as
 // it joins any chain. The top point's texts are the circle's centre x and its centre y plus its radius.
 std::vector<ContourRecord> circleRecords(const std::string& circle);
 // The same from the circle as its record was read, with the texts a layer repeats formed once in `numbers`.
 std::vector<ContourRecord> circleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers);
+void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers,
+                         std::vector<ContourRecord>& records);
 
 // Where a cut starts and where it ends, as the record's own texts give them.
 PointText startText(const ContourRecord& record);

@@ -144,10 +144,11 @@ public:
     {
     }
 
-    ContourPlacement place(int figure, std::vector<ContourRecord>&& records, bool hole);
+    // `records` is the contour's, in cutting order; its list is left for the next contour, emptied of texts.
+    ContourPlacement place(int figure, std::vector<ContourRecord>& records, bool hole);
 
 private:
-    ContourPlacement withoutLead(std::vector<ContourRecord>&& records, StartPlace place);
+    ContourPlacement withoutLead(std::vector<ContourRecord>& records, StartPlace place);
     std::optional<ContourPlacement> tryPlace(int figure, StartedContour& started, std::vector<ContourRecord>& again,
                                              const CutEnd& end, std::optional<Point> centre, OffSide off,
                                              double factor);
@@ -157,6 +158,7 @@ private:
     LeadClearance m_clearance;
     NumberMemo m_numbers;
     std::vector<std::string>& m_placed;
+    std::vector<StartPlace> m_places; // kept between contours, as the list of each contour's records is
 };
 
 // A hole narrower than twice the lead has no room for one beside its contour: it is pierced at its middle.
@@ -195,40 +197,43 @@ std::optional<Point> middleOf(const Figure& figure)
 }
 
 // The contour from a place without a lead: where none fits, it still starts where the rule puts it.
-ContourPlacement LayerPlacer::withoutLead(std::vector<ContourRecord>&& records, StartPlace place)
+ContourPlacement LayerPlacer::withoutLead(std::vector<ContourRecord>& records, StartPlace place)
 {
     StartedContour started = startAt(std::move(records), place, m_numbers);
     CutEnd end{started.start, started.direction};
     std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end, m_numbers);
     const Point start = started.start.at;
     putTexts(std::nullopt, std::move(started), std::move(again), std::nullopt, m_placed);
+    records = std::move(started.records);
     return {start, false};
 }
 
-ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>&& records, bool hole)
+ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>& records, bool hole)
 {
     const Figure& figure = m_figures[static_cast<std::size_t>(index)];
     const OffSide off{(turning(records, m_numbers) > 0) == hole};
     const bool narrow = narrowHole(figure, hole, m_rules.leadIn);
     const std::optional<Point> centre = narrow ? middleOf(figure) : std::nullopt;
-    std::vector<StartPlace> places = startPlaces(records, figure.kind == FigureKind::Circle);
+    startPlaces(records, figure.kind == FigureKind::Circle, m_places);
     if (const std::optional<StartPlace> chosen = chosenPlace(records, figure, m_rules.chosenStarts))
-        places.insert(places.begin(), *chosen);
+        m_places.insert(m_places.begin(), *chosen);
     if (narrow && !centre)
-        return withoutLead(std::move(records), places.front());
-    for (const StartPlace& place : places) {
+        return withoutLead(records, m_places.front());
+    for (const StartPlace& place : m_places) {
         StartedContour started = startAt(std::move(records), place, m_numbers);
         CutEnd end{started.start, started.direction};
         std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end, m_numbers);
         // From the middle of a hole a lead is as long as it is; beside a contour it may be shortened.
         for (std::size_t shorter = 0; shorter < (centre ? 1 : std::size(kShorterLeads)); ++shorter) {
             const double factor = kShorterLeads[shorter];
-            if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor))
+            if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor)) {
+                records = std::move(started.records);
                 return *placed;
+            }
         }
         records = unstarted(std::move(started));
     }
-    return withoutLead(std::move(records), places.front());
+    return withoutLead(records, m_places.front());
 }
 
 // The contour's records are moved into the placement once the leads fit, and left as they are otherwise.
@@ -273,42 +278,52 @@ std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::ve
     return depth;
 }
 
-std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::string>& pool,
-                                                       const std::vector<Chain>& chains,
-                                                       const std::vector<std::string>& circles,
-                                                       const std::vector<Figure>& figures)
+LayerContours closedContours(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                             const std::vector<std::string>& circles, const std::vector<Figure>& figures)
 {
-    std::vector<std::vector<ContourRecord>> contours(figures.size());
+    LayerContours contours;
+    contours.spans.resize(figures.size());
+    std::size_t records = 0;
+    for (const Figure& figure : figures)
+        records += figure.kind == FigureKind::Circle        ? 2
+                   : figure.kind == FigureKind::ClosedChain ? figure.contour.size()
+                                                            : 0;
+    contours.records.reserve(records);
     NumberMemo numbers;
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const Figure& figure = figures[index];
         const auto source = static_cast<std::size_t>(figure.source);
+        const std::size_t first = contours.records.size();
         if (figure.kind == FigureKind::Circle)
-            contours[index] = circleRecords(circles[source], Circle{figure.centre, figure.radius}, numbers);
+            appendCircleRecords(circles[source], Circle{figure.centre, figure.radius}, numbers, contours.records);
         else if (figure.kind == FigureKind::ClosedChain)
-            contours[index] = chainRecords(pool, chains[source], figure.contour);
+            appendChainRecords(pool, chains[source], figure.contour, contours.records);
+        contours.spans[index] = {first, contours.records.size() - first};
     }
     return contours;
 }
 
-LayerLeads placeLeads(std::vector<std::vector<ContourRecord>> contours, std::vector<Figure>& figures,
-                      const LeadRules& rules)
+LayerLeads placeLeads(LayerContours contours, std::vector<Figure>& figures, const LeadRules& rules)
 {
     LayerLeads leads;
     leads.placed.resize(figures.size());
     leads.inside = figuresInside(figures, rules.tolerance);
     const std::vector<int> depth = nestingDepths(figures, leads.inside);
-    std::size_t records = 0;
-    for (const std::vector<ContourRecord>& contour : contours)
-        records += contour.empty() ? 0 : contour.size() + 3;
-    leads.records.reserve(records);
+    leads.records.reserve(contours.records.size() + 3 * figures.size());
     LayerPlacer placer(figures, rules, leads.records);
+    // One list for every contour in turn: each one's records are moved into it and their texts out of it.
+    std::vector<ContourRecord> contour;
     for (std::size_t index = 0; index < figures.size(); ++index) {
-        if (figures[index].kind == FigureKind::OpenChain || contours[index].empty())
+        const RecordSpan span = contours.spans[index];
+        if (figures[index].kind == FigureKind::OpenChain || span.count == 0)
             continue;
+        contour.clear();
+        contour.reserve(span.count + 1);
+        const auto from = contours.records.begin() + static_cast<std::ptrdiff_t>(span.first);
+        contour.insert(contour.end(), std::make_move_iterator(from),
+                       std::make_move_iterator(from + static_cast<std::ptrdiff_t>(span.count)));
         const std::size_t first = leads.records.size();
-        const ContourPlacement placement =
-            placer.place(static_cast<int>(index), std::move(contours[index]), depth[index] % 2 == 1);
+        const ContourPlacement placement = placer.place(static_cast<int>(index), contour, depth[index] % 2 == 1);
         leads.placed[index] = {first, leads.records.size() - first};
         (placement.withLead ? leads.withLead : leads.withoutLead) += 1;
         figures[index].joints = {placement.pierce};
@@ -322,7 +337,7 @@ void appendWithLeads(const std::vector<std::string>& pool, const std::vector<Cha
                      WorkingList& plan)
 {
     for (const FigureStart& placed : order) {
-        LayerLeads::Placed& range = leads.placed[static_cast<std::size_t>(placed.figure)];
+        RecordSpan& range = leads.placed[static_cast<std::size_t>(placed.figure)];
         if (range.count == 0) {
             appendFigures(pool, chains, circles, figures, {placed}, assembled, plan);
             continue;

@@ -2,6 +2,7 @@
 #include "startpoint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -72,19 +73,29 @@ std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records,
     return std::nullopt;
 }
 
-std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, bool circle)
+void startPlaces(const std::vector<ContourRecord>& records, bool circle, std::vector<StartPlace>& places)
 {
-    if (circle)
-        return {{0, 0}};
-    // Each record's kind and length found once, not at every comparison of the sort.
+    places.clear();
+    if (circle) {
+        places.push_back({0, 0});
+        return;
+    }
+    // Each record's kind and length found once, not at every comparison of the sort; a contour of a few
+    // pieces needs no list of its own for them.
     struct Piece {
         std::size_t record;
         bool line;
         double length;
     };
-    std::vector<Piece> pieces(records.size());
+    constexpr std::size_t kFewPieces = 32;
+    std::array<Piece, kFewPieces> few;
+    std::vector<Piece> many;
+    if (records.size() > kFewPieces)
+        many.resize(records.size());
+    Piece* const pieces = records.size() > kFewPieces ? many.data() : few.data();
+    const std::size_t count = records.size();
     bool measurable = true;
-    for (std::size_t k = 0; k < records.size(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         pieces[k] = {k, std::holds_alternative<LineCut>(records[k].cut), cutLength(records[k].cut)};
         measurable = measurable && !std::isnan(pieces[k].length);
     }
@@ -96,7 +107,7 @@ std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, b
     // Without a length that compares with nothing the order is the one stable order, which the sort of a
     // few pieces by insertion finds without a buffer of its own.
     if (measurable) {
-        for (std::size_t k = 1; k < pieces.size(); ++k) {
+        for (std::size_t k = 1; k < count; ++k) {
             const Piece piece = pieces[k];
             std::size_t at = k;
             for (; at > 0 && before(piece, pieces[at - 1]); --at)
@@ -104,17 +115,14 @@ std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, b
             pieces[at] = piece;
         }
     } else {
-        std::stable_sort(pieces.begin(), pieces.end(), before);
+        std::stable_sort(pieces, pieces + count, before);
     }
-    std::vector<StartPlace> places;
-    places.reserve(kMostPlaces);
-    for (std::size_t k = 0; k < pieces.size() && places.size() < kMostPlaces; ++k) {
+    for (std::size_t k = 0; k < count && places.size() < kMostPlaces; ++k) {
         if (pieces[k].length > 0)
             places.push_back({pieces[k].record, 0.5});
     }
     if (places.empty())
         places.push_back({0, 0});
-    return places;
 }
 
 StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place)

@@ -29,8 +29,8 @@ std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records,
                                       const std::vector<Point>* chosen);
 
 // The middles of the longest lines, then of the longest arcs, the longest first (eight at most); a circle's
-// top point alone.
-std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, bool circle);
+// top point alone. They replace what `places` held.
+void startPlaces(const std::vector<ContourRecord>& records, bool circle, std::vector<StartPlace>& places);
 
 // The contour cut from a place: the rest of the record there, the records after it, those before it, and the
 // record's first part, which ends on the start's own texts.
