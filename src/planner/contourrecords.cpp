@@ -222,6 +222,25 @@ std::vector<ContourRecord> circleRecords(std::string_view circle, const Circle& 
     return halves;
 }
 
+void takeChainRecords(std::vector<std::string>& pool, const Chain& chain, const std::vector<Segment>& segments,
+                      std::vector<ContourRecord>& records)
+{
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        const ChainLink& link = chain[k];
+        std::string& record = pool[static_cast<std::size_t>(link.record)];
+        // A pool record that ends in a mark of its own reads as reversed whatever the link says: only its
+        // text tells how it is cut.
+        const bool markOfItsOwn = isReversed(record);
+        std::string text = std::move(record);
+        if (link.reversed)
+            text += ",B";
+        if (k >= segments.size() || markOfItsOwn)
+            records.push_back(ContourRecord::read(std::move(text)));
+        else
+            records.push_back({std::move(text), segmentCut(segments[k], link.reversed)});
+    }
+}
+
 void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers,
                          std::vector<ContourRecord>& records)
 {

@@ -35,9 +35,12 @@ struct ContourRecord {
 // read them, in the chain's order (a figure's contour), so that no record is read again.
 std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, const Chain& chain,
                                         const std::vector<Segment>& segments);
-// The same put behind `records`.
+// The same put behind `records`, and the same with the chain's records moved out of the pool, for a pool
+// whose closed chains are not cut from it again.
 void appendChainRecords(const std::vector<std::string>& pool, const Chain& chain, const std::vector<Segment>& segments,
                         std::vector<ContourRecord>& records);
+void takeChainRecords(std::vector<std::string>& pool, const Chain& chain, const std::vector<Segment>& segments,
+                      std::vector<ContourRecord>& records);
 
 // A circle as two half arcs cut clockwise from its top point and back to it, so that a lead can join it as
 // it joins any chain. The top point's texts are the circle's centre x and its centre y plus its radius.

@@ -278,7 +278,7 @@ std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::ve
     return depth;
 }
 
-LayerContours closedContours(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+LayerContours closedContours(std::vector<std::string>& pool, const std::vector<Chain>& chains,
                              const std::vector<std::string>& circles, const std::vector<Figure>& figures)
 {
     LayerContours contours;
@@ -297,7 +297,7 @@ LayerContours closedContours(const std::vector<std::string>& pool, const std::ve
         if (figure.kind == FigureKind::Circle)
             appendCircleRecords(circles[source], Circle{figure.centre, figure.radius}, numbers, contours.records);
         else if (figure.kind == FigureKind::ClosedChain)
-            appendChainRecords(pool, chains[source], figure.contour, contours.records);
+            takeChainRecords(pool, chains[source], figure.contour, contours.records);
         contours.spans[index] = {first, contours.records.size() - first};
     }
     return contours;

@@ -61,8 +61,9 @@ struct LayerLeads {
 LayerLeads placeLeads(LayerContours contours, std::vector<Figure>& figures, const LeadRules& rules);
 
 // The closed chains' records in cutting order as the chaining made them, and each circle as two half arcs
-// cut clockwise from its top point and back to it; nothing for an open chain.
-LayerContours closedContours(const std::vector<std::string>& pool, const std::vector<Chain>& chains,
+// cut clockwise from its top point and back to it; nothing for an open chain. The closed chains' records
+// are moved out of `pool`, which keeps its open chains' for the plan.
+LayerContours closedContours(std::vector<std::string>& pool, const std::vector<Chain>& chains,
                              const std::vector<std::string>& circles, const std::vector<Figure>& figures);
 
 // Appends the figures in `order` as appendFigures does, a contour with its placed records instead of the

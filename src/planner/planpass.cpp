@@ -85,8 +85,8 @@ void appendShapedWithLeads(SharedState& state, const std::vector<std::string>& p
                            const std::vector<std::string>& circles, const std::vector<Figure>& drawn, double tolerance,
                            PassResult& result)
 {
-    const ShapedLayer shaped = shapeLayer(pool, segments, chains, circles, drawn, state.Options,
-                                          kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
+    ShapedLayer shaped = shapeLayer(pool, segments, chains, circles, drawn, state.Options,
+                                    kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
     std::vector<Figure> figures = layerFigures(shaped.segments, shaped.chains, shaped.circles, tolerance);
     LayerLeads leads = placeLeads(closedContours(shaped.pool, shaped.chains, shaped.circles, figures), figures,
                                   leadRules(state, tolerance));
@@ -101,9 +101,9 @@ void appendShapedWithLeads(SharedState& state, const std::vector<std::string>& p
 
 // With leads, every closed contour gets its start and leads before the cutting order, which then travels
 // to the pierce points.
-void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group,
-                          const std::vector<std::string>& pool, const std::vector<PoolSegment>& segments,
-                          const std::vector<Chain>& chains, double tolerance, PassResult& result)
+void appendInCuttingOrder(SharedState& state, const std::vector<std::string>& group, std::vector<std::string>& pool,
+                          const std::vector<PoolSegment>& segments, const std::vector<Chain>& chains, double tolerance,
+                          PassResult& result)
 {
     const std::vector<std::string> circles = circlesOf(group);
     std::vector<Figure> figures = layerFigures(segments, chains, circles, tolerance);
