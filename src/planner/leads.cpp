@@ -211,7 +211,7 @@ ContourPlacement LayerPlacer::withoutLead(std::vector<ContourRecord>& records, S
 ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>& records, bool hole)
 {
     const Figure& figure = m_figures[static_cast<std::size_t>(index)];
-    const OffSide off{(turning(records, m_numbers) > 0) == hole};
+    const OffSide off{runsCounterClockwise(records, figure, m_numbers) == hole};
     const bool narrow = narrowHole(figure, hole, m_rules.leadIn);
     const std::optional<Point> centre = narrow ? middleOf(figure) : std::nullopt;
     startPlaces(records, figure.kind == FigureKind::Circle, m_places);

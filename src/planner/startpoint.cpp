@@ -46,6 +46,38 @@ double turning(const std::vector<ContourRecord>& records, NumberMemo& numbers)
     return twice;
 }
 
+namespace {
+
+// A circle's two half arcs as the contour records form them: clockwise from the top down its right side and
+// up its left, about the circle's own centre and radius.
+bool halvesOfCircle(const std::vector<ContourRecord>& records, const Figure& figure)
+{
+    if (figure.kind != FigureKind::Circle || records.size() != 2)
+        return false;
+    const ArcCut* down = std::get_if<ArcCut>(&records[0].cut);
+    const ArcCut* up = std::get_if<ArcCut>(&records[1].cut);
+    const auto about = [&figure](const ArcCut& half) {
+        return !half.reversed && half.arc.centre == figure.centre && half.arc.radius == figure.radius;
+    };
+    return down && up && about(*down) && about(*up) && down->arc.startAngle == -90 && down->arc.endAngle == 90 &&
+           up->arc.startAngle == 90 && up->arc.endAngle == 270;
+}
+
+} // namespace
+
+bool runsCounterClockwise(const std::vector<ContourRecord>& records, const Figure& figure, NumberMemo& numbers)
+{
+    // The turning of a circle's halves is the shoelace sum over six points of a regular hexagon cut clockwise,
+    // -5.196 r squared, and its rounding stays below 1.2e-14 times the square of how far out the points lie:
+    // for a circle wider than a millionth of that the sum is below 0 however it rounds.
+    if (halvesOfCircle(records, figure)) {
+        const double reach = std::fabs(figure.centre.x) + std::fabs(figure.centre.y) + figure.radius;
+        if (figure.radius > 1e-6 * reach && reach < 1e100)
+            return false;
+    }
+    return turning(records, numbers) > 0;
+}
+
 std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records, const Figure& figure,
                                       const std::vector<Point>* chosen)
 {

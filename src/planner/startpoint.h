@@ -16,6 +16,9 @@ inline constexpr double kChosenStartReach = 1;
 // contour runs counter-clockwise.
 double turning(const std::vector<ContourRecord>& records);
 double turning(const std::vector<ContourRecord>& records, NumberMemo& numbers);
+// Whether the turning is above 0, for the records of `figure`; a circle's two halves, clockwise by their
+// making, are known to turn clockwise without summing their points.
+bool runsCounterClockwise(const std::vector<ContourRecord>& records, const Figure& figure, NumberMemo& numbers);
 
 // A place on a contour: a fraction of the way along one of its records.
 struct StartPlace {
