@@ -162,6 +162,27 @@ SplitRecord splitArc(const ContourRecord& record, const ArcCut& cut, double frac
     return {std::move(highPart), std::move(lowPart), at};
 }
 
+// "ARC cx,cy,r,a50,a51,x,fromY,x,toY" of a circle's half, from its centre and radius as the circle's record
+// writes them and its angles with the commas about them.
+std::string halfArcText(std::string_view centreAndRadius, std::string_view angles, std::string_view x,
+                        std::string_view fromY, std::string_view toY)
+{
+    constexpr std::string_view kind = "ARC ";
+    std::string text(
+        kind.size() + centreAndRadius.size() + angles.size() + 2 * x.size() + fromY.size() + toY.size() + 3, ' ');
+    char* at = put(text.data(), kind);
+    at = put(at, centreAndRadius);
+    at = put(at, angles);
+    at = put(at, x);
+    *at++ = ',';
+    at = put(at, fromY);
+    *at++ = ',';
+    at = put(at, x);
+    *at++ = ',';
+    put(at, toY);
+    return text;
+}
+
 // The half arc as its record reads back, without reading it: every field is one of the circle's own
 // texts (read as the circle was read), an angle, or a written number read back as `atEnd` and `atStart`.
 ContourRecord halfArc(std::string text, const Circle& circle, double startAngle, double endAngle, double atEnd,
@@ -264,9 +285,21 @@ void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo
     const auto f = fieldTexts<3>(circle);
     const MemoText top = numbers.text(read.centre.y + read.radius);
     const MemoText bottom = numbers.text(read.centre.y - read.radius);
-    // Clockwise from the top down the right side to the bottom, then up the left side to the top again.
-    std::string down = joined("ARC", {f[0], f[1], f[2], "-90", "90", f[0], top.view(), f[0], bottom.view()}, false);
-    std::string up = joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom.view(), f[0], top.view()}, false);
+    // Clockwise from the top down the right side to the bottom, then up the left side to the top again. The
+    // circle's three fields mostly stand one after another in its record, commas between: copied as they
+    // stand. A record short of fields has them empty.
+    std::string shortOfFields;
+    std::string_view centreAndRadius;
+    const bool together =
+        !f[0].empty() && f[1].data() == f[0].data() + f[0].size() + 1 && f[2].data() == f[1].data() + f[1].size() + 1;
+    if (together) {
+        centreAndRadius = {f[0].data(), f[0].size() + f[1].size() + f[2].size() + 2};
+    } else {
+        shortOfFields = std::string(f[0]) + "," + std::string(f[1]) + "," + std::string(f[2]);
+        centreAndRadius = shortOfFields;
+    }
+    std::string down = halfArcText(centreAndRadius, ",-90,90,", f[0], top.view(), bottom.view());
+    std::string up = halfArcText(centreAndRadius, ",90,270,", f[0], bottom.view(), top.view());
     // A centre field that holds a comma (a record of more fields than a circle's) splits into two fields
     // of the arc: only the arc's own text tells what it reads as then. Otherwise each of the arc's fields
     // reads as the circle's field it copies.
