@@ -2,11 +2,10 @@
 #include "contourrecords.h"
 
 #include "numbertext.h"
+#include "recordfields.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <string_view>
 
@@ -21,78 +20,6 @@ double radians(double degrees)
     return degrees * std::numbers::pi / 180;
 }
 
-// The record's field texts left to right, without the reversal mark, taken as the reading rules take them:
-// from the right, the leftmost one after the blank that follows the kind word.
-// The views point into `record`, which must outlive them. From a field `from` above the first on, the
-// fields left of it stay empty: a record's end point needs only its last fields.
-template <std::size_t Count>
-std::array<std::string_view, Count> fieldTexts(std::string_view record, std::size_t from = 0)
-{
-    if (isReversed(record))
-        record.remove_suffix(2);
-    std::array<std::string_view, Count> fields;
-    for (std::size_t field = Count; field-- > 1;) {
-        const std::size_t comma = record.rfind(',');
-        if (comma == std::string_view::npos)
-            return fields;
-        fields[field] = record.substr(comma + 1);
-        if (field == from)
-            return fields;
-        record = record.substr(0, comma);
-    }
-    const std::size_t blank = record.find(' ');
-    fields[0] = blank == std::string_view::npos ? std::string_view() : record.substr(blank + 1);
-    return fields;
-}
-
-// Copies a field of up to 32 characters as two fixed-size copies from its two ends, which overlap in the
-// middle: a few moves, without a call for each of the many short fields of a record.
-template <std::size_t Size>
-void copyEnds(char* at, const char* from, std::size_t length)
-{
-    std::memcpy(at, from, Size);
-    std::memcpy(at + length - Size, from + length - Size, Size);
-}
-
-char* put(char* at, std::string_view part)
-{
-    const std::size_t length = part.size();
-    const char* from = part.data();
-    if (length >= 16 && length <= 32)
-        copyEnds<16>(at, from, length);
-    else if (length >= 8 && length < 16)
-        copyEnds<8>(at, from, length);
-    else if (length >= 4 && length < 8)
-        copyEnds<4>(at, from, length);
-    else if (length > 0 && length < 4) {
-        at[0] = from[0];
-        at[length / 2] = from[length / 2];
-        at[length - 1] = from[length - 1];
-    } else if (length > 32) {
-        std::memcpy(at, from, length);
-    }
-    return at + length;
-}
-
-std::string joined(std::string_view kind, std::initializer_list<std::string_view> fields, bool reversed)
-{
-    std::size_t length = kind.size() + (reversed ? 2 : 0);
-    for (const std::string_view field : fields)
-        length += field.size() + 1;
-    // Sized once and written in place: the record's bytes, copied field by field.
-    std::string text(length, ' ');
-    char* at = put(text.data(), kind);
-    char separator = ' ';
-    for (const std::string_view field : fields) {
-        *at++ = separator;
-        at = put(at, field);
-        separator = ',';
-    }
-    if (reversed)
-        put(at, ",B");
-    return text;
-}
-
 // The angle a fraction of the way along an arc cut: clockwise from a51 when forward, counter-clockwise
 // from a50 when reversed.
 double angleAlong(const ArcCut& cut, double fraction)
@@ -102,26 +29,14 @@ double angleAlong(const ArcCut& cut, double fraction)
     return cut.reversed ? arc.startAngle + fraction * sweep : arc.sweptEndAngle() - fraction * sweep;
 }
 
-// Whether the record's fields are exactly its kind's: then a record formed from some of its field texts reads
-// each of them as this one does, and the parts of a split are known without reading them back.
-template <std::size_t Count>
-bool plainFields(std::string_view record, bool line)
-{
-    if (isReversed(record))
-        record.remove_suffix(2);
-    if (line && record.substr(0, 5) != "LINE ")
-        return false;
-    return static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) == Count - 1;
-}
-
 SplitRecord splitLine(const ContourRecord& record, const LineCut& cut, double fraction, NumberMemo& numbers)
 {
-    const auto fields = fieldTexts<kLineFields>(record.text);
+    const auto fields = recordFields<kLineFields>(record.text);
     const PointText at = PointText::of(pointAlongCut(cut, fraction), numbers);
     // Each part keeps the record's direction: the first point of the record stays first.
-    std::string toSplit = joined("LINE", {fields[0], fields[1], at.x, at.y}, cut.reversed);
-    std::string fromSplit = joined("LINE", {at.x, at.y, fields[2], fields[3]}, cut.reversed);
-    if (!plainFields<kLineFields>(record.text, true)) {
+    std::string toSplit = joinedRecord("LINE", {fields[0], fields[1], at.x, at.y}, cut.reversed);
+    std::string fromSplit = joinedRecord("LINE", {at.x, at.y, fields[2], fields[3]}, cut.reversed);
+    if (!plainRecordFields<kLineFields>(record.text, true)) {
         if (cut.reversed)
             return {ContourRecord::read(std::move(fromSplit)), ContourRecord::read(std::move(toSplit)), at};
         return {ContourRecord::read(std::move(toSplit)), ContourRecord::read(std::move(fromSplit)), at};
@@ -135,16 +50,17 @@ SplitRecord splitLine(const ContourRecord& record, const LineCut& cut, double fr
 
 SplitRecord splitArc(const ContourRecord& record, const ArcCut& cut, double fraction, NumberMemo& numbers)
 {
-    const auto f = fieldTexts<kArcFields>(record.text);
+    const auto f = recordFields<kArcFields>(record.text);
     const MemoText angle = numbers.text(angleAlong(cut, fraction));
     const ArcRecord& arc = cut.arc;
     const NumberMemo::Turn turn = numbers.turn(angle.value);
     const PointText at =
         PointText::of({arc.centre.x + arc.radius * turn.cosine, arc.centre.y + arc.radius * turn.sine}, numbers);
     // The half from a50 to the split, and the half from the split to a51, each with its written ends.
-    std::string low = joined("ARC", {f[0], f[1], f[2], f[3], angle.view(), at.x, at.y, f[7], f[8]}, cut.reversed);
-    std::string high = joined("ARC", {f[0], f[1], f[2], angle.view(), f[4], f[5], f[6], at.x, at.y}, cut.reversed);
-    if (!plainFields<kArcFields>(record.text, false)) {
+    std::string low = joinedRecord("ARC", {f[0], f[1], f[2], f[3], angle.view(), at.x, at.y, f[7], f[8]}, cut.reversed);
+    std::string high =
+        joinedRecord("ARC", {f[0], f[1], f[2], angle.view(), f[4], f[5], f[6], at.x, at.y}, cut.reversed);
+    if (!plainRecordFields<kArcFields>(record.text, false)) {
         if (cut.reversed)
             return {ContourRecord::read(std::move(low)), ContourRecord::read(std::move(high)), at};
         return {ContourRecord::read(std::move(high)), ContourRecord::read(std::move(low)), at};
@@ -170,16 +86,16 @@ std::string halfArcText(std::string_view centreAndRadius, std::string_view angle
     constexpr std::string_view kind = "ARC ";
     std::string text(
         kind.size() + centreAndRadius.size() + angles.size() + 2 * x.size() + fromY.size() + toY.size() + 3, ' ');
-    char* at = put(text.data(), kind);
-    at = put(at, centreAndRadius);
-    at = put(at, angles);
-    at = put(at, x);
+    char* at = putField(text.data(), kind);
+    at = putField(at, centreAndRadius);
+    at = putField(at, angles);
+    at = putField(at, x);
     *at++ = ',';
-    at = put(at, fromY);
+    at = putField(at, fromY);
     *at++ = ',';
-    at = put(at, x);
+    at = putField(at, x);
     *at++ = ',';
-    put(at, toY);
+    putField(at, toY);
     return text;
 }
 
@@ -282,7 +198,7 @@ void takeChainRecords(std::vector<std::string>& pool, const Chain& chain, const 
 void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers,
                          std::vector<ContourRecord>& records)
 {
-    const auto f = fieldTexts<3>(circle);
+    const auto f = recordFields<3>(circle);
     const MemoText top = numbers.text(read.centre.y + read.radius);
     const MemoText bottom = numbers.text(read.centre.y - read.radius);
     // Clockwise from the top down the right side to the bottom, then up the left side to the top again. The
@@ -315,12 +231,12 @@ void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo
 PointText startText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = fieldTexts<kArcFields>(record.text, arc->reversed ? 7 : 5);
+        const auto f = recordFields<kArcFields>(record.text, arc->reversed ? 7 : 5);
         return arc->reversed ? PointText{std::string(f[7]), std::string(f[8]), arc->start()}
                              : PointText{std::string(f[5]), std::string(f[6]), arc->start()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = fieldTexts<kLineFields>(record.text, line.reversed ? 2 : 0);
+    const auto f = recordFields<kLineFields>(record.text, line.reversed ? 2 : 0);
     return line.reversed ? PointText{std::string(f[2]), std::string(f[3]), line.start()}
                          : PointText{std::string(f[0]), std::string(f[1]), line.start()};
 }
@@ -328,12 +244,12 @@ PointText startText(const ContourRecord& record)
 PointText endText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = fieldTexts<kArcFields>(record.text, arc->reversed ? 5 : 7);
+        const auto f = recordFields<kArcFields>(record.text, arc->reversed ? 5 : 7);
         return arc->reversed ? PointText{std::string(f[5]), std::string(f[6]), arc->end()}
                              : PointText{std::string(f[7]), std::string(f[8]), arc->end()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = fieldTexts<kLineFields>(record.text, line.reversed ? 0 : 2);
+    const auto f = recordFields<kLineFields>(record.text, line.reversed ? 0 : 2);
     return line.reversed ? PointText{std::string(f[0]), std::string(f[1]), line.end()}
                          : PointText{std::string(f[2]), std::string(f[3]), line.end()};
 }
@@ -426,7 +342,7 @@ Point directionAlongCut(const Cut& cut, double fraction, NumberMemo& numbers)
 
 std::string lineText(const PointText& from, const PointText& to)
 {
-    return joined("LINE", {from.x, from.y, to.x, to.y}, false);
+    return joinedRecord("LINE", {from.x, from.y, to.x, to.y}, false);
 }
 
 ContourRecord lineRecord(const PointText& from, const PointText& to)
