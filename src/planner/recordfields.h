@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -49,8 +50,35 @@ bool plainRecordFields(std::string_view record, bool line)
     return static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) == Count - 1;
 }
 
+// Copies a field of up to 32 characters as two fixed-size copies from its two ends, which overlap in the
+// middle: a few moves, without a call for each of the many short fields of a record.
+template <std::size_t Size>
+void copyFieldEnds(char* at, const char* from, std::size_t length)
+{
+    std::memcpy(at, from, Size);
+    std::memcpy(at + length - Size, from + length - Size, Size);
+}
+
 // Copies `part` to `at` and gives where it ends.
-char* putField(char* at, std::string_view part);
+inline char* putField(char* at, std::string_view part)
+{
+    const std::size_t length = part.size();
+    const char* from = part.data();
+    if (length >= 16 && length <= 32)
+        copyFieldEnds<16>(at, from, length);
+    else if (length >= 8 && length < 16)
+        copyFieldEnds<8>(at, from, length);
+    else if (length >= 4 && length < 8)
+        copyFieldEnds<4>(at, from, length);
+    else if (length > 0 && length < 4) {
+        at[0] = from[0];
+        at[length / 2] = from[length / 2];
+        at[length - 1] = from[length - 1];
+    } else if (length > 32) {
+        std::memcpy(at, from, length);
+    }
+    return at + length;
+}
 
 // "KIND f1,f2,...", with ",B" when `reversed`: in one string of the length it needs.
 std::string joinedRecord(std::string_view kind, std::initializer_list<std::string_view> fields, bool reversed);
