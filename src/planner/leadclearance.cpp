@@ -50,14 +50,20 @@ Point minus(Point a, Point b)
     return {a.x - b.x, a.y - b.y};
 }
 
-double distanceToLead(Point point, Point from, Point to)
+double squaredLength(Point vector)
+{
+    return vector.x * vector.x + vector.y * vector.y;
+}
+
+// Squares are compared where distances would be: the slack dwarfs the difference in their rounding.
+double squaredDistanceToLead(Point point, Point from, Point to)
 {
     const Point along = minus(to, from);
-    const double squared = along.x * along.x + along.y * along.y;
+    const double squared = squaredLength(along);
     const double t = squared > 0
                          ? std::clamp(((point.x - from.x) * along.x + (point.y - from.y) * along.y) / squared, 0.0, 1.0)
                          : 0.0;
-    return distance(point, {from.x + t * along.x, from.y + t * along.y});
+    return squaredLength(minus(point, {from.x + t * along.x, from.y + t * along.y}));
 }
 
 // Whether every point of a straight lead lies farther than a touch (and the slack) from the piece, leaving
@@ -78,7 +84,7 @@ bool shownClear(const Line& lead, const Segment& piece, bool own, Point start, d
         else if (!(start == lead.start))
             return false;
         const double skipped = 4 * tolerance - kClearSlack;
-        const double length = distance(from, to);
+        const double length = std::sqrt(squaredLength(minus(to, from)));
         if (!(skipped > 0) || !(length > skipped))
             return false;
         const double t = skipped / length;
@@ -89,7 +95,7 @@ bool shownClear(const Line& lead, const Segment& piece, bool own, Point start, d
         if (!plain(line->start) || !plain(line->end))
             return false;
         const Point along = minus(line->end, line->start);
-        const double length = std::hypot(along.x, along.y);
+        const double length = std::sqrt(squaredLength(along));
         if (!(length > 0))
             return false;
         const double fromSide = crossOf(along, minus(from, line->start)) / length;
@@ -100,11 +106,14 @@ bool shownClear(const Line& lead, const Segment& piece, bool own, Point start, d
     if (!plain(arc.centre) || !plain(arc.atStartAngle) || !plain(arc.atEndAngle) ||
         !(arc.radius > 0 && arc.radius < kPlainReach))
         return false;
-    const double farthest = std::max(distance(from, arc.centre), distance(to, arc.centre));
-    const double nearest = distanceToLead(arc.centre, from, to);
-    const bool offCircle = farthest < arc.radius - needed || nearest > arc.radius + needed;
-    return offCircle && distanceToLead(arc.atStartAngle, from, to) > needed &&
-           distanceToLead(arc.atEndAngle, from, to) > needed;
+    const double farthest = std::max(squaredLength(minus(from, arc.centre)), squaredLength(minus(to, arc.centre)));
+    const double nearest = squaredDistanceToLead(arc.centre, from, to);
+    const double within = arc.radius - needed;
+    const double beyond = arc.radius + needed;
+    const bool offCircle = (within > 0 && farthest < within * within) || nearest > beyond * beyond;
+    const double apartEnough = needed * needed;
+    return offCircle && squaredDistanceToLead(arc.atStartAngle, from, to) > apartEnough &&
+           (arc.atEndAngle == arc.atStartAngle || squaredDistanceToLead(arc.atEndAngle, from, to) > apartEnough);
 }
 
 } // namespace
