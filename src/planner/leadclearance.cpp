@@ -128,6 +128,7 @@ LeadClearance::LeadClearance(const std::vector<Figure>& figures, double reach, d
         all.include(figure.bounds);
     const double side = std::max(all.high.x - all.low.x, all.high.y - all.low.y);
     m_cell = std::max({2 * reach, side / kMostCellsPerSide, 1.0});
+    m_perCell = 1 / m_cell;
     m_lowColumn = cellOf(all.low.x);
     m_lowRow = cellOf(all.low.y);
     m_columns = cellOf(all.high.x) - m_lowColumn + 1;
@@ -184,7 +185,17 @@ LeadClearance::LeadClearance(const std::vector<Figure>& figures, double reach, d
 
 long LeadClearance::cellOf(double value) const
 {
-    return static_cast<long>(std::clamp(std::floor(value / m_cell), -1e9, 1e9));
+    // Any cell numbering that never decreases along an axis finds every piece near a lead, as long as the
+    // grid and its queries number alike: a product stands for the quotient, and the floor is taken by hand.
+    const double scaled = value * m_perCell;
+    if (std::isnan(scaled))
+        return static_cast<long>(std::clamp(std::floor(value / m_cell), -1e9, 1e9));
+    if (!(scaled > -1e9))
+        return -1000000000L;
+    if (!(scaled < 1e9))
+        return 1000000000L;
+    const auto truncated = static_cast<long>(scaled);
+    return scaled < static_cast<double>(truncated) ? truncated - 1 : truncated;
 }
 
 bool LeadClearance::clear(const Segment& lead, int own, Point start)
