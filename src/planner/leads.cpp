@@ -6,6 +6,7 @@
 #include "leadclearance.h"
 #include "nesting.h"
 #include "numbertext.h"
+#include "recordfields.h"
 #include "startpoint.h"
 
 #include <algorithm>
@@ -63,18 +64,9 @@ ContourRecord quarterArc(const PointText& from, const PointText& to, Point centr
     const double startAngle = degreesOf(middle.at, low.at);
     const MemoText lowAngle = numbers.text(startAngle);
     const MemoText highAngle = numbers.text(startAngle + 90);
-    std::string text;
-    text.reserve(4 + middle.x.size() + middle.y.size() + radius.length + lowAngle.length + highAngle.length +
-                 high.x.size() + high.y.size() + low.x.size() + low.y.size() + 8 + (counterClockwise ? 2 : 0));
-    for (const std::string_view field :
-         {std::string_view("ARC "), std::string_view(middle.x), std::string_view(","), std::string_view(middle.y),
-          std::string_view(","), radius.view(), std::string_view(","), lowAngle.view(), std::string_view(","),
-          highAngle.view(), std::string_view(","), std::string_view(high.x), std::string_view(","),
-          std::string_view(high.y), std::string_view(","), std::string_view(low.x), std::string_view(","),
-          std::string_view(low.y)})
-        text.append(field);
-    if (counterClockwise)
-        text.append(",B");
+    std::string text = joinedRecord(
+        "ARC", {middle.x, middle.y, radius.view(), lowAngle.view(), highAngle.view(), high.x, high.y, low.x, low.y},
+        counterClockwise);
     // Every field is a number text just written: the arc is what those texts read as.
     ArcRecord arc;
     arc.centre = middle.at;

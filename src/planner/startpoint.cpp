@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 namespace dxfcut {
@@ -105,6 +104,42 @@ std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records,
     return std::nullopt;
 }
 
+namespace {
+
+// A record by its kind and length, found once, not at every comparison of the sort.
+struct Piece {
+    std::size_t record;
+    bool line;
+    double length;
+};
+
+// The lines before the arcs, the longest first, in the records' order where they are alike. Without a length
+// that compares with nothing the order is the one stable order, which a sort of a few pieces by insertion finds
+// without a buffer of its own.
+void sortLongestLinesFirst(Piece* pieces, std::size_t count, std::size_t few)
+{
+    const auto before = [](const Piece& a, const Piece& b) {
+        if (a.line != b.line)
+            return a.line;
+        return a.length > b.length;
+    };
+    const bool measurable =
+        std::none_of(pieces, pieces + count, [](const Piece& piece) { return std::isnan(piece.length); });
+    if (!measurable || count > few) {
+        std::stable_sort(pieces, pieces + count, before);
+        return;
+    }
+    for (std::size_t k = 1; k < count; ++k) {
+        const Piece piece = pieces[k];
+        std::size_t at = k;
+        for (; at > 0 && before(piece, pieces[at - 1]); --at)
+            pieces[at] = pieces[at - 1];
+        pieces[at] = piece;
+    }
+}
+
+} // namespace
+
 void startPlaces(const std::vector<ContourRecord>& records, bool circle, std::vector<StartPlace>& places)
 {
     places.clear();
@@ -112,43 +147,17 @@ void startPlaces(const std::vector<ContourRecord>& records, bool circle, std::ve
         places.push_back({0, 0});
         return;
     }
-    // Each record's kind and length found once, not at every comparison of the sort; a contour of a few
-    // pieces needs no list of its own for them.
-    struct Piece {
-        std::size_t record;
-        bool line;
-        double length;
-    };
+    // A contour of a few pieces needs no list of its own for them.
     constexpr std::size_t kFewPieces = 32;
     std::array<Piece, kFewPieces> few;
     std::vector<Piece> many;
-    if (records.size() > kFewPieces)
-        many.resize(records.size());
-    Piece* const pieces = records.size() > kFewPieces ? many.data() : few.data();
     const std::size_t count = records.size();
-    bool measurable = true;
-    for (std::size_t k = 0; k < count; ++k) {
+    if (count > kFewPieces)
+        many.resize(count);
+    Piece* const pieces = count > kFewPieces ? many.data() : few.data();
+    for (std::size_t k = 0; k < count; ++k)
         pieces[k] = {k, std::holds_alternative<LineCut>(records[k].cut), cutLength(records[k].cut)};
-        measurable = measurable && !std::isnan(pieces[k].length);
-    }
-    const auto before = [](const Piece& a, const Piece& b) {
-        if (a.line != b.line)
-            return a.line;
-        return a.length > b.length;
-    };
-    // Without a length that compares with nothing the order is the one stable order, which the sort of a
-    // few pieces by insertion finds without a buffer of its own.
-    if (measurable) {
-        for (std::size_t k = 1; k < count; ++k) {
-            const Piece piece = pieces[k];
-            std::size_t at = k;
-            for (; at > 0 && before(piece, pieces[at - 1]); --at)
-                pieces[at] = pieces[at - 1];
-            pieces[at] = piece;
-        }
-    } else {
-        std::stable_sort(pieces, pieces + count, before);
-    }
+    sortLongestLinesFirst(pieces, count, kFewPieces);
     for (std::size_t k = 0; k < count && places.size() < kMostPlaces; ++k) {
         if (pieces[k].length > 0)
             places.push_back({pieces[k].record, 0.5});
