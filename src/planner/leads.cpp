@@ -328,6 +328,11 @@ void appendWithLeads(const std::vector<std::string>& pool, const std::vector<Cha
                      const std::vector<FigureStart>& order, LayerLeads& leads, WorkingList& assembled,
                      WorkingList& plan)
 {
+    // A plan that starts with this layer is given its room at once; one that grows layer by layer grows as
+    // a list does, so that many layers cost no more than one.
+    if (plan.count() == 0)
+        plan.reserve(
+            static_cast<int>(std::min<std::size_t>(leads.records.size() + order.size(), WorkingList::kMaxLines)));
     for (const FigureStart& placed : order) {
         RecordSpan& range = leads.placed[static_cast<std::size_t>(placed.figure)];
         if (range.count == 0) {
