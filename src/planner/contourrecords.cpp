@@ -2,11 +2,10 @@
 #include "contourrecords.h"
 
 #include "numbertext.h"
+#include "recordfields.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <string_view>
 
@@ -21,53 +20,6 @@ double radians(double degrees)
     return degrees * std::numbers::pi / 180;
 }
 
-// The record's field texts left to right, without the reversal mark, taken as the reading rules take them:
-// from the right, the leftmost one after the blank that follows the kind word.
-// The views point into `record`, which must outlive them.
-template <std::size_t Count>
-std::array<std::string_view, Count> fieldTexts(std::string_view record)
-{
-    if (isReversed(record))
-        record.remove_suffix(2);
-    std::array<std::string_view, Count> fields;
-    for (std::size_t field = Count; field-- > 1;) {
-        const std::size_t comma = record.rfind(',');
-        if (comma == std::string_view::npos)
-            return fields;
-        fields[field] = record.substr(comma + 1);
-        record = record.substr(0, comma);
-    }
-    const std::size_t blank = record.find(' ');
-    fields[0] = blank == std::string_view::npos ? std::string_view() : record.substr(blank + 1);
-    return fields;
-}
-
-std::string joined(std::string_view kind, std::initializer_list<std::string_view> fields, bool reversed)
-{
-    std::size_t length = kind.size() + (reversed ? 2 : 0);
-    for (const std::string_view field : fields)
-        length += field.size() + 1;
-    // Sized once and written in place: the record's bytes, copied field by field.
-    std::string text(length, ' ');
-    char* at = text.data();
-    const auto put = [&at](std::string_view part) {
-        if (part.empty())
-            return; // an empty field may have no bytes to copy from at all
-        std::memcpy(at, part.data(), part.size());
-        at += part.size();
-    };
-    put(kind);
-    char separator = ' ';
-    for (const std::string_view field : fields) {
-        *at++ = separator;
-        put(field);
-        separator = ',';
-    }
-    if (reversed)
-        put(",B");
-    return text;
-}
-
 // The angle a fraction of the way along an arc cut: clockwise from a51 when forward, counter-clockwise
 // from a50 when reversed.
 double angleAlong(const ArcCut& cut, double fraction)
@@ -77,32 +29,74 @@ double angleAlong(const ArcCut& cut, double fraction)
     return cut.reversed ? arc.startAngle + fraction * sweep : arc.sweptEndAngle() - fraction * sweep;
 }
 
-SplitRecord splitLine(const ContourRecord& record, const LineCut& cut, double fraction)
+SplitRecord splitLine(const ContourRecord& record, const LineCut& cut, double fraction, NumberMemo& numbers)
 {
-    const auto fields = fieldTexts<kLineFields>(record.text);
-    const PointText at = PointText::of(pointAlongCut(cut, fraction));
+    const auto fields = recordFields<kLineFields>(record.text);
+    const PointText at = PointText::of(pointAlongCut(cut, fraction), numbers);
     // Each part keeps the record's direction: the first point of the record stays first.
-    const std::string toSplit = joined("LINE", {fields[0], fields[1], at.x, at.y}, cut.reversed);
-    const std::string fromSplit = joined("LINE", {at.x, at.y, fields[2], fields[3]}, cut.reversed);
+    std::string toSplit = joinedRecord("LINE", {fields[0], fields[1], at.x, at.y}, cut.reversed);
+    std::string fromSplit = joinedRecord("LINE", {at.x, at.y, fields[2], fields[3]}, cut.reversed);
+    if (!plainRecordFields<kLineFields>(record.text, true)) {
+        if (cut.reversed)
+            return {ContourRecord::read(std::move(fromSplit)), ContourRecord::read(std::move(toSplit)), at};
+        return {ContourRecord::read(std::move(toSplit)), ContourRecord::read(std::move(fromSplit)), at};
+    }
+    ContourRecord first{std::move(toSplit), LineCut{{cut.line.start, at.at}, cut.reversed}};
+    ContourRecord second{std::move(fromSplit), LineCut{{at.at, cut.line.end}, cut.reversed}};
     if (cut.reversed)
-        return {ContourRecord::read(fromSplit), ContourRecord::read(toSplit), at};
-    return {ContourRecord::read(toSplit), ContourRecord::read(fromSplit), at};
+        return {std::move(second), std::move(first), at};
+    return {std::move(first), std::move(second), at};
 }
 
-SplitRecord splitArc(const ContourRecord& record, const ArcCut& cut, double fraction)
+SplitRecord splitArc(const ContourRecord& record, const ArcCut& cut, double fraction, NumberMemo& numbers)
 {
-    const auto f = fieldTexts<kArcFields>(record.text);
-    const std::string angle = numberText(angleAlong(cut, fraction));
-    const double readAngle = textToNumber(angle);
+    const auto f = recordFields<kArcFields>(record.text);
+    const MemoText angle = numbers.text(angleAlong(cut, fraction));
     const ArcRecord& arc = cut.arc;
-    const PointText at = PointText::of({arc.centre.x + arc.radius * std::cos(radians(readAngle)),
-                                        arc.centre.y + arc.radius * std::sin(radians(readAngle))});
+    const NumberMemo::Turn turn = numbers.turn(angle.value);
+    const PointText at =
+        PointText::of({arc.centre.x + arc.radius * turn.cosine, arc.centre.y + arc.radius * turn.sine}, numbers);
     // The half from a50 to the split, and the half from the split to a51, each with its written ends.
-    const std::string low = joined("ARC", {f[0], f[1], f[2], f[3], angle, at.x, at.y, f[7], f[8]}, cut.reversed);
-    const std::string high = joined("ARC", {f[0], f[1], f[2], angle, f[4], f[5], f[6], at.x, at.y}, cut.reversed);
+    std::string low = joinedRecord("ARC", {f[0], f[1], f[2], f[3], angle.view(), at.x, at.y, f[7], f[8]}, cut.reversed);
+    std::string high =
+        joinedRecord("ARC", {f[0], f[1], f[2], angle.view(), f[4], f[5], f[6], at.x, at.y}, cut.reversed);
+    if (!plainRecordFields<kArcFields>(record.text, false)) {
+        if (cut.reversed)
+            return {ContourRecord::read(std::move(low)), ContourRecord::read(std::move(high)), at};
+        return {ContourRecord::read(std::move(high)), ContourRecord::read(std::move(low)), at};
+    }
+    ArcRecord lowArc = arc;
+    lowArc.endAngle = angle.value;
+    lowArc.atEndAngle = at.at;
+    ArcRecord highArc = arc;
+    highArc.startAngle = angle.value;
+    highArc.atStartAngle = at.at;
+    ContourRecord lowPart{std::move(low), ArcCut{lowArc, cut.reversed}};
+    ContourRecord highPart{std::move(high), ArcCut{highArc, cut.reversed}};
     if (cut.reversed)
-        return {ContourRecord::read(low), ContourRecord::read(high), at};
-    return {ContourRecord::read(high), ContourRecord::read(low), at};
+        return {std::move(lowPart), std::move(highPart), at};
+    return {std::move(highPart), std::move(lowPart), at};
+}
+
+// "ARC cx,cy,r,a50,a51,x,fromY,x,toY" of a circle's half, from its centre and radius as the circle's record
+// writes them and its angles with the commas about them.
+std::string halfArcText(std::string_view centreAndRadius, std::string_view angles, std::string_view x,
+                        std::string_view fromY, std::string_view toY)
+{
+    constexpr std::string_view kind = "ARC ";
+    std::string text(
+        kind.size() + centreAndRadius.size() + angles.size() + 2 * x.size() + fromY.size() + toY.size() + 3, ' ');
+    char* at = putField(text.data(), kind);
+    at = putField(at, centreAndRadius);
+    at = putField(at, angles);
+    at = putField(at, x);
+    *at++ = ',';
+    at = putField(at, fromY);
+    *at++ = ',';
+    at = putField(at, x);
+    *at++ = ',';
+    putField(at, toY);
+    return text;
 }
 
 // The half arc as its record reads back, without reading it: every field is one of the circle's own
@@ -130,6 +124,13 @@ PointText PointText::of(Point point)
     return text;
 }
 
+PointText PointText::of(Point point, NumberMemo& numbers)
+{
+    const MemoText x = numbers.text(point.x);
+    const MemoText y = numbers.text(point.y);
+    return {x.string(), y.string(), {x.value, y.value}};
+}
+
 ContourRecord ContourRecord::read(std::string text)
 {
     const Cut cut = segmentCut(readSegment(text), isReversed(text));
@@ -140,7 +141,14 @@ std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, co
                                         const std::vector<Segment>& segments)
 {
     std::vector<ContourRecord> records;
-    records.reserve(chain.size());
+    records.reserve(chain.size() + 1); // room for the part a start splits off
+    appendChainRecords(pool, chain, segments, records);
+    return records;
+}
+
+void appendChainRecords(const std::vector<std::string>& pool, const Chain& chain, const std::vector<Segment>& segments,
+                        std::vector<ContourRecord>& records)
+{
     for (std::size_t k = 0; k < chain.size(); ++k) {
         const ChainLink& link = chain[k];
         const std::string& record = pool[static_cast<std::size_t>(link.record)];
@@ -152,44 +160,83 @@ std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, co
             records.push_back(
                 {link.reversed ? reversedRecord(record) : record, segmentCut(segments[k], link.reversed)});
     }
-    return records;
 }
 
 std::vector<ContourRecord> circleRecords(const std::string& circle)
 {
-    const auto f = fieldTexts<3>(circle);
-    const Circle read = readCircle(circle);
-    const std::string top = numberText(read.centre.y + read.radius);
-    const std::string bottom = numberText(read.centre.y - read.radius);
-    // Clockwise from the top down the right side to the bottom, then up the left side to the top again.
-    std::string down = joined("ARC", {f[0], f[1], f[2], "-90", "90", f[0], top, f[0], bottom}, false);
-    std::string up = joined("ARC", {f[0], f[1], f[2], "90", "270", f[0], bottom, f[0], top}, false);
+    NumberMemo numbers;
+    return circleRecords(circle, readCircle(circle), numbers);
+}
+
+std::vector<ContourRecord> circleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers)
+{
     std::vector<ContourRecord> halves;
     halves.reserve(2);
+    appendCircleRecords(circle, read, numbers, halves);
+    return halves;
+}
+
+void takeChainRecords(std::vector<std::string>& pool, const Chain& chain, const std::vector<Segment>& segments,
+                      std::vector<ContourRecord>& records)
+{
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        const ChainLink& link = chain[k];
+        std::string& record = pool[static_cast<std::size_t>(link.record)];
+        // A pool record that ends in a mark of its own reads as reversed whatever the link says: only its
+        // text tells how it is cut.
+        const bool markOfItsOwn = isReversed(record);
+        std::string text = std::move(record);
+        if (link.reversed)
+            text += ",B";
+        if (k >= segments.size() || markOfItsOwn)
+            records.push_back(ContourRecord::read(std::move(text)));
+        else
+            records.push_back({std::move(text), segmentCut(segments[k], link.reversed)});
+    }
+}
+
+void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers,
+                         std::vector<ContourRecord>& records)
+{
+    const auto f = recordFields<3>(circle);
+    const MemoText top = numbers.text(read.centre.y + read.radius);
+    const MemoText bottom = numbers.text(read.centre.y - read.radius);
+    // Clockwise from the top down the right side to the bottom, then up the left side to the top again. The
+    // circle's three fields mostly stand one after another in its record, commas between: copied as they
+    // stand. A record short of fields has them empty.
+    std::string shortOfFields;
+    std::string_view centreAndRadius;
+    const bool together =
+        !f[0].empty() && f[1].data() == f[0].data() + f[0].size() + 1 && f[2].data() == f[1].data() + f[1].size() + 1;
+    if (together) {
+        centreAndRadius = {f[0].data(), f[0].size() + f[1].size() + f[2].size() + 2};
+    } else {
+        shortOfFields = std::string(f[0]) + "," + std::string(f[1]) + "," + std::string(f[2]);
+        centreAndRadius = shortOfFields;
+    }
+    std::string down = halfArcText(centreAndRadius, ",-90,90,", f[0], top.view(), bottom.view());
+    std::string up = halfArcText(centreAndRadius, ",90,270,", f[0], bottom.view(), top.view());
     // A centre field that holds a comma (a record of more fields than a circle's) splits into two fields
     // of the arc: only the arc's own text tells what it reads as then. Otherwise each of the arc's fields
     // reads as the circle's field it copies.
     if (f[0].find(',') != std::string_view::npos) {
-        halves.push_back(ContourRecord::read(std::move(down)));
-        halves.push_back(ContourRecord::read(std::move(up)));
-        return halves;
+        records.push_back(ContourRecord::read(std::move(down)));
+        records.push_back(ContourRecord::read(std::move(up)));
+        return;
     }
-    const double topRead = textToNumber(top);
-    const double bottomRead = textToNumber(bottom);
-    halves.push_back(halfArc(std::move(down), read, -90, 90, topRead, bottomRead));
-    halves.push_back(halfArc(std::move(up), read, 90, 270, bottomRead, topRead));
-    return halves;
+    records.push_back(halfArc(std::move(down), read, -90, 90, top.value, bottom.value));
+    records.push_back(halfArc(std::move(up), read, 90, 270, bottom.value, top.value));
 }
 
 PointText startText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = fieldTexts<kArcFields>(record.text);
+        const auto f = recordFields<kArcFields>(record.text, arc->reversed ? 7 : 5);
         return arc->reversed ? PointText{std::string(f[7]), std::string(f[8]), arc->start()}
                              : PointText{std::string(f[5]), std::string(f[6]), arc->start()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = fieldTexts<kLineFields>(record.text);
+    const auto f = recordFields<kLineFields>(record.text, line.reversed ? 2 : 0);
     return line.reversed ? PointText{std::string(f[2]), std::string(f[3]), line.start()}
                          : PointText{std::string(f[0]), std::string(f[1]), line.start()};
 }
@@ -197,21 +244,27 @@ PointText startText(const ContourRecord& record)
 PointText endText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = fieldTexts<kArcFields>(record.text);
+        const auto f = recordFields<kArcFields>(record.text, arc->reversed ? 5 : 7);
         return arc->reversed ? PointText{std::string(f[5]), std::string(f[6]), arc->end()}
                              : PointText{std::string(f[7]), std::string(f[8]), arc->end()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = fieldTexts<kLineFields>(record.text);
+    const auto f = recordFields<kLineFields>(record.text, line.reversed ? 0 : 2);
     return line.reversed ? PointText{std::string(f[0]), std::string(f[1]), line.end()}
                          : PointText{std::string(f[2]), std::string(f[3]), line.end()};
 }
 
 SplitRecord splitRecord(const ContourRecord& record, double fraction)
 {
+    NumberMemo numbers;
+    return splitRecord(record, fraction, numbers);
+}
+
+SplitRecord splitRecord(const ContourRecord& record, double fraction, NumberMemo& numbers)
+{
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut))
-        return splitArc(record, *arc, fraction);
-    return splitLine(record, std::get<LineCut>(record.cut), fraction);
+        return splitArc(record, *arc, fraction, numbers);
+    return splitLine(record, std::get<LineCut>(record.cut), fraction, numbers);
 }
 
 Point pointAlongCut(const Cut& cut, double fraction)
@@ -224,6 +277,15 @@ Point pointAlongCut(const Cut& cut, double fraction)
     const Point start = cutStart(cut);
     const Point end = cutEnd(cut);
     return {start.x + fraction * (end.x - start.x), start.y + fraction * (end.y - start.y)};
+}
+
+Point pointAlongCut(const Cut& cut, double fraction, NumberMemo& numbers)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut)) {
+        const NumberMemo::Turn turn = numbers.turn(angleAlong(*arc, fraction));
+        return {arc->arc.centre.x + arc->arc.radius * turn.cosine, arc->arc.centre.y + arc->arc.radius * turn.sine};
+    }
+    return pointAlongCut(cut, fraction);
 }
 
 double fractionAlongCut(const Cut& cut, Point point)
@@ -269,9 +331,24 @@ Point directionAlongCut(const Cut& cut, double fraction)
     return {(end.x - start.x) / length, (end.y - start.y) / length};
 }
 
+Point directionAlongCut(const Cut& cut, double fraction, NumberMemo& numbers)
+{
+    if (const ArcCut* arc = std::get_if<ArcCut>(&cut)) {
+        const NumberMemo::Turn turn = numbers.turn(angleAlong(*arc, fraction));
+        return arc->reversed ? Point{-turn.sine, turn.cosine} : Point{turn.sine, -turn.cosine};
+    }
+    return directionAlongCut(cut, fraction);
+}
+
 std::string lineText(const PointText& from, const PointText& to)
 {
-    return joined("LINE", {from.x, from.y, to.x, to.y}, false);
+    return joinedRecord("LINE", {from.x, from.y, to.x, to.y}, false);
+}
+
+ContourRecord lineRecord(const PointText& from, const PointText& to)
+{
+    // Each number of the text reads as the point's own: the texts are theirs, written as read.
+    return {lineText(from, to), LineCut{{from.at, to.at}, false}};
 }
 
 } // namespace dxfcut

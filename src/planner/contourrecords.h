@@ -2,9 +2,11 @@
 #pragma once
 
 #include "chaining.h"
+#include "numbermemo.h"
 #include "plancut.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dxfcut {
@@ -17,6 +19,8 @@ struct PointText {
     Point at; // the numbers the two texts read as
 
     static PointText of(Point point);
+    // The same, each text written once per value in `numbers`.
+    static PointText of(Point point, NumberMemo& numbers);
 };
 
 // One record of a contour in cutting order: its text (with ",B" when reversed) and the cut it makes.
@@ -31,10 +35,20 @@ struct ContourRecord {
 // read them, in the chain's order (a figure's contour), so that no record is read again.
 std::vector<ContourRecord> chainRecords(const std::vector<std::string>& pool, const Chain& chain,
                                         const std::vector<Segment>& segments);
+// The same put behind `records`, and the same with the chain's records moved out of the pool, for a pool
+// whose closed chains are not cut from it again.
+void appendChainRecords(const std::vector<std::string>& pool, const Chain& chain, const std::vector<Segment>& segments,
+                        std::vector<ContourRecord>& records);
+void takeChainRecords(std::vector<std::string>& pool, const Chain& chain, const std::vector<Segment>& segments,
+                      std::vector<ContourRecord>& records);
 
 // A circle as two half arcs cut clockwise from its top point and back to it, so that a lead can join it as
 // it joins any chain. The top point's texts are the circle's centre x and its centre y plus its radius.
 std::vector<ContourRecord> circleRecords(const std::string& circle);
+// The same from the circle as its record was read, with the texts a layer repeats formed once in `numbers`.
+std::vector<ContourRecord> circleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers);
+void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo& numbers,
+                         std::vector<ContourRecord>& records);
 
 // Where a cut starts and where it ends, as the record's own texts give them.
 PointText startText(const ContourRecord& record);
@@ -49,6 +63,7 @@ struct SplitRecord {
     PointText at;
 };
 SplitRecord splitRecord(const ContourRecord& record, double fraction);
+SplitRecord splitRecord(const ContourRecord& record, double fraction, NumberMemo& numbers);
 
 // The point a fraction of the way along a line or arc cut, and the cut's direction of travel there (a unit
 // vector).
@@ -56,8 +71,13 @@ Point pointAlongCut(const Cut& cut, double fraction);
 // How far along the cut the point nearest to `point` lies, from 0 at its start to 1 at its end.
 double fractionAlongCut(const Cut& cut, Point point);
 Point directionAlongCut(const Cut& cut, double fraction);
+// The same, an arc's cosines taken from `numbers`.
+Point pointAlongCut(const Cut& cut, double fraction, NumberMemo& numbers);
+Point directionAlongCut(const Cut& cut, double fraction, NumberMemo& numbers);
 
 // Record texts of a line cut from `from` to `to`.
 std::string lineText(const PointText& from, const PointText& to);
+// The line cut from `from` to `to` with its text, as that text reads.
+ContourRecord lineRecord(const PointText& from, const PointText& to);
 
 } // namespace dxfcut

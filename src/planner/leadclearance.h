@@ -30,6 +30,7 @@ private:
     const std::vector<Figure>& m_figures;
     double m_tolerance;
     double m_cell = 1;
+    double m_perCell = 1;
     // The grid spans the boxes of all figures: columns and rows from m_lowColumn and m_lowRow on, each
     // cell's pieces one after the other in m_pieces, from m_cellStart[cell] to m_cellStart[cell + 1].
     long m_lowColumn = 0;

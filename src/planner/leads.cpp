@@ -6,6 +6,7 @@
 #include "leadclearance.h"
 #include "nesting.h"
 #include "numbertext.h"
+#include "recordfields.h"
 #include "startpoint.h"
 
 #include <algorithm>
@@ -53,35 +54,49 @@ struct OffSide {
 // A quarter circle of radius `length` about `centre`, from `from` to `to`, running counter-clockwise when
 // `counterClockwise`. An arc record runs counter-clockwise from a50 at S to a51 at E and is cut from E to S,
 // or reversed from S to E.
-ContourRecord quarterArc(const PointText& from, const PointText& to, Point centre, double length, bool counterClockwise)
+ContourRecord quarterArc(const PointText& from, const PointText& to, Point centre, double length, bool counterClockwise,
+                         NumberMemo& numbers)
 {
-    const PointText middle = PointText::of(centre);
-    const std::string radius = numberText(length);
+    const PointText middle = PointText::of(centre, numbers);
+    const MemoText radius = numbers.text(length);
     const PointText& low = counterClockwise ? from : to; // the end at a50
     const PointText& high = counterClockwise ? to : from;
     const double startAngle = degreesOf(middle.at, low.at);
-    std::string text = "ARC " + middle.x + "," + middle.y + "," + radius + "," + numberText(startAngle) + "," +
-                       numberText(startAngle + 90) + "," + high.x + "," + high.y + "," + low.x + "," + low.y;
-    return ContourRecord::read(counterClockwise ? reversedRecord(text) : text);
+    const MemoText lowAngle = numbers.text(startAngle);
+    const MemoText highAngle = numbers.text(startAngle + 90);
+    std::string text = joinedRecord(
+        "ARC", {middle.x, middle.y, radius.view(), lowAngle.view(), highAngle.view(), high.x, high.y, low.x, low.y},
+        counterClockwise);
+    // Every field is a number text just written: the arc is what those texts read as.
+    ArcRecord arc;
+    arc.centre = middle.at;
+    arc.radius = radius.value;
+    arc.startAngle = lowAngle.value;
+    arc.endAngle = highAngle.value;
+    arc.atEndAngle = high.at;
+    arc.atStartAngle = low.at;
+    return {std::move(text), ArcCut{arc, counterClockwise}};
 }
 
 // The lead-in from the pierce point to the start, and the lead-out from the end away from the part.
-ContourRecord leadIn(const PointText& start, Point direction, Point off, double length, LeadShape shape)
+ContourRecord leadIn(const PointText& start, Point direction, Point off, double length, LeadShape shape,
+                     NumberMemo& numbers)
 {
     if (shape == LeadShape::Line)
-        return ContourRecord::read(lineText(PointText::of(plus(start.at, scaled(off, length))), start));
+        return lineRecord(PointText::of(plus(start.at, scaled(off, length)), numbers), start);
     const Point centre = plus(start.at, scaled(off, length));
-    const PointText pierce = PointText::of(plus(centre, scaled(direction, -length)));
-    return quarterArc(pierce, start, centre, length, cross(direction, off) > 0);
+    const PointText pierce = PointText::of(plus(centre, scaled(direction, -length)), numbers);
+    return quarterArc(pierce, start, centre, length, cross(direction, off) > 0, numbers);
 }
 
-ContourRecord leadOut(const PointText& end, Point direction, Point off, double length, LeadShape shape)
+ContourRecord leadOut(const PointText& end, Point direction, Point off, double length, LeadShape shape,
+                      NumberMemo& numbers)
 {
     if (shape == LeadShape::Line)
-        return ContourRecord::read(lineText(end, PointText::of(plus(end.at, scaled(off, length)))));
+        return lineRecord(end, PointText::of(plus(end.at, scaled(off, length)), numbers));
     const Point centre = plus(end.at, scaled(off, length));
-    const PointText away = PointText::of(plus(centre, scaled(direction, length)));
-    return quarterArc(end, away, centre, length, cross(direction, off) > 0);
+    const PointText away = PointText::of(plus(centre, scaled(direction, length)), numbers);
+    return quarterArc(end, away, centre, length, cross(direction, off) > 0, numbers);
 }
 
 // The record's line or arc as its text reads, which its cut was read from.
@@ -93,39 +108,39 @@ Segment segmentOf(const ContourRecord& record)
 }
 
 struct ContourPlacement {
-    std::vector<std::string> records;
     Point pierce;
     bool withLead = false;
 };
 
-// The placed contour's texts, taken out of its records: they are done with once placed.
-std::vector<std::string> texts(std::optional<ContourRecord>&& in, StartedContour&& started,
-                               std::vector<ContourRecord>&& again, std::optional<ContourRecord>&& out)
+// The placed contour's texts, taken out of its records and put behind the layer's placed records: they
+// are done with once placed.
+void putTexts(std::optional<ContourRecord>&& in, StartedContour&& started, std::vector<ContourRecord>&& again,
+              std::optional<ContourRecord>&& out, std::vector<std::string>& placed)
 {
-    std::vector<std::string> records;
-    records.reserve(started.records.size() + again.size() + 2);
     if (in)
-        records.push_back(std::move(in->text));
+        placed.push_back(std::move(in->text));
     for (std::vector<ContourRecord>* part : {&started.records, &again}) {
         for (ContourRecord& record : *part)
-            records.push_back(std::move(record.text));
+            placed.push_back(std::move(record.text));
     }
     if (out)
-        records.push_back(std::move(out->text));
-    return records;
+        placed.push_back(std::move(out->text));
 }
 
 class LayerPlacer {
 public:
-    LayerPlacer(const std::vector<Figure>& figures, const LeadRules& rules)
+    // The placed contours' records go behind those in `placed`.
+    LayerPlacer(const std::vector<Figure>& figures, const LeadRules& rules, std::vector<std::string>& placed)
         : m_figures(figures), m_rules(rules),
-          m_clearance(figures, std::max(rules.leadIn, rules.leadOut), rules.tolerance)
+          m_clearance(figures, std::max(rules.leadIn, rules.leadOut), rules.tolerance), m_placed(placed)
     {
     }
 
-    ContourPlacement place(int figure, std::vector<ContourRecord>&& records, bool hole);
+    // `records` is the contour's, in cutting order; its list is left for the next contour, emptied of texts.
+    ContourPlacement place(int figure, std::vector<ContourRecord>& records, bool hole);
 
 private:
+    ContourPlacement withoutLead(std::vector<ContourRecord>& records, StartPlace place);
     std::optional<ContourPlacement> tryPlace(int figure, StartedContour& started, std::vector<ContourRecord>& again,
                                              const CutEnd& end, std::optional<Point> centre, OffSide off,
                                              double factor);
@@ -133,6 +148,9 @@ private:
     const std::vector<Figure>& m_figures;
     const LeadRules& m_rules;
     LeadClearance m_clearance;
+    NumberMemo m_numbers;
+    std::vector<std::string>& m_placed;
+    std::vector<StartPlace> m_places; // kept between contours, as the list of each contour's records is
 };
 
 // A hole narrower than twice the lead has no room for one beside its contour: it is pierced at its middle.
@@ -171,39 +189,43 @@ std::optional<Point> middleOf(const Figure& figure)
 }
 
 // The contour from a place without a lead: where none fits, it still starts where the rule puts it.
-ContourPlacement withoutLead(std::vector<ContourRecord>&& records, StartPlace place, double overcut)
+ContourPlacement LayerPlacer::withoutLead(std::vector<ContourRecord>& records, StartPlace place)
 {
-    StartedContour started = startAt(std::move(records), place);
+    StartedContour started = startAt(std::move(records), place, m_numbers);
     CutEnd end{started.start, started.direction};
-    std::vector<ContourRecord> again = overcutRecords(started, overcut, end);
+    std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end, m_numbers);
     const Point start = started.start.at;
-    return {texts(std::nullopt, std::move(started), std::move(again), std::nullopt), start, false};
+    putTexts(std::nullopt, std::move(started), std::move(again), std::nullopt, m_placed);
+    records = std::move(started.records);
+    return {start, false};
 }
 
-ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>&& records, bool hole)
+ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>& records, bool hole)
 {
     const Figure& figure = m_figures[static_cast<std::size_t>(index)];
-    const OffSide off{(turning(records) > 0) == hole};
+    const OffSide off{runsCounterClockwise(records, figure, m_numbers) == hole};
     const bool narrow = narrowHole(figure, hole, m_rules.leadIn);
     const std::optional<Point> centre = narrow ? middleOf(figure) : std::nullopt;
-    std::vector<StartPlace> places = startPlaces(records, figure.kind == FigureKind::Circle);
+    startPlaces(records, figure.kind == FigureKind::Circle, m_places);
     if (const std::optional<StartPlace> chosen = chosenPlace(records, figure, m_rules.chosenStarts))
-        places.insert(places.begin(), *chosen);
+        m_places.insert(m_places.begin(), *chosen);
     if (narrow && !centre)
-        return withoutLead(std::move(records), places.front(), m_rules.overcut);
-    for (const StartPlace& place : places) {
-        StartedContour started = startAt(std::move(records), place);
+        return withoutLead(records, m_places.front());
+    for (const StartPlace& place : m_places) {
+        StartedContour started = startAt(std::move(records), place, m_numbers);
         CutEnd end{started.start, started.direction};
-        std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end);
+        std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end, m_numbers);
         // From the middle of a hole a lead is as long as it is; beside a contour it may be shortened.
         for (std::size_t shorter = 0; shorter < (centre ? 1 : std::size(kShorterLeads)); ++shorter) {
             const double factor = kShorterLeads[shorter];
-            if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor))
-                return std::move(*placed);
+            if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor)) {
+                records = std::move(started.records);
+                return *placed;
+            }
         }
         records = unstarted(std::move(started));
     }
-    return withoutLead(std::move(records), places.front(), m_rules.overcut);
+    return withoutLead(records, m_places.front());
 }
 
 // The contour's records are moved into the placement once the leads fit, and left as they are otherwise.
@@ -211,20 +233,22 @@ std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, StartedContour
                                                       std::vector<ContourRecord>& again, const CutEnd& end,
                                                       std::optional<Point> centre, OffSide off, double factor)
 {
-    ContourRecord in = centre ? ContourRecord::read(lineText(PointText::of(*centre), started.start))
+    ContourRecord in = centre ? lineRecord(PointText::of(*centre, m_numbers), started.start)
                               : leadIn(started.start, started.direction, off.at(started.direction),
-                                       m_rules.leadIn * factor, m_rules.shape);
+                                       m_rules.leadIn * factor, m_rules.shape, m_numbers);
     if (!m_clearance.clear(segmentOf(in), figure, started.start.at))
         return std::nullopt;
     std::optional<ContourRecord> out;
     if (m_rules.leadOut > 0) {
-        out = centre ? ContourRecord::read(lineText(end.at, PointText::of(*centre)))
-                     : leadOut(end.at, end.direction, off.at(end.direction), m_rules.leadOut * factor, m_rules.shape);
+        out = centre ? lineRecord(end.at, PointText::of(*centre, m_numbers))
+                     : leadOut(end.at, end.direction, off.at(end.direction), m_rules.leadOut * factor, m_rules.shape,
+                               m_numbers);
         if (!m_clearance.clear(segmentOf(*out), figure, end.at.at))
             return std::nullopt;
     }
     const Point pierce = cutStart(in.cut);
-    return ContourPlacement{texts(std::move(in), std::move(started), std::move(again), std::move(out)), pierce, true};
+    putTexts(std::move(in), std::move(started), std::move(again), std::move(out), m_placed);
+    return ContourPlacement{pierce, true};
 }
 
 } // namespace
@@ -246,37 +270,53 @@ std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::ve
     return depth;
 }
 
-std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::string>& pool,
-                                                       const std::vector<Chain>& chains,
-                                                       const std::vector<std::string>& circles,
-                                                       const std::vector<Figure>& figures)
+LayerContours closedContours(std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                             const std::vector<std::string>& circles, const std::vector<Figure>& figures)
 {
-    std::vector<std::vector<ContourRecord>> contours(figures.size());
+    LayerContours contours;
+    contours.spans.resize(figures.size());
+    std::size_t records = 0;
+    for (const Figure& figure : figures)
+        records += figure.kind == FigureKind::Circle        ? 2
+                   : figure.kind == FigureKind::ClosedChain ? figure.contour.size()
+                                                            : 0;
+    contours.records.reserve(records);
+    NumberMemo numbers;
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const Figure& figure = figures[index];
         const auto source = static_cast<std::size_t>(figure.source);
+        const std::size_t first = contours.records.size();
         if (figure.kind == FigureKind::Circle)
-            contours[index] = circleRecords(circles[source]);
+            appendCircleRecords(circles[source], Circle{figure.centre, figure.radius}, numbers, contours.records);
         else if (figure.kind == FigureKind::ClosedChain)
-            contours[index] = chainRecords(pool, chains[source], figure.contour);
+            takeChainRecords(pool, chains[source], figure.contour, contours.records);
+        contours.spans[index] = {first, contours.records.size() - first};
     }
     return contours;
 }
 
-LayerLeads placeLeads(std::vector<std::vector<ContourRecord>> contours, std::vector<Figure>& figures,
-                      const LeadRules& rules)
+LayerLeads placeLeads(LayerContours contours, std::vector<Figure>& figures, const LeadRules& rules)
 {
     LayerLeads leads;
-    leads.records.resize(figures.size());
+    leads.placed.resize(figures.size());
     leads.inside = figuresInside(figures, rules.tolerance);
     const std::vector<int> depth = nestingDepths(figures, leads.inside);
-    LayerPlacer placer(figures, rules);
+    leads.records.reserve(contours.records.size() + 3 * figures.size());
+    LayerPlacer placer(figures, rules, leads.records);
+    // One list for every contour in turn: each one's records are moved into it and their texts out of it.
+    std::vector<ContourRecord> contour;
     for (std::size_t index = 0; index < figures.size(); ++index) {
-        if (figures[index].kind == FigureKind::OpenChain || contours[index].empty())
+        const RecordSpan span = contours.spans[index];
+        if (figures[index].kind == FigureKind::OpenChain || span.count == 0)
             continue;
-        ContourPlacement placement =
-            placer.place(static_cast<int>(index), std::move(contours[index]), depth[index] % 2 == 1);
-        leads.records[index] = std::move(placement.records);
+        contour.clear();
+        contour.reserve(span.count + 1);
+        const auto from = contours.records.begin() + static_cast<std::ptrdiff_t>(span.first);
+        contour.insert(contour.end(), std::make_move_iterator(from),
+                       std::make_move_iterator(from + static_cast<std::ptrdiff_t>(span.count)));
+        const std::size_t first = leads.records.size();
+        const ContourPlacement placement = placer.place(static_cast<int>(index), contour, depth[index] % 2 == 1);
+        leads.placed[index] = {first, leads.records.size() - first};
         (placement.withLead ? leads.withLead : leads.withoutLead) += 1;
         figures[index].joints = {placement.pierce};
     }
@@ -288,21 +328,26 @@ void appendWithLeads(const std::vector<std::string>& pool, const std::vector<Cha
                      const std::vector<FigureStart>& order, LayerLeads& leads, WorkingList& assembled,
                      WorkingList& plan)
 {
+    // A plan that starts with this layer is given its room at once; one that grows layer by layer grows as
+    // a list does, so that many layers cost no more than one.
+    if (plan.count() == 0)
+        plan.reserve(
+            static_cast<int>(std::min<std::size_t>(leads.records.size() + order.size(), WorkingList::kMaxLines)));
     for (const FigureStart& placed : order) {
-        std::vector<std::string>& records = leads.records[static_cast<std::size_t>(placed.figure)];
-        if (records.empty()) {
+        RecordSpan& range = leads.placed[static_cast<std::size_t>(placed.figure)];
+        if (range.count == 0) {
             appendFigures(pool, chains, circles, figures, {placed}, assembled, plan);
             continue;
         }
         // Through `assembled` by count only, as a chain goes: a contour that would not fit there stops the
         // pass before any of it reaches the plan.
         assembled.clear();
-        if (records.size() + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
+        if (range.count + 1 > static_cast<std::size_t>(WorkingList::kMaxLines))
             throw ListFullError(assembled.name());
-        for (std::string& record : records)
-            plan.append(std::move(record));
+        for (std::size_t k = range.first; k < range.first + range.count; ++k)
+            plan.append(std::move(leads.records[k]));
         plan.append(std::string(kTravelMark));
-        records.clear();
+        range.count = 0;
     }
 }
 

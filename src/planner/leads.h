@@ -25,12 +25,25 @@ struct LeadRules {
     const std::vector<Point>* chosenStarts = nullptr;
 };
 
+// Where one figure's records lie in a layer's list of them: none for an open chain.
+struct RecordSpan {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+// The layer's closed chains and circles as records in cutting order, one contour after another.
+struct LayerContours {
+    std::vector<ContourRecord> records;
+    std::vector<RecordSpan> spans; // per figure
+};
+
 // The layer's closed contours and circles as they are cut with their leads; open chains stay as they are.
 struct LayerLeads {
-    std::vector<std::vector<std::string>> records; // per figure: its plan records; empty for an open chain
-    int withLead = 0;                              // contours and circles that got a lead-in
-    int withoutLead = 0;                           // those where no lead fits beside the layer's other contours
-    std::vector<std::vector<int>> inside;          // what lies directly inside each figure, as found for the depths
+    std::vector<std::string> records;     // the placed contours' plan records, one contour after another
+    std::vector<RecordSpan> placed;       // per figure
+    int withLead = 0;                     // contours and circles that got a lead-in
+    int withoutLead = 0;                  // those where no lead fits beside the layer's other contours
+    std::vector<std::vector<int>> inside; // what lies directly inside each figure, as found for the depths
 };
 
 // Every closed chain and circle starts at a chosen start that lies on it, or else at the middle of its longest line, or
@@ -45,15 +58,13 @@ struct LayerLeads {
 // `contours` holds, for every figure, its plan records in cutting order (",B" where reversed) as the stages
 // before this one leave them, and nothing for an open chain; `figures` their shapes, for the nesting and
 // the clearance.
-LayerLeads placeLeads(std::vector<std::vector<ContourRecord>> contours, std::vector<Figure>& figures,
-                      const LeadRules& rules);
+LayerLeads placeLeads(LayerContours contours, std::vector<Figure>& figures, const LeadRules& rules);
 
 // The closed chains' records in cutting order as the chaining made them, and each circle as two half arcs
-// cut clockwise from its top point and back to it; nothing for an open chain.
-std::vector<std::vector<ContourRecord>> closedContours(const std::vector<std::string>& pool,
-                                                       const std::vector<Chain>& chains,
-                                                       const std::vector<std::string>& circles,
-                                                       const std::vector<Figure>& figures);
+// cut clockwise from its top point and back to it; nothing for an open chain. The closed chains' records
+// are moved out of `pool`, which keeps its open chains' for the plan.
+LayerContours closedContours(std::vector<std::string>& pool, const std::vector<Chain>& chains,
+                             const std::vector<std::string>& circles, const std::vector<Figure>& figures);
 
 // Appends the figures in `order` as appendFigures does, a contour with its placed records instead of the
 // chaining's (through `assembled`, List5, by count), followed by one travel mark. The placed records are

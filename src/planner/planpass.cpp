@@ -81,8 +81,8 @@ void appendShapedWithLeads(SharedState& state, std::vector<std::string>& pool, c
                            const std::vector<Chain>& chains, std::vector<std::string>& circles,
                            std::vector<Figure>&& drawn, double tolerance, PassResult& result)
 {
-    const ShapedLayer shaped = shapeLayer(pool, segments, chains, circles, drawn, state.Options,
-                                          kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
+    ShapedLayer shaped = shapeLayer(pool, segments, chains, circles, drawn, state.Options,
+                                    kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
     // The drawn figures are not read again: the shaped ones take over their memory.
     std::vector<Figure> figures =
         layerFigures(shaped.segments, shaped.chains, shaped.circles, tolerance, std::move(drawn));

@@ -2,7 +2,8 @@
 #include "startpoint.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <cmath>
 #include <utility>
 
 namespace dxfcut {
@@ -15,6 +16,12 @@ constexpr std::size_t kMostPlaces = 8;
 
 double turning(const std::vector<ContourRecord>& records)
 {
+    NumberMemo numbers;
+    return turning(records, numbers);
+}
+
+double turning(const std::vector<ContourRecord>& records, NumberMemo& numbers)
+{
     // The shoelace sum over points along the cuts, each taken with the one before it as they come and the
     // last with the first: no list of the points is needed.
     double twice = 0;
@@ -24,7 +31,7 @@ double turning(const std::vector<ContourRecord>& records)
     for (const ContourRecord& record : records) {
         const int steps = std::holds_alternative<ArcCut>(record.cut) ? 3 : 1;
         for (int step = 0; step < steps; ++step) {
-            const Point point = pointAlongCut(record.cut, static_cast<double>(step) / steps);
+            const Point point = pointAlongCut(record.cut, static_cast<double>(step) / steps, numbers);
             if (any)
                 twice += previous.x * point.y - point.x * previous.y;
             else
@@ -36,6 +43,38 @@ double turning(const std::vector<ContourRecord>& records)
     if (any)
         twice += previous.x * first.y - first.x * previous.y;
     return twice;
+}
+
+namespace {
+
+// A circle's two half arcs as the contour records form them: clockwise from the top down its right side and
+// up its left, about the circle's own centre and radius.
+bool halvesOfCircle(const std::vector<ContourRecord>& records, const Figure& figure)
+{
+    if (figure.kind != FigureKind::Circle || records.size() != 2)
+        return false;
+    const ArcCut* down = std::get_if<ArcCut>(&records[0].cut);
+    const ArcCut* up = std::get_if<ArcCut>(&records[1].cut);
+    const auto about = [&figure](const ArcCut& half) {
+        return !half.reversed && half.arc.centre == figure.centre && half.arc.radius == figure.radius;
+    };
+    return down && up && about(*down) && about(*up) && down->arc.startAngle == -90 && down->arc.endAngle == 90 &&
+           up->arc.startAngle == 90 && up->arc.endAngle == 270;
+}
+
+} // namespace
+
+bool runsCounterClockwise(const std::vector<ContourRecord>& records, const Figure& figure, NumberMemo& numbers)
+{
+    // The turning of a circle's halves is the shoelace sum over six points of a regular hexagon cut clockwise,
+    // -5.196 r squared, and its rounding stays below 1.2e-14 times the square of how far out the points lie:
+    // for a circle wider than a millionth of that the sum is below 0 however it rounds.
+    if (halvesOfCircle(records, figure)) {
+        const double reach = std::fabs(figure.centre.x) + std::fabs(figure.centre.y) + figure.radius;
+        if (figure.radius > 1e-6 * reach && reach < 1e100)
+            return false;
+    }
+    return turning(records, numbers) > 0;
 }
 
 std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records, const Figure& figure,
@@ -65,64 +104,115 @@ std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records,
     return std::nullopt;
 }
 
-std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, bool circle)
+namespace {
+
+// A record by its kind and length, found once, not at every comparison of the sort.
+struct Piece {
+    std::size_t record;
+    bool line;
+    double length;
+};
+
+// The lines before the arcs, the longest first, in the records' order where they are alike. Without a length
+// that compares with nothing the order is the one stable order, which a sort of a few pieces by insertion finds
+// without a buffer of its own.
+void sortLongestLinesFirst(Piece* pieces, std::size_t count, std::size_t few)
 {
-    if (circle)
-        return {{0, 0}};
-    std::vector<std::size_t> order(records.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto isLine = [&records](std::size_t k) { return std::holds_alternative<LineCut>(records[k].cut); };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (isLine(a) != isLine(b))
-            return isLine(a);
-        return cutLength(records[a].cut) > cutLength(records[b].cut);
-    });
-    std::vector<StartPlace> places;
-    for (std::size_t k = 0; k < order.size() && places.size() < kMostPlaces; ++k) {
-        if (cutLength(records[order[k]].cut) > 0)
-            places.push_back({order[k], 0.5});
+    const auto before = [](const Piece& a, const Piece& b) {
+        if (a.line != b.line)
+            return a.line;
+        return a.length > b.length;
+    };
+    const bool measurable =
+        std::none_of(pieces, pieces + count, [](const Piece& piece) { return std::isnan(piece.length); });
+    if (!measurable || count > few) {
+        std::stable_sort(pieces, pieces + count, before);
+        return;
+    }
+    for (std::size_t k = 1; k < count; ++k) {
+        const Piece piece = pieces[k];
+        std::size_t at = k;
+        for (; at > 0 && before(piece, pieces[at - 1]); --at)
+            pieces[at] = pieces[at - 1];
+        pieces[at] = piece;
+    }
+}
+
+} // namespace
+
+void startPlaces(const std::vector<ContourRecord>& records, bool circle, std::vector<StartPlace>& places)
+{
+    places.clear();
+    if (circle) {
+        places.push_back({0, 0});
+        return;
+    }
+    // A contour of a few pieces needs no list of its own for them.
+    constexpr std::size_t kFewPieces = 32;
+    std::array<Piece, kFewPieces> few;
+    std::vector<Piece> many;
+    const std::size_t count = records.size();
+    if (count > kFewPieces)
+        many.resize(count);
+    Piece* const pieces = count > kFewPieces ? many.data() : few.data();
+    for (std::size_t k = 0; k < count; ++k)
+        pieces[k] = {k, std::holds_alternative<LineCut>(records[k].cut), cutLength(records[k].cut)};
+    sortLongestLinesFirst(pieces, count, kFewPieces);
+    for (std::size_t k = 0; k < count && places.size() < kMostPlaces; ++k) {
+        if (pieces[k].length > 0)
+            places.push_back({pieces[k].record, 0.5});
     }
     if (places.empty())
         places.push_back({0, 0});
-    return places;
 }
 
 StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place)
 {
+    NumberMemo numbers;
+    return startAt(std::move(records), place, numbers);
+}
+
+StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place, NumberMemo& numbers)
+{
     StartedContour started;
-    const std::size_t count = records.size();
     ContourRecord& first = records[place.record];
-    started.direction = directionAlongCut(first.cut, place.fraction);
+    started.direction = directionAlongCut(first.cut, place.fraction, numbers);
     started.from = place.record;
     std::optional<SplitRecord> split;
     if (place.fraction > 0)
-        split = splitRecord(first, place.fraction);
-    started.start = split ? split->at : startText(first);
-    started.records.reserve(count + 1);
+        split = splitRecord(first, place.fraction, numbers);
+    started.start = split ? std::move(split->at) : startText(first);
+    // Turned in place, in the contour's own list: a start at its first record moves nothing at all.
+    std::rotate(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(place.record), records.end());
     if (split) {
-        started.records.push_back(std::move(split->after));
-        started.split = std::move(first);
-    } else {
-        started.records.push_back(std::move(first));
+        started.split = std::move(records.front());
+        records.front() = std::move(split->after);
+        records.push_back(std::move(split->before));
     }
-    for (std::size_t k = 1; k < count; ++k)
-        started.records.push_back(std::move(records[(place.record + k) % count]));
-    if (split)
-        started.records.push_back(std::move(split->before));
+    started.records = std::move(records);
     return started;
 }
 
 std::vector<ContourRecord> unstarted(StartedContour&& started)
 {
-    const std::size_t count = started.records.size() - (started.split ? 1 : 0);
-    std::vector<ContourRecord> records(count);
-    records[started.from] = started.split ? std::move(*started.split) : std::move(started.records.front());
-    for (std::size_t k = 1; k < count; ++k)
-        records[(started.from + k) % count] = std::move(started.records[k]);
+    std::vector<ContourRecord> records = std::move(started.records);
+    if (started.split) {
+        records.pop_back();
+        records.front() = std::move(*started.split);
+    }
+    const auto from = static_cast<std::ptrdiff_t>(started.from);
+    std::rotate(records.begin(), records.end() - from, records.end());
     return records;
 }
 
 std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end)
+{
+    NumberMemo numbers;
+    return overcutRecords(started, length, end, numbers);
+}
+
+std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end,
+                                          NumberMemo& numbers)
 {
     std::vector<ContourRecord> again;
     double left = length;
@@ -132,13 +222,13 @@ std::vector<ContourRecord> overcutRecords(const StartedContour& started, double 
             break;
         if (left >= piece) {
             again.push_back(record);
-            end = {endText(record), directionAlongCut(record.cut, 1)};
+            end = {endText(record), directionAlongCut(record.cut, 1, numbers)};
             left -= piece;
             continue;
         }
-        const SplitRecord split = splitRecord(record, left / piece);
-        again.push_back(split.before);
-        end = {split.at, directionAlongCut(record.cut, left / piece)};
+        SplitRecord split = splitRecord(record, left / piece, numbers);
+        again.push_back(std::move(split.before));
+        end = {std::move(split.at), directionAlongCut(record.cut, left / piece, numbers)};
         break;
     }
     return again;

@@ -15,6 +15,10 @@ inline constexpr double kChosenStartReach = 1;
 // Twice the signed area the records enclose as they are cut, arcs by points along them: above 0 when the
 // contour runs counter-clockwise.
 double turning(const std::vector<ContourRecord>& records);
+double turning(const std::vector<ContourRecord>& records, NumberMemo& numbers);
+// Whether the turning is above 0, for the records of `figure`; a circle's two halves, clockwise by their
+// making, are known to turn clockwise without summing their points.
+bool runsCounterClockwise(const std::vector<ContourRecord>& records, const Figure& figure, NumberMemo& numbers);
 
 // A place on a contour: a fraction of the way along one of its records.
 struct StartPlace {
@@ -28,8 +32,8 @@ std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records,
                                       const std::vector<Point>* chosen);
 
 // The middles of the longest lines, then of the longest arcs, the longest first (eight at most); a circle's
-// top point alone.
-std::vector<StartPlace> startPlaces(const std::vector<ContourRecord>& records, bool circle);
+// top point alone. They replace what `places` held.
+void startPlaces(const std::vector<ContourRecord>& records, bool circle, std::vector<StartPlace>& places);
 
 // The contour cut from a place: the rest of the record there, the records after it, those before it, and the
 // record's first part, which ends on the start's own texts.
@@ -43,6 +47,7 @@ struct StartedContour {
 // The contour's records are moved into the started contour, not copied: `unstarted` gives them back as they
 // were, for a try at another place.
 StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place);
+StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place, NumberMemo& numbers);
 std::vector<ContourRecord> unstarted(StartedContour&& started);
 
 // Where the cut ends and which way it runs there.
@@ -54,5 +59,7 @@ struct CutEnd {
 // The contour's first stretch once more, `length` along it (at most once round); `end` becomes where it
 // ends, and is left as it is for a length of 0.
 std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end);
+std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end,
+                                          NumberMemo& numbers);
 
 } // namespace dxfcut

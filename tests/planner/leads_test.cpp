@@ -717,6 +717,29 @@ TEST(Leads, EveryContourRecordCutsWhatItsTextReadsAs)
         expectSameCut(record.cut, ContourRecord::read(record.text).cut, record.text);
 }
 
+TEST(Leads, ACirclesHalvesCopyItsFieldsAndWriteItsTopAndBottom)
+{
+    struct Case {
+        const char* circle;
+        const char* down;
+        const char* up;
+    };
+    const Case cases[] = {
+        {"CIRCLE 1000,2500,400", "ARC 1000,2500,400,-90,90,1000,2900,1000,2100",
+         "ARC 1000,2500,400,90,270,1000,2100,1000,2900"},
+        {"CIRCLE  100,200,50", "ARC  100,200,50,-90,90, 100,250, 100,150", "ARC  100,200,50,90,270, 100,150, 100,250"},
+        {"CIRCLE 100,200,50,B", "ARC 100,200,50,-90,90,100,250,100,150", "ARC 100,200,50,90,270,100,150,100,250"},
+        {"CIRCLE 5,6", "ARC ,,6,-90,90,,6,,-6", "ARC ,,6,90,270,,-6,,6"},
+        {"CIRCLE 1,,3", "ARC 1,,3,-90,90,1,3,1,-3", "ARC 1,,3,90,270,1,-3,1,3"},
+    };
+    for (const Case& test : cases) {
+        const std::vector<ContourRecord> halves = circleRecords(test.circle);
+        ASSERT_EQ(halves.size(), 2u) << test.circle;
+        EXPECT_EQ(halves[0].text, test.down) << test.circle;
+        EXPECT_EQ(halves[1].text, test.up) << test.circle;
+    }
+}
+
 // A start that finds no room for its lead gives the contour back for the next place: as it was, record by
 // record, wherever the start lay and whether it split a record or not.
 TEST(Leads, AContourStartedAndGivenBackIsAsItWas)
