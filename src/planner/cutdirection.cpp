@@ -1,8 +1,8 @@
 // The direction closed contours are cut in: outlines one way round and holes the other.
 #include "cutdirection.h"
 
+#include "numbermemo.h"
 #include "numbertext.h"
-#include "numbertextmemo.h"
 #include "offsetcurve.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ struct WrittenText {
     char text[kNumberTextRoom];
     WrittenNumber written;
 
-    WrittenText(double value, NumberTextMemo& memo) : written(memo.write(value, text)) {}
+    WrittenText(double value, NumberMemo& memo) : written(memo.write(value, text)) {}
     std::string_view view() const { return {text, written.length}; }
 };
 
@@ -69,7 +69,7 @@ std::string halfArcText(std::initializer_list<std::string_view> fields)
 }
 
 // Two arcs of half a turn, written clockwise and cut reversed: from the top down the left, then up the right.
-void circleAsHalves(CutContour& contour, const Circle& circle, NumberTextMemo& memo)
+void circleAsHalves(CutContour& contour, const Circle& circle, NumberMemo& memo)
 {
     // Each number written once, the centre's x for the top and the bottom too.
     const WrittenText x(circle.centre.x, memo);
@@ -97,7 +97,7 @@ void circleAsHalves(CutContour& contour, const Circle& circle, NumberTextMemo& m
 
 } // namespace
 
-void orientContour(CutContour& contour, CutDirection direction, NumberTextMemo& memo)
+void orientContour(CutContour& contour, CutDirection direction, NumberMemo& memo)
 {
     if (direction == CutDirection::AsDrawn)
         return;

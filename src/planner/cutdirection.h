@@ -3,7 +3,7 @@
 
 #include "advancedoptions.h"
 #include "cutcontour.h"
-#include "numbertextmemo.h"
+#include "numbermemo.h"
 
 #include <vector>
 
@@ -15,6 +15,6 @@ namespace dxfcut {
 // it still starts where it did. A circle is always cut clockwise, so one that must run counter-clockwise
 // becomes two half arcs from its top point, reversed. Open chains, and everything with AsDrawn, stay as
 // they are. The half arcs' numbers are written through `memo`, which a caller keeps for a layer.
-void orientContour(CutContour& contour, CutDirection direction, NumberTextMemo& memo);
+void orientContour(CutContour& contour, CutDirection direction, NumberMemo& memo);
 
 } // namespace dxfcut

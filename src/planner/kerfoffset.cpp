@@ -2,8 +2,8 @@
 #include "kerfoffset.h"
 
 #include "contour.h"
+#include "numbermemo.h"
 #include "numbertext.h"
-#include "numbertextmemo.h"
 #include "offsetcurve.h"
 
 #include <cmath>
@@ -40,7 +40,7 @@ public:
     }
     void comma() { m_text[m_length++] = ','; }
     // The number's text, and the value that text reads as.
-    double number(double value, NumberTextMemo& memo)
+    double number(double value, NumberMemo& memo)
     {
         const WrittenNumber written = memo.write(value, m_text + m_length);
         m_length += written.length;
@@ -66,7 +66,7 @@ struct WrittenPoint {
     std::string_view view() const { return {text, length}; }
 };
 
-void writePoint(Point point, NumberTextMemo& memo, WrittenPoint& written)
+void writePoint(Point point, NumberMemo& memo, WrittenPoint& written)
 {
     written.point = point;
     const WrittenNumber x = memo.write(point.x, written.text);
@@ -93,7 +93,7 @@ void lineRecord(const WrittenPoint& from, const WrittenPoint& to, CutContour& co
 }
 
 // An arc is written clockwise from E to S; one cut counter-clockwise is written from S to E and reversed.
-void arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const WrittenPoint& to, NumberTextMemo& memo,
+void arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const WrittenPoint& to, NumberMemo& memo,
                CutContour& contour)
 {
     const bool clockwise = piece.sweep < 0;
@@ -134,7 +134,7 @@ void arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const Written
 
 // The loop's records and their cuts, each corner written once for the two records that meet there; a
 // piece that shrinks to one point as written is left out.
-void loopRecords(const OffsetLoop& loop, NumberTextMemo& memo, std::vector<WrittenPoint>& corners, CutContour& contour)
+void loopRecords(const OffsetLoop& loop, NumberMemo& memo, std::vector<WrittenPoint>& corners, CutContour& contour)
 {
     corners.resize(loop.size());
     for (std::size_t k = 0; k < loop.size(); ++k)
@@ -181,7 +181,7 @@ Circle drawnCircle(const CutContour& circle)
 
 // A circle keeps its centre; its radius grows for an outline and shrinks for a hole. False when nothing
 // is left of it.
-bool offsetCircle(const CutContour& circle, double halfKerf, NumberTextMemo& memo, ContourSlots& result)
+bool offsetCircle(const CutContour& circle, double halfKerf, NumberMemo& memo, ContourSlots& result)
 {
     const Circle drawn = drawnCircle(circle);
     const double radius = isOutline(circle) ? drawn.radius + halfKerf : drawn.radius - halfKerf;
@@ -214,7 +214,7 @@ bool enclosesNothing(const std::vector<Cut>& cuts, double orientation)
     return !(std::fabs(orientation) > 1e-9 * length * length);
 }
 
-void addLoop(const CutContour& chain, const OffsetLoop& loop, int turn, NumberTextMemo& memo,
+void addLoop(const CutContour& chain, const OffsetLoop& loop, int turn, NumberMemo& memo,
              std::vector<WrittenPoint>& corners, ContourSlots& result)
 {
     CutContour& offset = result.add(chain.kind, chain.depth, turn);
@@ -233,7 +233,7 @@ struct OffsetLists {
 // The offset loops kept, as contours: an outline's outer loop, every part of a hole; each runs the way the
 // chain does, and a loop that runs the other way is a pocket the offset closed off. False when none is.
 bool offsetChain(const CutContour& chain, const std::vector<Cut>& cuts, double orientation, double halfKerf,
-                 OffsetLists& lists, NumberTextMemo& memo, ContourSlots& result)
+                 OffsetLists& lists, NumberMemo& memo, ContourSlots& result)
 {
     // Counter-clockwise, the part of an outline lies to the left of the cut and a hole's waste to its left.
     const bool counterClockwise = orientation > 0;
@@ -273,7 +273,7 @@ void KerfFigures::add(const KerfFigures& other)
 }
 
 struct KerfOffset::Writer {
-    NumberTextMemo memo;
+    NumberMemo memo;
     OffsetLists lists;
 };
 

@@ -11,7 +11,6 @@ namespace {
 
 // Slots by the bits of the value: a layer repeats far fewer numbers than this, and a value whose slot
 // another has taken is formed again, never read wrong.
-constexpr unsigned kTextSlotBits = 10;
 constexpr unsigned kTurnSlotBits = 6;
 
 std::size_t slotOf(std::uint64_t bits, unsigned slotBits)
@@ -23,12 +22,8 @@ std::size_t slotOf(std::uint64_t bits, unsigned slotBits)
 
 NumberMemo::NumberMemo() : m_texts(std::size_t{1} << kTextSlotBits), m_turns(std::size_t{1} << kTurnSlotBits) {}
 
-MemoText NumberMemo::text(double value)
+void NumberMemo::fill(TextSlot& slot, double value, std::uint64_t bits)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    TextSlot& slot = m_texts[slotOf(bits, kTextSlotBits)];
-    if (slot.filled && slot.bits == bits)
-        return slot.text;
     char written[kNumberTextRoom];
     const WrittenNumber number = writeNumberTextAndValue(value, written);
     slot.bits = bits;
@@ -36,7 +31,6 @@ MemoText NumberMemo::text(double value)
     std::memcpy(slot.text.text.data(), written, number.length);
     slot.text.length = static_cast<std::uint8_t>(number.length);
     slot.text.value = number.value;
-    return slot.text;
 }
 
 NumberMemo::Turn NumberMemo::turn(double degrees)

@@ -4,8 +4,10 @@
 #include "numbertext.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +34,14 @@ public:
     NumberMemo();
 
     // The default number text of `value` and what it reads as.
-    MemoText text(double value);
+    MemoText text(double value) { return kept(value); }
+    // The same, written into `text` (kNumberTextRoom characters), as writeNumberTextAndValue writes it.
+    WrittenNumber write(double value, char* text)
+    {
+        const MemoText& number = kept(value);
+        std::memcpy(text, number.text.data(), number.text.size()); // the whole room at once: quicker than its length
+        return {number.length, number.value};
+    }
 
     // The cosine and sine of `degrees`, as std::cos and std::sin give them for degrees * pi / 180.
     struct Turn {
@@ -42,6 +51,21 @@ public:
     Turn turn(double degrees);
 
 private:
+    // The value's slot, its text formed first where the slot holds another value or none.
+    const MemoText& kept(double value)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        TextSlot& slot = m_texts[static_cast<std::size_t>((bits * kSpread) >> (64 - kTextSlotBits))];
+        if (!slot.filled || slot.bits != bits)
+            fill(slot, value, bits);
+        return slot.text;
+    }
+    struct TextSlot;
+    static void fill(TextSlot& slot, double value, std::uint64_t bits);
+
+    static constexpr unsigned kTextSlotBits = 10;
+    static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL; // 2^64 over the golden ratio: mixes all bits
+
     struct TextSlot {
         std::uint64_t bits = 0;
         bool filled = false;

@@ -67,7 +67,7 @@ public:
 private:
     const AdvancedOptions& m_options;
     KerfOffset m_offset;
-    NumberTextMemo m_memo; // for the half arcs of circles the direction turns
+    NumberMemo m_memo; // for the half arcs of circles the direction turns
     CutContour m_placed;
     ContourSlots m_shaped;
 };
