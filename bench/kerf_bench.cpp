@@ -1,5 +1,6 @@
 // Planning 1,000 plates of 4 holes each on one layer, with the kerf and the cut direction against without.
 #include "numbertext.h"
+#include "planningprocess.h"
 #include "planpass.h"
 #include "sharedstate.h"
 
@@ -105,4 +106,7 @@ BENCHMARK_CAPTURE(planPlatesInTurn, inside_first_against_without, with(true, fal
 } // namespace
 } // namespace dxfcut
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return dxfcut::runAsPlanningProcess(argc, argv);
+}

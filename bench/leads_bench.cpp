@@ -1,5 +1,6 @@
 // Planning 1,000 plates with four holes each, with leads (and the kerf) and without: the time they add, as a ratio.
 #include "numbertext.h"
+#include "planningprocess.h"
 #include "planpass.h"
 #include "sharedstate.h"
 
@@ -108,4 +109,7 @@ BENCHMARK_CAPTURE(kerfAndLeadsAgainstNone, inside_first, insideFirst())->Unit(be
 } // namespace
 } // namespace dxfcut
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return dxfcut::runAsPlanningProcess(argc, argv);
+}

@@ -6,12 +6,12 @@
 #include "figures.h"
 #include "filesystem.h"
 #include "layergroups.h"
-#include "listmemory.h"
 #include "lit.h"
 #include "messagebox.h"
 #include "numbertext.h"
 #include "op.h"
 #include "planbylayer.h"
+#include "planningprocess.h"
 #include "segmentindex.h"
 #include "sharedstate.h"
 #include "textfiles.h"
@@ -837,14 +837,7 @@ BENCHMARK_CAPTURE(chainingGrowth, last_to_first, false)->Unit(benchmark::kMillis
 } // namespace
 } // namespace dxfcut
 
-// The benchmark plans as the program's own processes do, with the allocator keeping the lists' freed memory.
 int main(int argc, char** argv)
 {
-    dxfcut::keepFreedMemory();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dxfcut::runAsPlanningProcess(argc, argv);
 }
