@@ -1,5 +1,6 @@
 // Where a point lies from a true contour: inside or outside a round edge, however close to it.
 #include "contour.h"
+#include "planchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,7 @@
 namespace dxfcut {
 namespace {
 
-ArcRecord arcRecord(Point centre, double radius, double from, double to)
-{
-    ArcRecord arc;
-    arc.centre = centre;
-    arc.radius = radius;
-    arc.startAngle = from;
-    arc.endAngle = to;
-    const auto at = [&](double degrees) {
-        const double radians = degrees * std::numbers::pi / 180;
-        return Point{centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
-    };
-    arc.atEndAngle = at(to);
-    arc.atStartAngle = at(from);
-    return arc;
-}
+using testing::drawnArc;
 
 // A half disc above its diameter and a whole disc, both about (300, -200) with radius 1000; points in
 // several directions at distances just inside and just outside the radius, on the axes as well as between
@@ -33,9 +20,9 @@ TEST(Contour, APointIsInsideARoundEdgeExactlyWhenNearerItsCentreThanItsRadius)
 {
     const Point centre{300, -200};
     const double radius = 1000;
-    const ArcRecord top = arcRecord(centre, radius, 0, 180);
+    const ArcRecord top = drawnArc(centre, radius, 0, 180);
     const Contour halfDisc = {top, Line{top.atEndAngle, top.atStartAngle}};
-    const Contour disc = {arcRecord(centre, radius, 0, 360)};
+    const Contour disc = {drawnArc(centre, radius, 0, 360)};
     for (const double degrees : {90.0, 45.0, 30.0, 120.0, 0.0, 180.0, 270.0, 315.0}) {
         for (const double factor : {0.5, 1 - 1e-6, 1 - 1e-12, 1 + 1e-12, 1 + 1e-6, 1.5, 1e6}) {
             const double radians = degrees * std::numbers::pi / 180;

@@ -1,5 +1,6 @@
 // A layer's figures: arcs' outline points wherever arcs of equal angles repeat, and circles from their numbers.
 #include "figures.h"
+#include "planchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,7 @@
 namespace dxfcut {
 namespace {
 
-ArcRecord arcRecord(Point centre, double radius, double from, double to)
-{
-    ArcRecord arc;
-    arc.centre = centre;
-    arc.radius = radius;
-    arc.startAngle = from;
-    arc.endAngle = to;
-    const auto at = [&](double degrees) {
-        const double radians = degrees * std::numbers::pi / 180;
-        return Point{centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
-    };
-    arc.atEndAngle = at(to);
-    arc.atStartAngle = at(from);
-    return arc;
-}
+using testing::drawnArc;
 
 // The points between an arc's ends as the outline's chords reach them, worked out on their own.
 std::vector<Point> innerPoints(const ArcRecord& arc, bool reversed)
@@ -86,7 +73,7 @@ TEST(LayerFigures, EveryArcsOutlineLiesAtItsOwnAnglesWhereverArcsOfEqualAnglesRe
     std::vector<Chain> chains;
     for (const ArcCase& arc : cases) {
         chains.push_back({{static_cast<int>(pool.size()), arc.reversed}});
-        pool.push_back({arcRecord(arc.centre, arc.radius, arc.from, arc.to)});
+        pool.push_back({drawnArc(arc.centre, arc.radius, arc.from, arc.to)});
     }
     const std::vector<Figure> figures = layerFigures(pool, chains, std::vector<std::string>{}, 0.01);
     ASSERT_EQ(figures.size(), cases.size());
@@ -116,13 +103,13 @@ std::vector<PoolSegment> roundCorneredPlate(double r)
 {
     return {
         {Line{{0, -r}, {8000, -r}}},
-        {arcRecord({8000, 0}, r, 270, 360)},
+        {drawnArc({8000, 0}, r, 270, 360)},
         {Line{{8000 + r, 0}, {8000 + r, 5000}}},
-        {arcRecord({8000, 5000}, r, 0, 90)},
+        {drawnArc({8000, 5000}, r, 0, 90)},
         {Line{{8000, 5000 + r}, {0, 5000 + r}}},
-        {arcRecord({0, 5000}, r, 90, 180)},
+        {drawnArc({0, 5000}, r, 90, 180)},
         {Line{{-r, 5000}, {-r, 0}}},
-        {arcRecord({0, 0}, r, 180, 270)},
+        {drawnArc({0, 0}, r, 180, 270)},
     };
 }
 
@@ -215,7 +202,7 @@ TEST(LayerFigures, CirclesGivenByTheirNumbersAreTheCirclesTheirTextsRead)
     std::vector<Circle> numbers;
     for (const std::string& text : texts)
         numbers.push_back(readCircle(text));
-    const std::vector<PoolSegment> pool = {{Line{{0, 0}, {10, 0}}}, {arcRecord({5, 5}, 5, 0, 180)}};
+    const std::vector<PoolSegment> pool = {{Line{{0, 0}, {10, 0}}}, {drawnArc({5, 5}, 5, 0, 180)}};
     const std::vector<Chain> chains = {{{0, false}}, {{1, true}}};
     const std::vector<Figure> read = layerFigures(pool, chains, texts, 0.01);
     const std::vector<Figure> given = layerFigures(pool, chains, numbers, 0.01);
@@ -242,7 +229,7 @@ TEST(LayerFigures, FiguresBuiltInASpentLayersRoomAreTheFiguresBuiltAnew)
     std::vector<PoolSegment> pool = roundCorneredPlate(50);
     const Chain plate = runningRound(pool, true);
     pool.push_back({Line{{100, 100}, {300, 100}}});
-    pool.push_back({arcRecord({300, 200}, 100, 270, 90)});
+    pool.push_back({drawnArc({300, 200}, 100, 270, 90)});
     const std::vector<Chain> chains = {plate, {{8, false}, {9, true}}, runningRound(roundCorneredPlate(50), false)};
     const std::vector<std::string> circles = {"CIRCLE 1000,2500,400", "CIRCLE 3000,2500,400"};
     const std::vector<Figure> anew = layerFigures(pool, chains, circles, 0.01);

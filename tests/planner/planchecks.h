@@ -6,6 +6,8 @@
 #include "segmentindex.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,23 @@ inline Lines planLayer(const Lines& bodies, const AdvancedOptions& options, Line
         state.List1.append(body);
     extendPlan(state);
     return state.List6.lines();
+}
+
+// An arc record with its end points worked out from its angles, as a reader of the drawing finds them.
+inline ArcRecord drawnArc(Point centre, double radius, double from, double to)
+{
+    ArcRecord arc;
+    arc.centre = centre;
+    arc.radius = radius;
+    arc.startAngle = from;
+    arc.endAngle = to;
+    const auto at = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return Point{centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
+    };
+    arc.atEndAngle = at(to);
+    arc.atStartAngle = at(from);
+    return arc;
 }
 
 inline std::string withoutMark(const std::string& record)
