@@ -76,6 +76,18 @@ void expectSegmentsAsTheTextsRead(const ShapedLayer& layer)
     }
 }
 
+// Every circle's carried centre and radius against its record read again, to the bit.
+void expectCirclesAsTheTextsRead(const ShapedLayer& layer)
+{
+    ASSERT_EQ(layer.circleValues.size(), layer.circles.size());
+    for (std::size_t k = 0; k < layer.circles.size(); ++k) {
+        SCOPED_TRACE(layer.circles[k]);
+        const Circle read = readCircle(layer.circles[k]);
+        expectSamePoint(layer.circleValues[k].centre, read.centre);
+        EXPECT_EQ(bitsOf(layer.circleValues[k].radius), bitsOf(read.radius));
+    }
+}
+
 Records joined(std::initializer_list<Records> parts)
 {
     Records records;
@@ -143,6 +155,7 @@ TEST(ShapedLayer, SegmentsAreWhatThePoolTextsReadAsOnATableOfLayers)
         const ShapedLayer layer = shaped(row, kerf);
         EXPECT_FALSE(layer.pool.empty());
         expectSegmentsAsTheTextsRead(layer);
+        expectCirclesAsTheTextsRead(layer);
     }
 }
 
@@ -173,7 +186,9 @@ TEST(ShapedLayer, SegmentsAreWhatThePoolTextsReadAsOnRandomLayers)
                             std::uniform_real_distribution<double>(0.01, 3)(random), directions[layer % 3]};
         SCOPED_TRACE(row.name);
         KerfFigures kerf;
-        expectSegmentsAsTheTextsRead(shaped(row, kerf));
+        const ShapedLayer shapedLayer = shaped(row, kerf);
+        expectSegmentsAsTheTextsRead(shapedLayer);
+        expectCirclesAsTheTextsRead(shapedLayer);
     }
 }
 
