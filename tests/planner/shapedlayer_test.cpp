@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -156,6 +158,53 @@ TEST(ShapedLayer, SegmentsAreWhatThePoolTextsReadAsOnATableOfLayers)
         EXPECT_FALSE(layer.pool.empty());
         expectSegmentsAsTheTextsRead(layer);
         expectCirclesAsTheTextsRead(layer);
+    }
+}
+
+// How deep each figure lies, found for each figure by the low corner of its box: the holders are listed
+// smallest first and mixed with figures that hold nothing, so that an order of settling other than the
+// largest holder first gives an island, or a circle in it, a depth too shallow.
+TEST(ShapedLayer, NestingDepthsCountTheHoldersOfEachFigure)
+{
+    const struct {
+        const char* name;
+        Records records;
+        std::vector<std::pair<Point, int>> depths; // a figure's box's low corner, its depth
+    } cases[] = {
+        {"plate with holes",
+         kPlateWithHoles,
+         {{{0, 0}, 0}, {{500, 500}, 1}, {{850, 3350}, 1}, {{5249.876543211, 1749.876543211}, 1}}},
+        {"island in a hole, innermost first",
+         joined(
+             {slot({3000, 3000}, 2000, 600), rectangle({1000, 1000}, {7000, 5000}), rectangle({0, 0}, {8000, 6000})}),
+         {{{0, 0}, 0}, {{1000, 1000}, 1}, {{2700, 2700}, 2}}},
+        {"a circle in an island, two plates side by side",
+         joined({{circleRecord({3000, 3000}, 100)},
+                 rectangle({2000, 2000}, {4000, 4000}),
+                 rectangle({9000, 0}, {9500, 500}),
+                 rectangle({1000, 1000}, {5000, 5000}),
+                 rectangle({0, 0}, {6000, 6000}),
+                 rectangle({10000, 0}, {12000, 2000})}),
+         {{{2900, 2900}, 3}, {{2000, 2000}, 2}, {{9000, 0}, 0}, {{1000, 1000}, 1}, {{0, 0}, 0}, {{10000, 0}, 0}}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> pool;
+        std::vector<std::string> circles;
+        for (const std::string& record : row.records)
+            (selectionKind(record) == RecordKind::Circle ? circles : pool).push_back(record);
+        const double tolerance = recordTolerance(AdvancedOptions{}.tolerance);
+        const std::vector<PoolSegment> segments = readPool(pool);
+        const std::vector<Figure> figures = layerFigures(segments, chainPool(segments, tolerance), circles, tolerance);
+        const std::vector<int> depths = nestingDepths(figures, tolerance);
+        ASSERT_EQ(depths.size(), row.depths.size());
+        for (const auto& [low, depth] : row.depths) {
+            const auto figure = std::find_if(figures.begin(), figures.end(), [low = low](const Figure& found) {
+                return std::fabs(found.bounds.low.x - low.x) < 1e-6 && std::fabs(found.bounds.low.y - low.y) < 1e-6;
+            });
+            ASSERT_NE(figure, figures.end()) << low.x << "," << low.y;
+            EXPECT_EQ(depths[static_cast<std::size_t>(figure - figures.begin())], depth) << low.x << "," << low.y;
+        }
     }
 }
 
