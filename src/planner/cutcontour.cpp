@@ -5,7 +5,6 @@
 #include "nesting.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace dxfcut {
@@ -13,13 +12,18 @@ namespace dxfcut {
 std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolerance)
 {
     const std::vector<std::vector<int>> inside = figuresInside(figures, tolerance);
-    // A holder encloses more area than what it holds, so the largest come first and are settled first. The
-    // areas side by side, so that the sort does not reach into each figure for its own.
+    // A holder encloses more area than what it holds, so the largest come first and are settled first. Only
+    // the figures that hold another settle anything, and among them the order is the one all of them sorted
+    // would give: most figures of a plate hold nothing, and are left out of the sort. Their areas side by
+    // side, so that the sort does not reach into each figure for its own.
+    std::vector<int> byArea;
     std::vector<double> areas(figures.size());
-    for (std::size_t k = 0; k < figures.size(); ++k)
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        if (inside[k].empty())
+            continue;
+        byArea.push_back(static_cast<int>(k));
         areas[k] = figures[k].area;
-    std::vector<int> byArea(figures.size());
-    std::iota(byArea.begin(), byArea.end(), 0);
+    }
     std::stable_sort(byArea.begin(), byArea.end(), [&areas](int a, int b) {
         return areas[static_cast<std::size_t>(a)] > areas[static_cast<std::size_t>(b)];
     });

@@ -76,9 +76,9 @@ void writePoint(Point point, NumberMemo& memo, WrittenPoint& written)
     written.read = {x.value, y.value};
 }
 
-double degreesOf(Point centre, Point point)
+double degreesOf(Point centre, Point point, AngleMemo& angles)
 {
-    return std::atan2(point.y - centre.y, point.x - centre.x) * 180 / std::numbers::pi;
+    return angles.atan2(point.y - centre.y, point.x - centre.x) * 180 / std::numbers::pi;
 }
 
 // The record and the cut its text reads as.
@@ -94,13 +94,13 @@ void lineRecord(const WrittenPoint& from, const WrittenPoint& to, CutContour& co
 
 // An arc is written clockwise from E to S; one cut counter-clockwise is written from S to E and reversed.
 void arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const WrittenPoint& to, NumberMemo& memo,
-               CutContour& contour)
+               AngleMemo& angles, CutContour& contour)
 {
     const bool clockwise = piece.sweep < 0;
     const WrittenPoint& atStart = clockwise ? to : from; // S, at the arc's start angle
     const WrittenPoint& atEnd = clockwise ? from : to;   // E
     const double sweep = std::fabs(piece.sweep) * 180 / std::numbers::pi;
-    const double startAngle = degreesOf(piece.centre, atStart.point);
+    const double startAngle = degreesOf(piece.centre, atStart.point, angles);
     char startText[kNumberTextRoom];
     char endText[kNumberTextRoom];
     const WrittenNumber start = memo.write(startAngle, startText);
@@ -134,7 +134,8 @@ void arcRecord(const OffsetPiece& piece, const WrittenPoint& from, const Written
 
 // The loop's records and their cuts, each corner written once for the two records that meet there; a
 // piece that shrinks to one point as written is left out.
-void loopRecords(const OffsetLoop& loop, NumberMemo& memo, std::vector<WrittenPoint>& corners, CutContour& contour)
+void loopRecords(const OffsetLoop& loop, NumberMemo& memo, AngleMemo& angles, std::vector<WrittenPoint>& corners,
+                 CutContour& contour)
 {
     corners.resize(loop.size());
     for (std::size_t k = 0; k < loop.size(); ++k)
@@ -147,7 +148,7 @@ void loopRecords(const OffsetLoop& loop, NumberMemo& memo, std::vector<WrittenPo
         if (from.view() == to.view())
             continue;
         if (loop[k].arc)
-            arcRecord(loop[k], from, to, memo, contour);
+            arcRecord(loop[k], from, to, memo, angles, contour);
         else
             lineRecord(from, to, contour);
     }
@@ -214,11 +215,11 @@ bool enclosesNothing(const std::vector<Cut>& cuts, double orientation)
     return !(std::fabs(orientation) > 1e-9 * length * length);
 }
 
-void addLoop(const CutContour& chain, const OffsetLoop& loop, int turn, NumberMemo& memo,
+void addLoop(const CutContour& chain, const OffsetLoop& loop, int turn, NumberMemo& memo, AngleMemo& angles,
              std::vector<WrittenPoint>& corners, ContourSlots& result)
 {
     CutContour& offset = result.add(chain.kind, chain.depth, turn);
-    loopRecords(loop, memo, corners, offset);
+    loopRecords(loop, memo, angles, corners, offset);
     if (offset.records.size() < 2)
         result.dropLast();
 }
@@ -251,14 +252,14 @@ bool offsetChain(const CutContour& chain, const std::vector<Cut>& cuts, double o
         if (!(area * orientation > 1e-6 * halfKerf * halfKerf))
             continue;
         if (!outline) {
-            addLoop(chain, loop, turn, memo, corners, result);
+            addLoop(chain, loop, turn, memo, lists.memory.angles, corners, result);
         } else if (std::fabs(area) > largest) {
             largest = std::fabs(area);
             outer = &loop;
         }
     }
     if (outer)
-        addLoop(chain, *outer, turn, memo, corners, result);
+        addLoop(chain, *outer, turn, memo, lists.memory.angles, corners, result);
     return result.size() > before;
 }
 

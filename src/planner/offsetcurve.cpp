@@ -108,9 +108,9 @@ std::optional<OffsetPiece> movedPiece(const OffsetPiece& piece, double leftward)
 // turns there. Where the chain turns back on itself it goes round the outside of the turn.
 // `out` and `in` are the directions the two run in there.
 OffsetPiece cornerArc(Point corner, const OffsetPiece& before, const OffsetPiece& after, Point out, Point in,
-                      double leftward)
+                      double leftward, AngleMemo& angles)
 {
-    double turn = std::atan2(cross(out, in), dot(out, in));
+    double turn = angles.atan2(cross(out, in), dot(out, in));
     if (std::fabs(cross(out, in)) < 1e-12 && dot(out, in) < 0)
         turn = leftward > 0 ? -std::numbers::pi : std::numbers::pi;
     OffsetPiece arc;
@@ -119,7 +119,7 @@ OffsetPiece cornerArc(Point corner, const OffsetPiece& before, const OffsetPiece
     arc.to = after.from;
     arc.centre = corner;
     arc.radius = std::fabs(leftward);
-    arc.startAngle = angleOf(corner, before.to);
+    arc.startAngle = angles.atan2(before.to.y - corner.y, before.to.x - corner.x);
     arc.sweep = turn;
     return arc;
 }
@@ -166,7 +166,7 @@ bool untrimmedCurve(const OffsetLoop& pieces, double leftward, OffsetMemory& mem
         const Point in = directionAt(next, 0);
         carried = in;
         if (!runsOnSmoothly(moved[k], next, out, in))
-            curve.push_back(cornerArc(pieces[k].to, moved[k], next, out, in, leftward));
+            curve.push_back(cornerArc(pieces[k].to, moved[k], next, out, in, leftward, memory.angles));
     }
     for (std::size_t k = 0; k < curve.size(); ++k)
         curve[k].origin = static_cast<int>(k);
@@ -432,7 +432,7 @@ bool convexAndOutward(const OffsetLoop& curve, double leftward)
 
 // The way a convex chain turns (1 counter-clockwise, -1 clockwise): every arc and corner turning that way,
 // once round; 0 for any other chain.
-int convexWay(const OffsetLoop& pieces)
+int convexWay(const OffsetLoop& pieces, AngleMemo& angles)
 {
     // One walk round: how far it turns, and the corners and arcs that turn most either way, which decide
     // whether any turns against the way the whole does.
@@ -447,7 +447,7 @@ int convexWay(const OffsetLoop& pieces)
         const Point in = directionAt(pieces[(k + 1) % pieces.size()], 0);
         carried = in;
         const double corner = cross(out, in);
-        turned += (pieces[k].arc ? pieces[k].sweep : 0.0) + std::atan2(corner, dot(out, in));
+        turned += (pieces[k].arc ? pieces[k].sweep : 0.0) + angles.atan2(corner, dot(out, in));
         leastCross = std::min(leastCross, corner);
         mostCross = std::max(mostCross, corner);
         arcLeft = arcLeft || (pieces[k].arc && pieces[k].sweep > 0);
@@ -573,7 +573,8 @@ bool offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side, Off
         pieces.push_back(pieceOfCut(cut));
     const double leftward = side == OffsetSide::Left ? away : -away;
     // A loop the offset gives as it is takes the list it was formed in, and leaves that list its own.
-    if (const int way = convexWay(pieces); way * leftward > 0 && trimmedInside(pieces, leftward, memory)) {
+    if (const int way = convexWay(pieces, memory.angles);
+        way * leftward > 0 && trimmedInside(pieces, leftward, memory)) {
         loops.resize(1);
         std::swap(loops.front(), memory.moved);
         return true;

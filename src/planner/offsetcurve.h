@@ -1,6 +1,7 @@
 // The curve at a fixed distance to one side of a closed chain of lines and arcs, its corners rounded or trimmed.
 #pragma once
 
+#include "anglememo.h"
 #include "plancut.h"
 
 #include <optional>
@@ -36,6 +37,7 @@ struct OffsetMemory {
     OffsetLoop moved;
     OffsetLoop curve;
     std::vector<Point> corners;
+    AngleMemo angles; // the corners' turns and the corner arcs' start angles
 };
 bool offsetLoops(const std::vector<Cut>& cuts, double away, OffsetSide side, OffsetMemory& memory,
                  std::vector<OffsetLoop>& loops);

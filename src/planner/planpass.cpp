@@ -85,7 +85,7 @@ void appendShapedWithLeads(SharedState& state, std::vector<std::string>& pool, c
                                     kerfHundredths(state.Options.kerfWidth) / 2, tolerance, result.kerf);
     // The drawn figures are not read again: the shaped ones take over their memory.
     std::vector<Figure> figures =
-        layerFigures(shaped.segments, shaped.chains, shaped.circles, tolerance, std::move(drawn));
+        layerFigures(shaped.segments, shaped.chains, shaped.circleValues, tolerance, std::move(drawn));
     LayerLeads leads = placeLeads(closedContours(shaped.pool, shaped.chains, shaped.circles, figures), figures,
                                   leadRules(state, tolerance));
     const OrderRules rules{state.Options.shortestTravel, state.Options.insideFirst, tolerance, &leads.inside};

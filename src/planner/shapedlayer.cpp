@@ -23,6 +23,10 @@ Segment segmentOf(const Cut& cut)
 void addContour(CutContour& contour, ShapedLayer& layer)
 {
     if (contour.kind == FigureKind::Circle) {
+        // The circle the offset or the placing formed with the record is what its text reads as.
+        const bool withCut = contour.cuts.size() == 1;
+        layer.circleValues.push_back(withCut ? std::get<CircleCut>(contour.cuts.front()).circle
+                                             : readCircle(contour.records.front().text));
         layer.circles.push_back(std::move(contour.records.front().text));
         return;
     }
@@ -88,6 +92,7 @@ ShapedLayer shapeLayer(std::vector<std::string>& pool, const std::vector<PoolSeg
     layer.segments.reserve(records);
     layer.chains.reserve(chains.size());
     layer.circles.reserve(circles.size());
+    layer.circleValues.reserve(circles.size());
     if (options.kerf) // a travel mark and the drawn records of every contour
         kerf.drawn.reserve(kerf.drawn.size() + figures.size() + pool.size() + circles.size());
     ContourShaper shaper(options, halfKerf, kerf);

@@ -21,6 +21,7 @@ struct ShapedLayer {
     std::vector<PoolSegment> segments;
     std::vector<Chain> chains;
     std::vector<std::string> circles;
+    std::vector<Circle> circleValues; // each circle's centre and radius, as readCircle reads its record
 };
 
 // The layer's figures offset by half the kerf (when it is on) and turned as `options` asks, before any

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -76,6 +78,18 @@ void expectSegmentsAsTheTextsRead(const ShapedLayer& layer)
     }
 }
 
+// Every circle's carried centre and radius against its record read again, to the bit.
+void expectCirclesAsTheTextsRead(const ShapedLayer& layer)
+{
+    ASSERT_EQ(layer.circleValues.size(), layer.circles.size());
+    for (std::size_t k = 0; k < layer.circles.size(); ++k) {
+        SCOPED_TRACE(layer.circles[k]);
+        const Circle read = readCircle(layer.circles[k]);
+        expectSamePoint(layer.circleValues[k].centre, read.centre);
+        EXPECT_EQ(bitsOf(layer.circleValues[k].radius), bitsOf(read.radius));
+    }
+}
+
 Records joined(std::initializer_list<Records> parts)
 {
     Records records;
@@ -143,6 +157,54 @@ TEST(ShapedLayer, SegmentsAreWhatThePoolTextsReadAsOnATableOfLayers)
         const ShapedLayer layer = shaped(row, kerf);
         EXPECT_FALSE(layer.pool.empty());
         expectSegmentsAsTheTextsRead(layer);
+        expectCirclesAsTheTextsRead(layer);
+    }
+}
+
+// How deep each figure lies, found for each figure by the low corner of its box: the holders are listed
+// smallest first and mixed with figures that hold nothing, so that an order of settling other than the
+// largest holder first gives an island, or a circle in it, a depth too shallow.
+TEST(ShapedLayer, NestingDepthsCountTheHoldersOfEachFigure)
+{
+    const struct {
+        const char* name;
+        Records records;
+        std::vector<std::pair<Point, int>> depths; // a figure's box's low corner, its depth
+    } cases[] = {
+        {"plate with holes",
+         kPlateWithHoles,
+         {{{0, 0}, 0}, {{500, 500}, 1}, {{850, 3350}, 1}, {{5249.876543211, 1749.876543211}, 1}}},
+        {"island in a hole, innermost first",
+         joined(
+             {slot({3000, 3000}, 2000, 600), rectangle({1000, 1000}, {7000, 5000}), rectangle({0, 0}, {8000, 6000})}),
+         {{{0, 0}, 0}, {{1000, 1000}, 1}, {{2700, 2700}, 2}}},
+        {"a circle in an island, two plates side by side",
+         joined({{circleRecord({3000, 3000}, 100)},
+                 rectangle({2000, 2000}, {4000, 4000}),
+                 rectangle({9000, 0}, {9500, 500}),
+                 rectangle({1000, 1000}, {5000, 5000}),
+                 rectangle({0, 0}, {6000, 6000}),
+                 rectangle({10000, 0}, {12000, 2000})}),
+         {{{2900, 2900}, 3}, {{2000, 2000}, 2}, {{9000, 0}, 0}, {{1000, 1000}, 1}, {{0, 0}, 0}, {{10000, 0}, 0}}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> pool;
+        std::vector<std::string> circles;
+        for (const std::string& record : row.records)
+            (selectionKind(record) == RecordKind::Circle ? circles : pool).push_back(record);
+        const double tolerance = recordTolerance(AdvancedOptions{}.tolerance);
+        const std::vector<PoolSegment> segments = readPool(pool);
+        const std::vector<Figure> figures = layerFigures(segments, chainPool(segments, tolerance), circles, tolerance);
+        const std::vector<int> depths = nestingDepths(figures, tolerance);
+        ASSERT_EQ(depths.size(), row.depths.size());
+        for (const auto& [low, depth] : row.depths) {
+            const auto figure = std::find_if(figures.begin(), figures.end(), [low = low](const Figure& found) {
+                return std::fabs(found.bounds.low.x - low.x) < 1e-6 && std::fabs(found.bounds.low.y - low.y) < 1e-6;
+            });
+            ASSERT_NE(figure, figures.end()) << low.x << "," << low.y;
+            EXPECT_EQ(depths[static_cast<std::size_t>(figure - figures.begin())], depth) << low.x << "," << low.y;
+        }
     }
 }
 
@@ -173,7 +235,9 @@ TEST(ShapedLayer, SegmentsAreWhatThePoolTextsReadAsOnRandomLayers)
                             std::uniform_real_distribution<double>(0.01, 3)(random), directions[layer % 3]};
         SCOPED_TRACE(row.name);
         KerfFigures kerf;
-        expectSegmentsAsTheTextsRead(shaped(row, kerf));
+        const ShapedLayer shapedLayer = shaped(row, kerf);
+        expectSegmentsAsTheTextsRead(shapedLayer);
+        expectCirclesAsTheTextsRead(shapedLayer);
     }
 }
 
