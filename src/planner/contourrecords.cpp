@@ -231,27 +231,32 @@ void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo
 PointText startText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = recordFields<kArcFields>(record.text, arc->reversed ? 7 : 5);
-        return arc->reversed ? PointText{std::string(f[7]), std::string(f[8]), arc->start()}
-                             : PointText{std::string(f[5]), std::string(f[6]), arc->start()};
+        // Forward from a51 at fields 5 and 6, reversed from a50 at fields 7 and 8.
+        const auto f = fieldPairFromRight(record.text, arc->reversed ? 0 : 2);
+        return PointText{std::string(f[0]), std::string(f[1]), arc->start()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = recordFields<kLineFields>(record.text, line.reversed ? 2 : 0);
-    return line.reversed ? PointText{std::string(f[2]), std::string(f[3]), line.start()}
-                         : PointText{std::string(f[0]), std::string(f[1]), line.start()};
+    if (line.reversed) {
+        const auto f = fieldPairFromRight(record.text, 0);
+        return PointText{std::string(f[0]), std::string(f[1]), line.start()};
+    }
+    const auto f = recordFields<kLineFields>(record.text);
+    return PointText{std::string(f[0]), std::string(f[1]), line.start()};
 }
 
 PointText endText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = recordFields<kArcFields>(record.text, arc->reversed ? 5 : 7);
-        return arc->reversed ? PointText{std::string(f[5]), std::string(f[6]), arc->end()}
-                             : PointText{std::string(f[7]), std::string(f[8]), arc->end()};
+        const auto f = fieldPairFromRight(record.text, arc->reversed ? 2 : 0);
+        return PointText{std::string(f[0]), std::string(f[1]), arc->end()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = recordFields<kLineFields>(record.text, line.reversed ? 0 : 2);
-    return line.reversed ? PointText{std::string(f[0]), std::string(f[1]), line.end()}
-                         : PointText{std::string(f[2]), std::string(f[3]), line.end()};
+    if (!line.reversed) {
+        const auto f = fieldPairFromRight(record.text, 0);
+        return PointText{std::string(f[0]), std::string(f[1]), line.end()};
+    }
+    const auto f = recordFields<kLineFields>(record.text);
+    return PointText{std::string(f[0]), std::string(f[1]), line.end()};
 }
 
 SplitRecord splitRecord(const ContourRecord& record, double fraction)

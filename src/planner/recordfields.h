@@ -37,6 +37,31 @@ std::array<std::string_view, Count> recordFields(std::string_view record, std::s
     return fields;
 }
 
+// Two neighbouring fields counted from the right, as recordFields gives them: `fromRight` is where the second
+// of them stands (0 for the last field). A point's texts stand among a record's last fields, so one pass from
+// the right finds them without taking the others apart. A field the record is short of stays empty.
+inline std::array<std::string_view, 2> fieldPairFromRight(std::string_view record, std::size_t fromRight)
+{
+    if (isReversed(record))
+        record.remove_suffix(2);
+    std::array<std::string_view, 2> fields;
+    std::size_t end = record.size();
+    std::size_t field = 0;
+    for (std::size_t at = record.size(); at-- > 0;) {
+        if (record[at] != ',')
+            continue;
+        if (field == fromRight) {
+            fields[1] = record.substr(at + 1, end - at - 1);
+        } else if (field == fromRight + 1) {
+            fields[0] = record.substr(at + 1, end - at - 1);
+            return fields;
+        }
+        ++field;
+        end = at;
+    }
+    return fields;
+}
+
 // Whether the record's fields are exactly its kind's (`line` for "LINE ", else any kind word): then a record
 // formed from some of its field texts reads each of them as this one does, and the parts of a split are
 // known without reading them back.
