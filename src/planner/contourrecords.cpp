@@ -347,7 +347,18 @@ Point directionAlongCut(const Cut& cut, double fraction, NumberMemo& numbers)
 
 std::string lineText(const PointText& from, const PointText& to)
 {
-    return joinedRecord("LINE", {from.x, from.y, to.x, to.y}, false);
+    // Sized once and written in place, as joinedRecord writes it, with the kind and the commas known.
+    constexpr std::string_view kind = "LINE ";
+    std::string text(kind.size() + from.x.size() + from.y.size() + to.x.size() + to.y.size() + 3, ' ');
+    char* at = putField(text.data(), kind);
+    at = putField(at, from.x);
+    *at++ = ',';
+    at = putField(at, from.y);
+    *at++ = ',';
+    at = putField(at, to.x);
+    *at++ = ',';
+    putField(at, to.y);
+    return text;
 }
 
 ContourRecord lineRecord(const PointText& from, const PointText& to)
