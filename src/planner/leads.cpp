@@ -194,7 +194,7 @@ std::optional<Point> middleOf(const Figure& figure)
 ContourPlacement LayerPlacer::withoutLead(std::span<ContourRecord> records, StartPlace place)
 {
     ContourStart started = startOn(records, place, m_numbers);
-    CutEnd end{started.start, started.direction};
+    CutEnd end; // no lead leaves where the cut ends
     std::vector<ContourRecord> again = overcutRecords(records, started, m_rules.overcut, end, m_numbers);
     const Point start = started.start.at;
     putTexts(std::nullopt, records, started, std::move(again), std::nullopt, m_placed);
@@ -214,7 +214,8 @@ ContourPlacement LayerPlacer::place(int index, std::span<ContourRecord> records,
         return withoutLead(records, m_places.front());
     for (const StartPlace& place : m_places) {
         ContourStart started = startOn(records, place, m_numbers);
-        CutEnd end{started.start, started.direction};
+        // Where the cut ends matters only to a lead-out.
+        CutEnd end = m_rules.leadOut > 0 ? CutEnd{started.start, started.direction} : CutEnd{};
         std::vector<ContourRecord> again = overcutRecords(records, started, m_rules.overcut, end, m_numbers);
         // From the middle of a hole a lead is as long as it is; beside a contour it may be shortened.
         for (std::size_t shorter = 0; shorter < (centre ? 1 : std::size(kShorterLeads)); ++shorter) {
