@@ -4,6 +4,7 @@
 #include "numbertext.h"
 #include "planchecks.h"
 #include "plancut.h"
+#include "recordfields.h"
 #include "startpoint.h"
 
 #include <gtest/gtest.h>
@@ -826,6 +827,16 @@ TEST(Leads, TheTextsOfACutsEndsAreThoseItsRecordHolds)
         EXPECT_EQ(start.x + " " + start.y, test.start) << test.text;
         EXPECT_EQ(end.x + " " + end.y, test.end) << test.text;
     }
+}
+
+// The mark told from a record's last two characters is the reading rules' mark, whatever stands before it.
+TEST(Leads, TheReversalMarkIsToldAsTheReadingRulesTellIt)
+{
+    const std::vector<std::string> records = {
+        "LINE 1,2,3,4,B", "LINE 1,2,3,4",   "LINE 1,2,3,4B", "LINE 1,2,3,4,b", "LINE 1,2,3,4,BB", ",B", "B", "", ",,B",
+        "ARC B",          "LINE 1,2,3,4, B"};
+    for (const std::string& record : records)
+        EXPECT_EQ(endsReversed(record), isReversed(record)) << record;
 }
 
 } // namespace
