@@ -231,27 +231,32 @@ void appendCircleRecords(std::string_view circle, const Circle& read, NumberMemo
 PointText startText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = recordFields<kArcFields>(record.text, arc->reversed ? 7 : 5);
-        return arc->reversed ? PointText{std::string(f[7]), std::string(f[8]), arc->start()}
-                             : PointText{std::string(f[5]), std::string(f[6]), arc->start()};
+        // Forward from a51 at fields 5 and 6, reversed from a50 at fields 7 and 8.
+        const auto f = fieldPairFromRight(record.text, arc->reversed ? 0 : 2);
+        return PointText{std::string(f[0]), std::string(f[1]), arc->start()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = recordFields<kLineFields>(record.text, line.reversed ? 2 : 0);
-    return line.reversed ? PointText{std::string(f[2]), std::string(f[3]), line.start()}
-                         : PointText{std::string(f[0]), std::string(f[1]), line.start()};
+    if (line.reversed) {
+        const auto f = fieldPairFromRight(record.text, 0);
+        return PointText{std::string(f[0]), std::string(f[1]), line.start()};
+    }
+    const auto f = recordFields<kLineFields>(record.text);
+    return PointText{std::string(f[0]), std::string(f[1]), line.start()};
 }
 
 PointText endText(const ContourRecord& record)
 {
     if (const ArcCut* arc = std::get_if<ArcCut>(&record.cut)) {
-        const auto f = recordFields<kArcFields>(record.text, arc->reversed ? 5 : 7);
-        return arc->reversed ? PointText{std::string(f[5]), std::string(f[6]), arc->end()}
-                             : PointText{std::string(f[7]), std::string(f[8]), arc->end()};
+        const auto f = fieldPairFromRight(record.text, arc->reversed ? 2 : 0);
+        return PointText{std::string(f[0]), std::string(f[1]), arc->end()};
     }
     const LineCut& line = std::get<LineCut>(record.cut);
-    const auto f = recordFields<kLineFields>(record.text, line.reversed ? 0 : 2);
-    return line.reversed ? PointText{std::string(f[0]), std::string(f[1]), line.end()}
-                         : PointText{std::string(f[2]), std::string(f[3]), line.end()};
+    if (!line.reversed) {
+        const auto f = fieldPairFromRight(record.text, 0);
+        return PointText{std::string(f[0]), std::string(f[1]), line.end()};
+    }
+    const auto f = recordFields<kLineFields>(record.text);
+    return PointText{std::string(f[0]), std::string(f[1]), line.end()};
 }
 
 SplitRecord splitRecord(const ContourRecord& record, double fraction)
@@ -342,7 +347,18 @@ Point directionAlongCut(const Cut& cut, double fraction, NumberMemo& numbers)
 
 std::string lineText(const PointText& from, const PointText& to)
 {
-    return joinedRecord("LINE", {from.x, from.y, to.x, to.y}, false);
+    // Sized once and written in place, as joinedRecord writes it, with the kind and the commas known.
+    constexpr std::string_view kind = "LINE ";
+    std::string text(kind.size() + from.x.size() + from.y.size() + to.x.size() + to.y.size() + 3, ' ');
+    char* at = putField(text.data(), kind);
+    at = putField(at, from.x);
+    *at++ = ',';
+    at = putField(at, from.y);
+    *at++ = ',';
+    at = putField(at, to.x);
+    *at++ = ',';
+    putField(at, to.y);
+    return text;
 }
 
 ContourRecord lineRecord(const PointText& from, const PointText& to)

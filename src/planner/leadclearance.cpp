@@ -188,14 +188,16 @@ long LeadClearance::cellOf(double value) const
     // Any cell numbering that never decreases along an axis finds every piece near a lead, as long as the
     // grid and its queries number alike: a product stands for the quotient, and the floor is taken by hand.
     const double scaled = value * m_perCell;
+    // Within the grid's reach (which no NaN is), the one test does for all three below.
+    if (scaled > -1e9 && scaled < 1e9) {
+        const auto truncated = static_cast<long>(scaled);
+        return scaled < static_cast<double>(truncated) ? truncated - 1 : truncated;
+    }
     if (std::isnan(scaled))
         return static_cast<long>(std::clamp(std::floor(value / m_cell), -1e9, 1e9));
     if (!(scaled > -1e9))
         return -1000000000L;
-    if (!(scaled < 1e9))
-        return 1000000000L;
-    const auto truncated = static_cast<long>(scaled);
-    return scaled < static_cast<double>(truncated) ? truncated - 1 : truncated;
+    return 1000000000L;
 }
 
 bool LeadClearance::clear(const Segment& lead, int own, Point start)
@@ -205,7 +207,8 @@ bool LeadClearance::clear(const Segment& lead, int own, Point start)
     const double slack = 2 * m_tolerance;
     // A piece that keeps farther than a touch from every point of the lead cannot touch it; the margin past
     // the touch covers the rounding of the points worked out along them.
-    const Bounds leadReach = reachOf(lead);
+    // A straight lead reaches no farther than its box.
+    const Bounds leadReach = std::holds_alternative<Line>(lead) ? box : reachOf(lead);
     const double farthest = std::max({std::fabs(leadReach.low.x), std::fabs(leadReach.low.y),
                                       std::fabs(leadReach.high.x), std::fabs(leadReach.high.y)});
     const double gap = slack + 1e-9 * (1 + farthest);

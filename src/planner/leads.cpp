@@ -15,6 +15,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace dxfcut {
@@ -114,15 +115,16 @@ struct ContourPlacement {
 
 // The placed contour's texts, taken out of its records and put behind the layer's placed records: they
 // are done with once placed.
-void putTexts(std::optional<ContourRecord>&& in, StartedContour&& started, std::vector<ContourRecord>&& again,
-              std::optional<ContourRecord>&& out, std::vector<std::string>& placed)
+void putTexts(std::optional<ContourRecord>&& in, std::span<ContourRecord> records, ContourStart& started,
+              std::vector<ContourRecord>&& again, std::optional<ContourRecord>&& out, std::vector<std::string>& placed)
 {
     if (in)
         placed.push_back(std::move(in->text));
-    for (std::vector<ContourRecord>* part : {&started.records, &again}) {
-        for (ContourRecord& record : *part)
-            placed.push_back(std::move(record.text));
-    }
+    const std::size_t count = cutCount(records, started);
+    for (std::size_t k = 0; k < count; ++k)
+        placed.push_back(std::move(cutRecord(records, started, k).text));
+    for (ContourRecord& record : again)
+        placed.push_back(std::move(record.text));
     if (out)
         placed.push_back(std::move(out->text));
 }
@@ -136,14 +138,14 @@ public:
     {
     }
 
-    // `records` is the contour's, in cutting order; its list is left for the next contour, emptied of texts.
-    ContourPlacement place(int figure, std::vector<ContourRecord>& records, bool hole);
+    // `records` is the contour's, in cutting order; their texts are moved out once it is placed.
+    ContourPlacement place(int figure, std::span<ContourRecord> records, bool hole);
 
 private:
-    ContourPlacement withoutLead(std::vector<ContourRecord>& records, StartPlace place);
-    std::optional<ContourPlacement> tryPlace(int figure, StartedContour& started, std::vector<ContourRecord>& again,
-                                             const CutEnd& end, std::optional<Point> centre, OffSide off,
-                                             double factor);
+    ContourPlacement withoutLead(std::span<ContourRecord> records, StartPlace place);
+    std::optional<ContourPlacement> tryPlace(int figure, std::span<ContourRecord> records, ContourStart& started,
+                                             std::vector<ContourRecord>& again, const CutEnd& end,
+                                             std::optional<Point> centre, OffSide off, double factor);
 
     const std::vector<Figure>& m_figures;
     const LeadRules& m_rules;
@@ -189,18 +191,17 @@ std::optional<Point> middleOf(const Figure& figure)
 }
 
 // The contour from a place without a lead: where none fits, it still starts where the rule puts it.
-ContourPlacement LayerPlacer::withoutLead(std::vector<ContourRecord>& records, StartPlace place)
+ContourPlacement LayerPlacer::withoutLead(std::span<ContourRecord> records, StartPlace place)
 {
-    StartedContour started = startAt(std::move(records), place, m_numbers);
-    CutEnd end{started.start, started.direction};
-    std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end, m_numbers);
+    ContourStart started = startOn(records, place, m_numbers);
+    CutEnd end; // no lead leaves where the cut ends
+    std::vector<ContourRecord> again = overcutRecords(records, started, m_rules.overcut, end, m_numbers);
     const Point start = started.start.at;
-    putTexts(std::nullopt, std::move(started), std::move(again), std::nullopt, m_placed);
-    records = std::move(started.records);
+    putTexts(std::nullopt, records, started, std::move(again), std::nullopt, m_placed);
     return {start, false};
 }
 
-ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>& records, bool hole)
+ContourPlacement LayerPlacer::place(int index, std::span<ContourRecord> records, bool hole)
 {
     const Figure& figure = m_figures[static_cast<std::size_t>(index)];
     const OffSide off{runsCounterClockwise(records, figure, m_numbers) == hole};
@@ -212,26 +213,26 @@ ContourPlacement LayerPlacer::place(int index, std::vector<ContourRecord>& recor
     if (narrow && !centre)
         return withoutLead(records, m_places.front());
     for (const StartPlace& place : m_places) {
-        StartedContour started = startAt(std::move(records), place, m_numbers);
-        CutEnd end{started.start, started.direction};
-        std::vector<ContourRecord> again = overcutRecords(started, m_rules.overcut, end, m_numbers);
+        ContourStart started = startOn(records, place, m_numbers);
+        // Where the cut ends matters only to a lead-out.
+        CutEnd end = m_rules.leadOut > 0 ? CutEnd{started.start, started.direction} : CutEnd{};
+        std::vector<ContourRecord> again = overcutRecords(records, started, m_rules.overcut, end, m_numbers);
         // From the middle of a hole a lead is as long as it is; beside a contour it may be shortened.
         for (std::size_t shorter = 0; shorter < (centre ? 1 : std::size(kShorterLeads)); ++shorter) {
             const double factor = kShorterLeads[shorter];
-            if (std::optional<ContourPlacement> placed = tryPlace(index, started, again, end, centre, off, factor)) {
-                records = std::move(started.records);
+            if (std::optional<ContourPlacement> placed =
+                    tryPlace(index, records, started, again, end, centre, off, factor))
                 return *placed;
-            }
         }
-        records = unstarted(std::move(started));
     }
     return withoutLead(records, m_places.front());
 }
 
-// The contour's records are moved into the placement once the leads fit, and left as they are otherwise.
-std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, StartedContour& started,
-                                                      std::vector<ContourRecord>& again, const CutEnd& end,
-                                                      std::optional<Point> centre, OffSide off, double factor)
+// The contour's texts are moved into the placement once the leads fit, and left as they are otherwise.
+std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, std::span<ContourRecord> records,
+                                                      ContourStart& started, std::vector<ContourRecord>& again,
+                                                      const CutEnd& end, std::optional<Point> centre, OffSide off,
+                                                      double factor)
 {
     ContourRecord in = centre ? lineRecord(PointText::of(*centre, m_numbers), started.start)
                               : leadIn(started.start, started.direction, off.at(started.direction),
@@ -247,7 +248,7 @@ std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, StartedContour
             return std::nullopt;
     }
     const Point pierce = cutStart(in.cut);
-    putTexts(std::move(in), std::move(started), std::move(again), std::move(out), m_placed);
+    putTexts(std::move(in), records, started, std::move(again), std::move(out), m_placed);
     return ContourPlacement{pierce, true};
 }
 
@@ -303,17 +304,13 @@ LayerLeads placeLeads(LayerContours contours, std::vector<Figure>& figures, cons
     const std::vector<int> depth = nestingDepths(figures, leads.inside);
     leads.records.reserve(contours.records.size() + 3 * figures.size());
     LayerPlacer placer(figures, rules, leads.records);
-    // One list for every contour in turn: each one's records are moved into it and their texts out of it.
-    std::vector<ContourRecord> contour;
+    // Each contour is placed where its records lie in the layer's list: the texts move from there into the plan.
+    const std::span<ContourRecord> all(contours.records);
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const RecordSpan span = contours.spans[index];
         if (figures[index].kind == FigureKind::OpenChain || span.count == 0)
             continue;
-        contour.clear();
-        contour.reserve(span.count + 1);
-        const auto from = contours.records.begin() + static_cast<std::ptrdiff_t>(span.first);
-        contour.insert(contour.end(), std::make_move_iterator(from),
-                       std::make_move_iterator(from + static_cast<std::ptrdiff_t>(span.count)));
+        const std::span<ContourRecord> contour = all.subspan(span.first, span.count);
         const std::size_t first = leads.records.size();
         const ContourPlacement placement = placer.place(static_cast<int>(index), contour, depth[index] % 2 == 1);
         leads.placed[index] = {first, leads.records.size() - first};

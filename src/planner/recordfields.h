@@ -13,6 +13,13 @@
 
 namespace dxfcut {
 
+// Whether the record ends in the reversal mark, as isReversed tells it: its last comma is followed by "B"
+// alone exactly where the record ends in ",B". Inline, for the many records taken apart one after another.
+inline bool endsReversed(std::string_view record)
+{
+    return record.size() >= 2 && record[record.size() - 2] == ',' && record.back() == 'B';
+}
+
 // The record's field texts left to right, without the reversal mark, taken as the reading rules take them:
 // from the right, the leftmost one after the blank that follows the kind word.
 // The views point into `record`, which must outlive them. From a field `from` above the first on, the
@@ -20,7 +27,7 @@ namespace dxfcut {
 template <std::size_t Count>
 std::array<std::string_view, Count> recordFields(std::string_view record, std::size_t from = 0)
 {
-    if (isReversed(record))
+    if (endsReversed(record))
         record.remove_suffix(2);
     std::array<std::string_view, Count> fields;
     for (std::size_t field = Count; field-- > 1;) {
@@ -37,13 +44,38 @@ std::array<std::string_view, Count> recordFields(std::string_view record, std::s
     return fields;
 }
 
+// Two neighbouring fields counted from the right, as recordFields gives them: `fromRight` is where the second
+// of them stands (0 for the last field). A point's texts stand among a record's last fields, so one pass from
+// the right finds them without taking the others apart. A field the record is short of stays empty.
+inline std::array<std::string_view, 2> fieldPairFromRight(std::string_view record, std::size_t fromRight)
+{
+    if (endsReversed(record))
+        record.remove_suffix(2);
+    std::array<std::string_view, 2> fields;
+    std::size_t end = record.size();
+    std::size_t field = 0;
+    for (std::size_t at = record.size(); at-- > 0;) {
+        if (record[at] != ',')
+            continue;
+        if (field == fromRight) {
+            fields[1] = record.substr(at + 1, end - at - 1);
+        } else if (field == fromRight + 1) {
+            fields[0] = record.substr(at + 1, end - at - 1);
+            return fields;
+        }
+        ++field;
+        end = at;
+    }
+    return fields;
+}
+
 // Whether the record's fields are exactly its kind's (`line` for "LINE ", else any kind word): then a record
 // formed from some of its field texts reads each of them as this one does, and the parts of a split are
 // known without reading them back.
 template <std::size_t Count>
 bool plainRecordFields(std::string_view record, bool line)
 {
-    if (isReversed(record))
+    if (endsReversed(record))
         record.remove_suffix(2);
     if (line && record.substr(0, 5) != "LINE ")
         return false;

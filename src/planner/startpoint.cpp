@@ -14,13 +14,13 @@ constexpr std::size_t kMostPlaces = 8;
 
 } // namespace
 
-double turning(const std::vector<ContourRecord>& records)
+double turning(std::span<const ContourRecord> records)
 {
     NumberMemo numbers;
     return turning(records, numbers);
 }
 
-double turning(const std::vector<ContourRecord>& records, NumberMemo& numbers)
+double turning(std::span<const ContourRecord> records, NumberMemo& numbers)
 {
     // The shoelace sum over points along the cuts, each taken with the one before it as they come and the
     // last with the first: no list of the points is needed.
@@ -49,7 +49,7 @@ namespace {
 
 // A circle's two half arcs as the contour records form them: clockwise from the top down its right side and
 // up its left, about the circle's own centre and radius.
-bool halvesOfCircle(const std::vector<ContourRecord>& records, const Figure& figure)
+bool halvesOfCircle(std::span<const ContourRecord> records, const Figure& figure)
 {
     if (figure.kind != FigureKind::Circle || records.size() != 2)
         return false;
@@ -64,7 +64,7 @@ bool halvesOfCircle(const std::vector<ContourRecord>& records, const Figure& fig
 
 } // namespace
 
-bool runsCounterClockwise(const std::vector<ContourRecord>& records, const Figure& figure, NumberMemo& numbers)
+bool runsCounterClockwise(std::span<const ContourRecord> records, const Figure& figure, NumberMemo& numbers)
 {
     // The turning of a circle's halves is the shoelace sum over six points of a regular hexagon cut clockwise,
     // -5.196 r squared, and its rounding stays below 1.2e-14 times the square of how far out the points lie:
@@ -77,7 +77,7 @@ bool runsCounterClockwise(const std::vector<ContourRecord>& records, const Figur
     return turning(records, numbers) > 0;
 }
 
-std::optional<StartPlace> chosenPlace(const std::vector<ContourRecord>& records, const Figure& figure,
+std::optional<StartPlace> chosenPlace(std::span<const ContourRecord> records, const Figure& figure,
                                       const std::vector<Point>* chosen)
 {
     if (!chosen)
@@ -140,7 +140,7 @@ void sortLongestLinesFirst(Piece* pieces, std::size_t count, std::size_t few)
 
 } // namespace
 
-void startPlaces(const std::vector<ContourRecord>& records, bool circle, std::vector<StartPlace>& places)
+void startPlaces(std::span<const ContourRecord> records, bool circle, std::vector<StartPlace>& places)
 {
     places.clear();
     if (circle) {
@@ -172,22 +172,34 @@ StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place)
     return startAt(std::move(records), place, numbers);
 }
 
-StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place, NumberMemo& numbers)
+ContourStart startOn(std::span<const ContourRecord> records, StartPlace place, NumberMemo& numbers)
 {
-    StartedContour started;
-    ContourRecord& first = records[place.record];
+    ContourStart started;
+    const ContourRecord& first = records[place.record];
     started.direction = directionAlongCut(first.cut, place.fraction, numbers);
     started.from = place.record;
-    std::optional<SplitRecord> split;
-    if (place.fraction > 0)
-        split = splitRecord(first, place.fraction, numbers);
-    started.start = split ? std::move(split->at) : startText(first);
+    if (place.fraction > 0) {
+        started.split = splitRecord(first, place.fraction, numbers);
+        started.start = std::move(started.split->at);
+    } else {
+        started.start = startText(first);
+    }
+    return started;
+}
+
+StartedContour startAt(std::vector<ContourRecord>&& records, StartPlace place, NumberMemo& numbers)
+{
+    ContourStart on = startOn(records, place, numbers);
+    StartedContour started;
+    started.direction = on.direction;
+    started.from = on.from;
+    started.start = std::move(on.start);
     // Turned in place, in the contour's own list: a start at its first record moves nothing at all.
     std::rotate(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(place.record), records.end());
-    if (split) {
+    if (on.split) {
         started.split = std::move(records.front());
-        records.front() = std::move(split->after);
-        records.push_back(std::move(split->before));
+        records.front() = std::move(on.split->after);
+        records.push_back(std::move(on.split->before));
     }
     started.records = std::move(records);
     return started;
@@ -211,12 +223,17 @@ std::vector<ContourRecord> overcutRecords(const StartedContour& started, double 
     return overcutRecords(started, length, end, numbers);
 }
 
-std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end,
-                                          NumberMemo& numbers)
+namespace {
+
+// The records from the cut's start on, `length` along them; `recordAt(k)` is the one cut k-th of `count`.
+template <typename RecordAt>
+std::vector<ContourRecord> recordsAgain(std::size_t count, const RecordAt& recordAt, double length, CutEnd& end,
+                                        NumberMemo& numbers)
 {
     std::vector<ContourRecord> again;
     double left = length;
-    for (const ContourRecord& record : started.records) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const ContourRecord& record = recordAt(k);
         const double piece = cutLength(record.cut);
         if (!(left > 0))
             break;
@@ -232,6 +249,24 @@ std::vector<ContourRecord> overcutRecords(const StartedContour& started, double 
         break;
     }
     return again;
+}
+
+} // namespace
+
+std::vector<ContourRecord> overcutRecords(const StartedContour& started, double length, CutEnd& end,
+                                          NumberMemo& numbers)
+{
+    const auto recordAt = [&started](std::size_t k) -> const ContourRecord& { return started.records[k]; };
+    return recordsAgain(started.records.size(), recordAt, length, end, numbers);
+}
+
+std::vector<ContourRecord> overcutRecords(std::span<const ContourRecord> records, const ContourStart& started,
+                                          double length, CutEnd& end, NumberMemo& numbers)
+{
+    const auto recordAt = [records, &started](std::size_t k) -> const ContourRecord& {
+        return cutRecord(records, started, k);
+    };
+    return recordsAgain(cutCount(records, started), recordAt, length, end, numbers);
 }
 
 } // namespace dxfcut

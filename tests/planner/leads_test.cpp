@@ -4,6 +4,7 @@
 #include "numbertext.h"
 #include "planchecks.h"
 #include "plancut.h"
+#include "recordfields.h"
 #include "startpoint.h"
 
 #include <gtest/gtest.h>
@@ -758,6 +759,84 @@ TEST(Leads, AContourStartedAndGivenBackIsAsItWas)
             expectSameCut(back[k].cut, ContourRecord::read(drawn[k]).cut, name);
         }
     }
+}
+
+// Started where its records lie, a contour is cut record by record as the turned list cuts it, with the same
+// start, and its overcut runs over the same records.
+TEST(Leads, AContourStartedInPlaceIsCutAsTheTurnedListIs)
+{
+    const Lines drawn = {line(0, 0, 40, 0), line(40, 0, 40, 20), arc(30, 20, 10, 0, 180) + ",B", line(20, 20, 0, 20),
+                         line(0, 20, 0, 0)};
+    const std::vector<StartPlace> places = {{0, 0}, {0, 0.5}, {2, 0.25}, {4, 0}, {4, 0.75}};
+    for (const StartPlace& place : places) {
+        const std::string name = "record " + std::to_string(place.record) + " at " + std::to_string(place.fraction);
+        const std::vector<ContourRecord> records = contourRecordsOf(drawn);
+        NumberMemo numbers;
+        const ContourStart inPlace = startOn(records, place, numbers);
+        const StartedContour turned = startAt(contourRecordsOf(drawn), place);
+        EXPECT_EQ(inPlace.start.x, turned.start.x) << name;
+        EXPECT_EQ(inPlace.start.y, turned.start.y) << name;
+        ASSERT_EQ(cutCount(records, inPlace), turned.records.size()) << name;
+        for (std::size_t k = 0; k < turned.records.size(); ++k) {
+            EXPECT_EQ(cutRecord(records, inPlace, k).text, turned.records[k].text) << name << " record " << k;
+            expectSameCut(cutRecord(records, inPlace, k).cut, turned.records[k].cut, name);
+        }
+        for (const double overcut : {0.0, 500.0, 4500.0}) {
+            CutEnd inPlaceEnd{inPlace.start, inPlace.direction};
+            CutEnd turnedEnd{turned.start, turned.direction};
+            const std::vector<ContourRecord> again = overcutRecords(records, inPlace, overcut, inPlaceEnd, numbers);
+            const std::vector<ContourRecord> expected = overcutRecords(turned, overcut, turnedEnd);
+            ASSERT_EQ(again.size(), expected.size()) << name << " overcut " << overcut;
+            for (std::size_t k = 0; k < again.size(); ++k)
+                EXPECT_EQ(again[k].text, expected[k].text) << name << " overcut " << overcut;
+            EXPECT_EQ(inPlaceEnd.at.x, turnedEnd.at.x) << name << " overcut " << overcut;
+            EXPECT_EQ(inPlaceEnd.at.y, turnedEnd.at.y) << name << " overcut " << overcut;
+        }
+    }
+}
+
+// A record's start and end texts are the fields its cut starts and ends at, as written: an arc's forward cut
+// runs from a51's point to a50's, a line's from its first point. The fields count from the right: a record
+// short of fields gives those it lacks empty.
+TEST(Leads, TheTextsOfACutsEndsAreThoseItsRecordHolds)
+{
+    struct Case {
+        std::string text;
+        bool arc;
+        bool reversed;
+        std::string start; // "x y"
+        std::string end;
+    };
+    const std::vector<Case> cases = {
+        {"ARC 0,0,100,0,90,0,100,100,0", true, false, "0 100", "100 0"},
+        {"ARC 0,0,100,0,90,0,100,100,0,B", true, true, "100 0", "0 100"},
+        {"ARC 1.5,-2,30,-90,90,1.5,28,1.5,-32", true, false, "1.5 28", "1.5 -32"},
+        {"ARC 90,0,100,0", true, false, " 0", "100 0"},
+        {"ARC 100,0,100,0,B", true, true, "100 0", " 0"},
+        {"ARC 7", true, false, " ", " "},
+        {"LINE 10,20,30,40", false, false, "10 20", "30 40"},
+        {"LINE 10,20,30,40,B", false, true, "30 40", "10 20"},
+        {"LINE -1E+05,2,3.25,-4", false, false, "-1E+05 2", "3.25 -4"},
+    };
+    for (const Case& test : cases) {
+        ContourRecord record{test.text, LineCut{{}, test.reversed}};
+        if (test.arc)
+            record.cut = ArcCut{ArcRecord{}, test.reversed};
+        const PointText start = startText(record);
+        const PointText end = endText(record);
+        EXPECT_EQ(start.x + " " + start.y, test.start) << test.text;
+        EXPECT_EQ(end.x + " " + end.y, test.end) << test.text;
+    }
+}
+
+// The mark told from a record's last two characters is the reading rules' mark, whatever stands before it.
+TEST(Leads, TheReversalMarkIsToldAsTheReadingRulesTellIt)
+{
+    const std::vector<std::string> records = {
+        "LINE 1,2,3,4,B", "LINE 1,2,3,4",   "LINE 1,2,3,4B", "LINE 1,2,3,4,b", "LINE 1,2,3,4,BB", ",B", "B", "", ",,B",
+        "ARC B",          "LINE 1,2,3,4, B"};
+    for (const std::string& record : records)
+        EXPECT_EQ(endsReversed(record), isReversed(record)) << record;
 }
 
 } // namespace
