@@ -3,6 +3,7 @@ JOBS          ?= $(shell nproc)
 BUILD         := build
 ASAN_BUILD    := build-asan
 RELEASE_BUILD := build-release
+BENCH_BUILD   := build-bench
 RUN_FOLDER    := $(BUILD)/run
 CMAKE_ARGS    ?=
 # Warnings are errors in the project's own builds; a user's or packager's build only shows them.
@@ -15,9 +16,10 @@ all: build
 deps:
 	@scripts/deps
 
-# Configured anew when this file changes, so that a build folder from before takes the new flags.
+# Configured anew when this file changes, so that a build folder from before takes the new flags. The
+# benchmarks time Release code and have a build folder of their own (`make bench`).
 $(BUILD)/build.ninja: Makefile | deps
-	cmake -S . -B $(BUILD) -G Ninja $(CHECKS) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -G Ninja -DDXFCUT_BENCH=OFF $(CHECKS) $(CMAKE_ARGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -63,8 +65,10 @@ package: deps
 	rm -f $(RELEASE_BUILD)/dxfcut_*.deb
 	cd $(RELEASE_BUILD) && cpack -G DEB
 
-bench: build
-	@for b in $(BUILD)/bench/dxfcut_*_bench; do echo "== $$b"; $$b; done
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDXFCUT_BENCH=ON $(CHECKS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@for b in $(BENCH_BUILD)/bench/dxfcut_*_bench; do echo "== $$b"; $$b; done
 
 # Rewrites the expected files of the whole-road tests from the program's present output; review the diff.
 golden: build

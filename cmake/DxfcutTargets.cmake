@@ -11,10 +11,10 @@ if(DXFCUT_WERROR)
     list(APPEND DXFCUT_WARNINGS -Werror)
 endif()
 
-# The test programs themselves compile lighter than what they test: their code is assertions and fixtures, and
-# the libraries they link keep the build's own optimisation. This halves the longest part of `make test` on a
-# machine of two cores. Line tables stay in the sanitizer build, whose reports name lines.
-set(DXFCUT_TEST_FLAGS $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g0> $<$<CONFIG:Debug>:-g1>)
+# The test programs themselves compile unoptimised: their code is assertions and fixtures, and the libraries they
+# link keep the build's own optimisation. This halves the longest part of `make test` on a machine of two cores.
+# Line tables stay in the sanitizer build, whose reports name lines.
+set(DXFCUT_TEST_FLAGS $<$<CONFIG:RelWithDebInfo>:-O0> $<$<CONFIG:RelWithDebInfo>:-g0> $<$<CONFIG:Debug>:-g1>)
 # With the tests' precompiled headers GCC 12 inlines more of std::string and takes a concatenation on a literal
 # (std::string(folder) + "/" + name) for a copy out of bounds: the false -Warray-bounds and
 # -Wstringop-overflow of that compiler.
