@@ -11,30 +11,7 @@ namespace dxfcut {
 
 std::vector<int> nestingDepths(const std::vector<Figure>& figures, double tolerance)
 {
-    const std::vector<std::vector<int>> inside = figuresInside(figures, tolerance);
-    // A holder encloses more area than what it holds, so the largest come first and are settled first. Only
-    // the figures that hold another settle anything, and among them the order is the one all of them sorted
-    // would give: most figures of a plate hold nothing, and are left out of the sort. Their areas side by
-    // side, so that the sort does not reach into each figure for its own.
-    std::vector<int> byArea;
-    std::vector<double> areas(figures.size());
-    for (std::size_t k = 0; k < figures.size(); ++k) {
-        if (inside[k].empty())
-            continue;
-        byArea.push_back(static_cast<int>(k));
-        areas[k] = figures[k].area;
-    }
-    std::stable_sort(byArea.begin(), byArea.end(), [&areas](int a, int b) {
-        return areas[static_cast<std::size_t>(a)] > areas[static_cast<std::size_t>(b)];
-    });
-    std::vector<int> depths(figures.size(), 0);
-    for (const int holder : byArea) {
-        for (const int held : inside[static_cast<std::size_t>(holder)]) {
-            int& depth = depths[static_cast<std::size_t>(held)];
-            depth = std::max(depth, depths[static_cast<std::size_t>(holder)] + 1);
-        }
-    }
-    return depths;
+    return nestingDepths(figures, figuresInside(figures, tolerance));
 }
 
 CutContour& ContourSlots::add(FigureKind kind, int depth, int turn)

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
-#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -253,23 +252,6 @@ std::optional<ContourPlacement> LayerPlacer::tryPlace(int figure, std::span<Cont
 }
 
 } // namespace
-
-std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside)
-{
-    std::vector<int> depth(figures.size(), 0);
-    std::vector<std::size_t> byArea(figures.size());
-    std::iota(byArea.begin(), byArea.end(), 0);
-    // A container encloses more than what it holds, so it is settled before anything inside it.
-    std::stable_sort(byArea.begin(), byArea.end(),
-                     [&figures](std::size_t a, std::size_t b) { return figures[a].area > figures[b].area; });
-    for (const std::size_t outer : byArea) {
-        for (const int inner : inside[outer]) {
-            int& innerDepth = depth[static_cast<std::size_t>(inner)];
-            innerDepth = std::max(innerDepth, depth[outer] + 1);
-        }
-    }
-    return depth;
-}
 
 LayerContours closedContours(std::vector<std::string>& pool, const std::vector<Chain>& chains,
                              const std::vector<std::string>& circles, const std::vector<Figure>& figures)

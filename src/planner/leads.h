@@ -74,8 +74,4 @@ void appendWithLeads(const std::vector<std::string>& pool, const std::vector<Cha
                      const std::vector<FigureStart>& order, LayerLeads& leads, WorkingList& assembled,
                      WorkingList& plan);
 
-// How deep each figure lies in the layer's closed chains and circles: 0 outside all, 1 in a hole, 2 for an
-// island in a hole, and so on. `inside` lists, for every figure, the figures directly inside it.
-std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside);
-
 } // namespace dxfcut

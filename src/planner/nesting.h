@@ -17,4 +17,8 @@ namespace dxfcut {
 // no cycles.
 std::vector<std::vector<int>> figuresInside(const std::vector<Figure>& figures, double tolerance);
 
+// How deep each figure lies in the layer's closed chains and circles: 0 outside all, 1 in a hole, 2 for an
+// island in a hole, and so on. `inside` lists, for every figure, the figures directly inside it.
+std::vector<int> nestingDepths(const std::vector<Figure>& figures, const std::vector<std::vector<int>>& inside);
+
 } // namespace dxfcut

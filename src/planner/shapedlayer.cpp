@@ -3,7 +3,7 @@
 
 #include "cutdirection.h"
 #include "kerfoffset.h"
-#include "leads.h"
+#include "nesting.h"
 
 #include <utility>
 
